@@ -1,0 +1,18 @@
+#pragma once
+// "Brisi blok": removing a block with everything that depends on it.
+#include "model/editor.h"
+
+namespace tok {
+
+inline constexpr const char *deleteConditionQuestion = "Brise se i telo uslova";
+inline constexpr const char *deleteLoopQuestion = "Brise se i telo petlje";
+inline constexpr const char *deleteCaseQuestion = "Brise se i telo CASE strukture";
+inline constexpr const char *deleteBranchQuestion = "Brise se cela grana strukture";
+inline constexpr const char *deleteProcedureQuestion = "Brise se cela procedura!";
+inline constexpr const char *caseTwoBranchesMessage = "\"Case\" struktura mora da sadrzi bar dve grane";
+inline constexpr const char *noBranchMessage = "\"Ne\" grana mora da sadrzi bar jedan blok.";
+
+void deleteSelected(Editor &editor);
+bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode);
+
+} // namespace tok

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's keys: selection movement, Space, and the Ctrl and Shift
+// shortcuts of the block menu.
+#include "model/editor.h"
+
+namespace tok {
+
+enum class Key : int {
+    Other = 0,
+    Up = 0x100, Down, Left, Right, Space,
+    // Letters are their upper-case character codes, 'A'..'Z'.
+};
+
+constexpr Key letterKey(char c) { return static_cast<Key>(c); }
+
+struct Modifiers {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool mouseButton = false;
+};
+
+void FormKeyDown(Editor &editor, Key key, Modifiers shift);
+
+} // namespace tok

@@ -1,0 +1,60 @@
+#pragma once
+// The state of the block menu `me`: which entries are enabled and which of
+// "Da"/"Ne" carries the check mark. The Qt layer shows this state; the keyboard
+// and the menu both obey it.
+#include <array>
+#include <cstdint>
+
+namespace tok {
+
+struct TBlok;
+class Editor;
+
+// Top-level entries 0..25, in menu order.
+enum class MenuEntry : std::uint8_t {
+    prvi = 0, unos = 1, iznos = 2, sep3 = 3,
+    elseuslov = 4, kraj_elseuslova = 5, da = 6, ne = 7, Pomeri = 8, sep9 = 9,
+    uslov = 10, kraj_uslova = 11, sep12 = 12,
+    cc = 13, nbl = 14, kc = 15, sep16 = 16,
+    wp = 17, fp = 18, rp = 19, sep20 = 20,
+    pf = 21, sep22 = 22, brisi = 23, sep24 = 24, kp = 25,
+};
+constexpr int blockMenuItemCount = 26;
+
+// The "Pocetak"/"Kraj" entries of the three loop submenus.
+enum class SubEntry : std::uint8_t { wpo = 0, wkr = 1, fpo = 2, fkr = 3, rpo = 4, rkr = 5 };
+constexpr int subEntryCount = 6;
+
+// Every command of the menu, as the keyboard and the menu dispatch it.
+enum class MenuCommand : std::uint8_t {
+    prvi, unos, iznos, elseuslov, kraj_elseuslova, da, ne, Pomeri, uslov, kraj_uslova,
+    cc, nbl, kc, wpo, wkr, fpo, fkr, rpo, rkr, pf, brisi, kp,
+};
+constexpr int menuCommandCount = 22;
+
+struct MenuItemInfo {
+    const char *name;
+    const char *caption; // nullptr for a separator
+    const char *shortcut; // text shown beside the entry, "" for none
+};
+
+const MenuItemInfo &blockMenuItem(MenuEntry e);
+const MenuItemInfo &subMenuItem(SubEntry e);
+
+struct BlockMenu {
+    std::array<bool, blockMenuItemCount> enabled{};
+    std::array<bool, subEntryCount> subEnabled{};
+    bool daChecked = true; // "Ne" carries the mark exactly when "Da" does not
+
+    BlockMenu();
+    bool isEnabled(MenuEntry e) const { return enabled[static_cast<int>(e)]; }
+    bool isEnabled(SubEntry e) const { return subEnabled[static_cast<int>(e)]; }
+    // A command runs only when its entry, and for submenu entries the submenu
+    // itself, is enabled.
+    bool isEnabled(MenuCommand c) const;
+};
+
+// Enables the entries for `block`, the selected block of `editor`.
+void adjustBlockMenu(Editor &editor, const TBlok &block);
+
+} // namespace tok

@@ -1,0 +1,196 @@
+#include "canvas.h"
+
+namespace tok {
+namespace {
+
+// Every kind that has no entry arrow sets its own height.
+bool hasEntryArrow(oblici k)
+{
+    switch (k) {
+    case oblici::krajif: case oblici::krug: case oblici::krajw: case oblici::krajc:
+    case oblici::popr: case oblici::pofu:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::int64_t textHeight(std::int64_t brred)
+{
+    return brred <= 1 ? 41 : brred * 15 + 16;
+}
+
+// Wraps a canvas so that every figure is drawn relative to an origin.
+class Shapes {
+public:
+    Shapes(Canvas &c, std::int64_t x0, std::int64_t y0) : c_(c), x0_(x0), y0_(y0) {}
+    void line(std::initializer_list<Point> pts)
+    {
+        auto it = pts.begin();
+        c_.moveTo(x0_ + it->x, y0_ + it->y);
+        for (++it; it != pts.end(); ++it)
+            c_.lineTo(x0_ + it->x, y0_ + it->y);
+    }
+    void polygon(std::initializer_list<Point> pts)
+    {
+        std::vector<Point> moved;
+        for (const Point &p : pts)
+            moved.push_back({x0_ + p.x, y0_ + p.y});
+        c_.polygon(moved);
+    }
+    void ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    {
+        c_.ellipse(x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2);
+    }
+    void hexagon(std::int64_t W, std::int64_t H)
+    {
+        const std::int64_t fl = W / 5, fr = 4 * (W / 5), mh = H / 2;
+        polygon({{fl, 10}, {fr, 10}, {W - 5, mh + 5}, {fr, H - 1}, {fl, H - 1}, {5, mh + 5}});
+    }
+
+private:
+    Canvas &c_;
+    std::int64_t x0_, y0_;
+};
+
+} // namespace
+
+void updateBlockHeight(TBlok &b)
+{
+    switch (b.oblik) {
+    case oblici::rpetlja: case oblici::krajda: b.Height = 15; break;
+    case oblici::krajf: b.Height = 20; break;
+    case oblici::krajif: case oblici::krajc: b.Height = 15; break;
+    case oblici::krug: b.Height = 41; break;
+    case oblici::krajw: b.Height = 30; break;
+    case oblici::krajp:
+        b.Height = textHeight(b.brred);
+        b.brred = 1;
+        b.lines[0] = "END";
+        break;
+    default: b.Height = textHeight(b.brred); break;
+    }
+    b.refy = b.Top + b.Height;
+}
+
+void drawBlock(TBlok &b, Canvas &canvas, bool atOrigin)
+{
+    const std::int64_t x0 = atOrigin ? 0 : b.Left;
+    const std::int64_t y0 = atOrigin ? 0 : b.Top;
+    Shapes s(canvas, x0, y0);
+    canvas.setFont(b.font, 8);
+
+    const std::int64_t W = b.Width;
+    const std::int64_t cx = W / 2;
+    if (hasEntryArrow(b.oblik)) {
+        s.line({{cx, 0}, {cx, 10}});
+        s.line({{cx, 10}, {cx - 3, 7}});
+        s.line({{cx, 10}, {cx + 3, 7}});
+    }
+    updateBlockHeight(b);
+    canvas.setBrushColor(Color::white);
+
+    const std::int64_t H = b.Height;
+    const std::int64_t fl = W / 5, fr = 4 * (W / 5), mh = H / 2;
+    bool text = true;
+    switch (b.oblik) {
+    case oblici::prav:
+        s.polygon({{fl, 10}, {fr, 10}, {fr, H - 1}, {fl, H - 1}});
+        break;
+    case oblici::ulaz:
+        s.polygon({{5, 10}, {W - 5, 10}, {fr, H - 1}, {fl, H - 1}});
+        break;
+    case oblici::izlaz:
+        s.polygon({{fl, 10}, {fr, 10}, {W - 5, H - 1}, {5, H - 1}});
+        break;
+    case oblici::uslov:
+        s.hexagon(W, H);
+        canvas.setFont(b.font, 6);
+        canvas.textOut(x0 + W - 5, y0 + mh - 5, "T");
+        canvas.setFont(b.font, 8);
+        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        s.line({{5, mh + 5}, {0, mh + 5}});
+        break;
+    case oblici::krajif:
+        s.line({{cx - 5, 10}, {0, 10}});
+        s.line({{cx + 5, 10}, {W, 10}});
+        s.line({{cx - 8, 7}, {cx - 5, 10}, {cx - 8, 14}});
+        s.line({{cx + 8, 7}, {cx + 5, 10}, {cx + 8, 14}});
+        s.ellipse(cx - 5, 5, cx + 5, 15);
+        text = false;
+        break;
+    case oblici::krug:
+    case oblici::krajp:
+        s.ellipse(20, 10, 80, 41);
+        break;
+    case oblici::wpetlja:
+        s.hexagon(W, H);
+        s.line({{0, mh + 5}, {5, mh + 5}, {2, mh + 8}});
+        s.line({{5, mh + 5}, {2, mh + 2}});
+        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        break;
+    case oblici::krajw:
+        s.line({{cx, 0}, {cx, 10}, {0, 10}});
+        s.line({{W, 20}, {cx, 20}, {cx, 30}});
+        text = false;
+        break;
+    case oblici::cuslov:
+    case oblici::krajr:
+        s.hexagon(W, H);
+        s.line({{5, mh + 5}, {0, mh + 5}});
+        break;
+    case oblici::krajc:
+        s.line({{cx, 0}, {cx, 14}, {W, 14}});
+        text = false;
+        break;
+    case oblici::ctelo:
+    case oblici::popr:
+    case oblici::pofu:
+        s.ellipse(15, 10, W - 15, H);
+        break;
+    case oblici::rpetlja:
+        s.line({{0, 10}, {cx - 5, 10}, {cx - 8, 7}});
+        s.line({{cx - 5, 10}, {cx - 8, 13}});
+        s.ellipse(cx - 5, 5, cx + 5, 15);
+        text = false;
+        break;
+    case oblici::fpetlja:
+        s.polygon({{fl, 10}, {fr, 10}, {fr, H - 1}, {fl, H - 1}});
+        s.line({{0, mh + 5}, {fl, mh + 5}, {fl - 3, mh + 8}});
+        s.line({{fl, mh + 5}, {fl - 3, mh + 2}});
+        break;
+    case oblici::krajf:
+        s.line({{0, 15}, {cx - 5, 15}});
+        s.ellipse(cx - 5, 10, cx + 5, 20);
+        text = false;
+        break;
+    case oblici::dauslov:
+        s.hexagon(W, H);
+        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        break;
+    case oblici::krajda:
+        s.line({{W, 10}, {cx + 5, 10}, {cx + 8, 7}});
+        s.line({{cx + 5, 10}, {cx + 8, 13}});
+        s.ellipse(cx - 5, 5, cx + 5, 15);
+        text = false;
+        break;
+    case oblici::func:
+        s.polygon({{fl, 10}, {W - 5, 10}, {fr, H - 1}, {5, H - 1}});
+        break;
+    }
+    if (text)
+        drawLines(b, x0, y0, canvas);
+}
+
+void drawLines(const TBlok &b, std::int64_t x0, std::int64_t y0, Canvas &canvas)
+{
+    const int n = b.lineCount();
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t tw = canvas.textWidth(b.lines[i]);
+        const std::int64_t x = x0 + b.Width / 2 - tw / 2 + 1;
+        const std::int64_t y = n == 1 ? y0 + 18 : y0 + 13 + 15 * i;
+        canvas.textOut(x, y, b.lines[i]);
+    }
+}
+
+} // namespace tok

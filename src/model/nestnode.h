@@ -1,0 +1,38 @@
+#pragma once
+// The chain node of a block. Nodes are owned by the document's NodePool and
+// live until the document is cleared: other nodes point at them through
+// `parent`, so a deleted block's node must outlive the block.
+#include "oblici.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace tok {
+
+struct NestNode {
+    std::int64_t pos = 0;
+    NestNode *parent = nullptr;
+    oblici kind = oblici::prav;
+    bool yesBranch = false;
+};
+
+// Follows `parent` n times; n <= 0 gives `node`. A chain that ends early
+// (only in a malformed diagram) gives nullptr rather than failing.
+NestNode *nthParent(NestNode *node, std::int64_t n);
+
+// Owner of every node of one document; a deque keeps node addresses stable.
+class NodePool {
+public:
+    NestNode *make(NestNode *parent, std::int64_t pos, oblici kind, bool yesBranch);
+    void clear() { nodes_.clear(); }
+    std::size_t size() const { return nodes_.size(); }
+
+private:
+    std::deque<NestNode> nodes_;
+};
+
+// A join `krajif` sits beside its condition, so it takes one more step up.
+NestNode *pushNestNode(NodePool &pool, NestNode *parent, std::int64_t pos, oblici kind,
+                       bool yesBranch);
+
+} // namespace tok

@@ -1,0 +1,62 @@
+#pragma once
+// One flowchart block. A block is owned by its diagram's BlockList (unique_ptr)
+// and points at its NestNode, which the document's NodePool owns.
+//
+// Positions and indexes are 32-bit in the diagram file, but are held in 64 bits
+// here so that no arithmetic on values read from a file can overflow.
+#include "nestnode.h"
+#include "oblici.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tok {
+
+// Inserted blocks draw with "Arial"; START, headings and loaded blocks with
+// the interface font. They measure alike here but are kept apart.
+enum class BlockFont : std::uint8_t { interfaceFont, arial };
+
+struct TBlok {
+    // Control geometry, in unscrolled canvas coordinates.
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+
+    bool endp = false;
+    std::int64_t refy = 0;
+    NestNode *nest = nullptr;
+    oblici oblik = oblici::prav;
+    std::int64_t brred = 0;
+    std::int64_t hy = 0;
+    std::int64_t gde = 0;
+    std::int64_t prip = 0;
+    std::int64_t chy = 0;
+    std::int64_t cgde = 0;
+    std::int64_t pomak = 0;
+    std::array<std::string, 6> lines; // UTF-8
+    bool selektovan = false;
+
+    // Control properties the other library kept on the control itself.
+    BlockFont font = BlockFont::interfaceFont;
+    bool draggable = false;      // automatic drag mode: first block of a diagram
+    bool hasMenu = false;        // the shared block menu is attached
+    bool editOnDoubleClick = false;
+
+    void setLine(int index, const std::string &text) { lines.at(index) = text; }
+    const std::string &getLine(int index) const { return lines.at(index); }
+
+    // Lines that are in use, clamped to the six slots.
+    int lineCount() const { return brred < 0 ? 0 : brred > 6 ? 6 : static_cast<int>(brred); }
+
+    std::int64_t bottom() const { return Top + Height; }
+    std::int64_t right() const { return Left + Width; }
+    std::int64_t centerX() const { return Left + Width / 2; }
+    std::int64_t middleY() const { return Top + Height / 2; }
+};
+
+// Width of a block whose widest text line measures `widest` pixels.
+std::int64_t blockWidthFor(std::int64_t widest);
+
+} // namespace tok

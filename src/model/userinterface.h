@@ -1,0 +1,51 @@
+#pragma once
+// The only way the editing core reaches the user. The Qt layer implements it
+// for the windows; tests give the core a fake.
+#include "tblok.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tok {
+
+enum class MessageKind { information, confirmation };
+enum class Buttons { ok, okCancel, yesNoCancel, yesNo };
+enum class Answer { ok, cancel, yes, no };
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Width in pixels of one text line drawn in `font` at the block size.
+    virtual int textWidth(const std::string &utf8, BlockFont font) = 0;
+
+    // A message box; returns the button pressed (cancel when closed otherwise).
+    virtual Answer message(const std::string &text, MessageKind kind, Buttons buttons) = 0;
+
+    // Show the "Tekst" dialog with the main window disabled, holding `lines`.
+    // The answer comes back later through the dialog's OK or Otkazi.
+    virtual void showTextDialog(const std::vector<std::string> &lines) = 0;
+
+    // The model changed: recompute the scroll extent and repaint.
+    virtual void changed() = 0;
+
+    // The client area (the visible part of the canvas) and its scroll offset.
+    virtual std::int64_t clientWidth() = 0;
+    virtual std::int64_t clientHeight() = 0;
+    virtual std::int64_t scrollX() = 0;
+    virtual std::int64_t scrollY() = 0;
+    virtual void setScroll(std::int64_t x, std::int64_t y) = 0;
+
+    // The file dialogs "Otvori" and "Snimi algoritam": the chosen path, or
+    // nothing when cancelled. The Qt layer also makes the chosen file's folder
+    // the current directory.
+    virtual std::optional<std::string> askOpenPath() { return std::nullopt; }
+    virtual std::optional<std::string> askSavePath() { return std::nullopt; }
+
+    // End the program at once ("Izlaz").
+    virtual void quit() {}
+};
+
+} // namespace tok

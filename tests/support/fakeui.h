@@ -1,0 +1,58 @@
+#pragma once
+// A UserInterface for core tests: measures text by a simple rule, answers
+// message boxes from a script and fails the test on any message it was not
+// told to expect.
+#include "model/userinterface.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tok::test {
+
+struct ExpectedMessage {
+    std::string text;
+    Answer answer = Answer::ok;
+};
+
+class FakeUi : public UserInterface {
+public:
+    // 6 pixels per byte unless a test says otherwise.
+    std::function<int(const std::string &)> measure = [](const std::string &s) {
+        return static_cast<int>(s.size()) * 6;
+    };
+    std::deque<ExpectedMessage> expected;
+    std::vector<std::string> shownMessages;
+    int dialogShows = 0;
+    std::vector<std::string> dialogLines;
+    int changes = 0;
+    std::int64_t width = 1000, height = 700, sx = 0, sy = 0;
+    std::deque<std::optional<std::string>> openPaths, savePaths;
+    bool quitCalled = false;
+
+    void expectMessage(std::string text, Answer answer = Answer::ok)
+    {
+        expected.push_back({std::move(text), answer});
+    }
+
+    int textWidth(const std::string &utf8, BlockFont) override { return measure(utf8); }
+    Answer message(const std::string &text, MessageKind, Buttons) override;
+    void showTextDialog(const std::vector<std::string> &lines) override
+    {
+        ++dialogShows;
+        dialogLines = lines;
+    }
+    void changed() override { ++changes; }
+    std::int64_t clientWidth() override { return width; }
+    std::int64_t clientHeight() override { return height; }
+    std::int64_t scrollX() override { return sx; }
+    std::int64_t scrollY() override { return sy; }
+    void setScroll(std::int64_t x, std::int64_t y) override { sx = x; sy = y; }
+    std::optional<std::string> askOpenPath() override;
+    std::optional<std::string> askSavePath() override;
+    void quit() override { quitCalled = true; }
+};
+
+} // namespace tok::test

@@ -1,0 +1,36 @@
+#pragma once
+// A whole editor over a FakeUi, started as the program starts, with helpers
+// that drive it the way the menus and the dialog do.
+#include "support/fakeui.h"
+
+#include "model/blockmenu.h"
+#include "model/editor.h"
+
+#include <string>
+#include <vector>
+
+namespace tok::test {
+
+struct Session {
+    FakeUi ui;
+    Editor editor{ui};
+
+    Session();
+
+    // Runs a block menu command on the selected block as the menu would (only
+    // when enabled, after adjusting the menu); when it opens the text dialog,
+    // confirms `lines` there. Returns false when the entry was disabled.
+    bool command(MenuCommand c, std::vector<std::string> lines = {});
+
+    // Selects the block at `index` of diagram `diagram`.
+    void select(std::int64_t index, std::int64_t diagram = 0);
+
+    // The background popup: "Procedura" or "Funkcija" at (x, y), confirmed with `lines`.
+    void newSubDiagram(bool function, std::int64_t x, std::int64_t y, std::vector<std::string> lines);
+
+    BlockList &list(std::int64_t diagram = 0) { return editor.diagram(diagram); }
+    TBlok &at(std::int64_t index, std::int64_t diagram = 0) { return *list(diagram).at(static_cast<std::size_t>(index)); }
+    std::vector<oblici> kinds(std::int64_t diagram = 0);
+};
+
+} // namespace tok::test
