@@ -1,0 +1,121 @@
+#include "model/blockmenu.h"
+#include "model/editor.h"
+#include "support/fakeui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tok {
+namespace {
+
+// The entries whose state depends on the block, as a string of their names.
+std::string variableEntries(const BlockMenu &m)
+{
+    struct Named { const char *name; MenuCommand c; };
+    const Named named[] = {
+        {"kraj_elseuslova", MenuCommand::kraj_elseuslova}, {"da", MenuCommand::da},
+        {"ne", MenuCommand::ne}, {"Pomeri", MenuCommand::Pomeri},
+        {"kraj_uslova", MenuCommand::kraj_uslova}, {"nbl", MenuCommand::nbl},
+        {"kc", MenuCommand::kc}, {"wkr", MenuCommand::wkr}, {"fkr", MenuCommand::fkr},
+        {"rkr", MenuCommand::rkr}, {"brisi", MenuCommand::brisi}, {"kp", MenuCommand::kp},
+    };
+    std::string s;
+    for (const Named &n : named)
+        if (m.isEnabled(n.c))
+            s += std::string(s.empty() ? "" : " ") + n.name;
+    return s;
+}
+
+bool insertionsEnabled(const BlockMenu &m)
+{
+    for (MenuCommand c : {MenuCommand::prvi, MenuCommand::unos, MenuCommand::iznos,
+                          MenuCommand::elseuslov, MenuCommand::uslov, MenuCommand::cc,
+                          MenuCommand::pf, MenuCommand::wpo, MenuCommand::fpo, MenuCommand::rpo})
+        if (!m.isEnabled(c))
+            return false;
+    return true;
+}
+
+TEST(BlockMenu, InitialState)
+{
+    BlockMenu m;
+    EXPECT_TRUE(insertionsEnabled(m));
+    EXPECT_EQ(variableEntries(m), "wkr fkr rkr brisi kp");
+    EXPECT_TRUE(m.daChecked);
+    EXPECT_EQ(std::string(blockMenuItem(MenuEntry::kp).caption), "Kraj programa");
+    EXPECT_EQ(blockMenuItem(MenuEntry::sep24).caption, nullptr);
+    EXPECT_EQ(std::string(subMenuItem(SubEntry::rkr).shortcut), "Shift+R");
+}
+
+TEST(BlockMenu, EnablingByKind)
+{
+    struct Case {
+        oblici kind;
+        std::int64_t hy, gde, cgde;
+        bool endp;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {oblici::krug, 1, -1, -1, false, ""},
+        {oblici::uslov, 1, -1, -1, false, "da ne Pomeri brisi"},
+        {oblici::wpetlja, 1, -1, -1, false, "brisi"},
+        {oblici::rpetlja, 2, 3, -1, false, "brisi"},
+        {oblici::fpetlja, 1, -1, -1, false, "brisi"},
+        {oblici::dauslov, 1, -1, -1, false, "brisi"},
+        {oblici::ctelo, 1, -1, 4, false, "brisi"},
+        {oblici::krajw, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr kp"},
+        {oblici::krajif, 2, -1, -1, false, "kraj_elseuslova kraj_uslova kc wkr fkr rkr"},
+        {oblici::krajc, 1, 2, -1, false, "kraj_uslova kc wkr fkr rkr"},
+        {oblici::krajr, 1, -1, -1, true, "kraj_uslova kc wkr fkr rkr"},
+        {oblici::krajf, 1, -1, 3, false, "kraj_uslova kc wkr fkr rkr"},
+        {oblici::krajda, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr kp"},
+        {oblici::prav, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr brisi kp"},
+        {oblici::prav, 2, -1, -1, false, "kraj_elseuslova kraj_uslova kc wkr fkr rkr brisi"},
+        {oblici::prav, 1, -1, -1, true, "kraj_uslova kc wkr fkr rkr brisi"},
+        {oblici::ulaz, 1, 1, -1, false, "kraj_uslova kc wkr fkr rkr brisi"},
+        {oblici::izlaz, 1, -1, 2, false, "kraj_uslova kc wkr fkr rkr brisi"},
+        {oblici::func, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr brisi kp"},
+        {oblici::popr, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr brisi kp"},
+        {oblici::pofu, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr brisi kp"},
+        {oblici::krajp, 1, -1, -1, true, "kraj_uslova kc wkr fkr rkr brisi"},
+    };
+    test::FakeUi ui;
+    Editor editor(ui);
+    for (const Case &c : cases) {
+        TBlok b;
+        b.oblik = c.kind;
+        b.hy = c.hy;
+        b.gde = c.gde;
+        b.cgde = c.cgde;
+        b.endp = c.endp;
+        adjustBlockMenu(editor, b);
+        EXPECT_EQ(variableEntries(editor.menu), c.expected) << kindName(c.kind) << " hy " << c.hy;
+        EXPECT_TRUE(insertionsEnabled(editor.menu)) << kindName(c.kind);
+    }
+}
+
+TEST(BlockMenu, CaseSelectorAcceptsOnlyABranchOrItsDeletion)
+{
+    test::FakeUi ui;
+    Editor editor(ui);
+    TBlok sel;
+    sel.oblik = oblici::cuslov;
+    sel.hy = 1;
+    sel.gde = sel.cgde = -1;
+    adjustBlockMenu(editor, sel);
+    EXPECT_EQ(variableEntries(editor.menu), "nbl brisi");
+    for (MenuCommand c : {MenuCommand::prvi, MenuCommand::wpo, MenuCommand::fpo,
+                          MenuCommand::rpo, MenuCommand::cc, MenuCommand::pf})
+        EXPECT_FALSE(editor.menu.isEnabled(c));
+
+    // The next block restores what the selector switched off.
+    TBlok plain;
+    plain.hy = 1;
+    plain.gde = plain.cgde = -1;
+    adjustBlockMenu(editor, plain);
+    EXPECT_TRUE(insertionsEnabled(editor.menu));
+}
+
+} // namespace
+} // namespace tok
