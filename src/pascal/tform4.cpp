@@ -1,0 +1,123 @@
+#include "pascal/tform4.h"
+
+#include "pascal/translator.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tok {
+
+TForm4::TForm4(Editor &editor, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                              | Qt::WindowCloseButtonHint),
+      editor_(editor)
+{
+    setObjectName("Form4");
+    setWindowTitle(QStringLiteral(" Kod u Pascal-u"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    SnimiPAS1 = menuBar()->addAction(QStringLiteral("Snimi PAS"));
+    SnimiPAS1->setObjectName("SnimiPAS1");
+    menuBar()->setObjectName("MainMenu1");
+    connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
+
+    kod = new QPlainTextEdit(this);
+    kod->setObjectName("kod");
+    // The translator lays its text out line by line; wrapping would break that.
+    kod->setLineWrapMode(QPlainTextEdit::NoWrap);
+    kod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    kod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCentralWidget(kod);
+
+    move(256, 86);
+    resize(251, 401);
+}
+
+void TForm4::showTranslation() { showLines(translateToPascal(editor_)); }
+
+void TForm4::showLines(const std::vector<std::string> &lines)
+{
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &l : lines)
+        text << QString::fromStdString(l);
+    kod->setPlainText(text.join(QChar('\n')));
+    show();
+    raise();
+    activateWindow();
+    setEnabled(true);
+}
+
+std::vector<std::string> TForm4::memoLines() const
+{
+    std::vector<std::string> lines;
+    const QTextDocument *doc = kod->document();
+    // An empty memo has no lines at all, not one empty line.
+    if (doc->isEmpty())
+        return lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        lines.push_back(b.text().toStdString());
+    return lines;
+}
+
+bool TForm4::writeMemo(const std::string &path, std::string *error) const
+{
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        if (error)
+            *error = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    int err = 0;
+    for (const std::string &line : memoLines()) {
+        if (std::fwrite(line.data(), 1, line.size(), f) != line.size()
+            || std::fwrite("\r\n", 1, 2, f) != 2) {
+            ok = false;
+            err = errno;
+            break;
+        }
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok && error)
+        *error = std::strerror(err ? err : EIO);
+    return ok;
+}
+
+void TForm4::SnimiPAS1Click()
+{
+    // A bare name: the file goes into the current directory, which the file
+    // dialogs leave at the folder of the last chosen file.
+    const QString name = QString::fromStdString(editor_.documentName()) + QStringLiteral(".pas");
+    std::string error;
+    if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
+        QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Tokovnik"),
+                             QStringLiteral("Datoteka uspesno snimljena."));
+}
+
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    // The window lives as long as the program; closing it only hides it.
+    event->ignore();
+    hide();
+}
+
+} // namespace tok
