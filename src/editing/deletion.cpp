@@ -1,0 +1,353 @@
+#include "deletion.h"
+
+#include "layout/connectors.h"
+#include "layout/placeblocks.h"
+#include "model/diagramstore.h"
+
+namespace tok {
+namespace {
+
+// Every removal takes a contiguous run [S, end) out of the list. The run is
+// found first and erased in one go, so a large structure costs one pass.
+struct Run {
+    std::int64_t end = 0;
+    // The run ends with the structure's own end block (or is a single plain
+    // block): the block that moves up into S may take over `pos` 1.
+    bool final = false;
+};
+
+std::int64_t posOf(const TBlok &b) { return b.nest ? b.nest->pos : 0; }
+
+NestNode *contextOf(const TBlok &head) { return head.nest ? head.nest->parent : nullptr; }
+
+bool isStructureEnd(oblici k) { return isLoopEnd(k) || k == oblici::krajif || k == oblici::krajc; }
+
+oblici endKindOf(oblici head)
+{
+    switch (head) {
+    case oblici::wpetlja: return oblici::krajw;
+    case oblici::rpetlja: return oblici::krajr;
+    case oblici::fpetlja: return oblici::krajf;
+    case oblici::dauslov: return oblici::krajda;
+    default: return oblici::krajc;
+    }
+}
+
+// `x` lies directly in the other branch of the if-then-else whose branch holds
+// `head`. The context test alone matches both branches of that condition.
+bool inOtherBranch(const TBlok &x, const TBlok &head)
+{
+    const NestNode *c = contextOf(head);
+    return c && x.nest && x.nest->parent == c && x.nest->yesBranch != head.nest->yesBranch;
+}
+
+// `x` belongs to the rest of the sequence that holds `head`: its body, what is
+// nested in it and what follows it in the same branch or diagram level.
+bool inContext(const TBlok &x, const TBlok &head)
+{
+    if (nthParent(x.nest, x.hy - head.hy + 1) != contextOf(head))
+        return false;
+    return !inOtherBranch(x, head);
+}
+
+// `x` is the condition `cond` itself or lies in one of its branches.
+bool insideCondition(const TBlok &x, const TBlok &cond)
+{
+    return cond.nest && nthParent(x.nest, x.hy - cond.hy) == cond.nest;
+}
+
+// Index of the `krajc` closing the case whose selector is at `i`, counting
+// the selectors and ends of cases nested in it; -1 when it has none.
+std::int64_t caseEnd(const BlockList &list, std::int64_t i)
+{
+    std::int64_t depth = 0;
+    for (; i < count(list); ++i) {
+        const oblici k = list[static_cast<std::size_t>(i)]->oblik;
+        if (k == oblici::cuslov)
+            ++depth;
+        else if (k == oblici::krajc && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// An if-then-else condition at `s`: the condition, both branches and its join.
+Run conditionRun(BlockList &list, std::int64_t s)
+{
+    const TBlok &a = *blockAt(list, s);
+    for (std::int64_t i = s;; ++i) {
+        const TBlok *x = blockAt(list, i);
+        if (!x)
+            return {i, false};
+        if (x->oblik == oblici::krajif && x->hy == a.hy)
+            return {i + 1, true};
+        if (!insideCondition(*x, a))
+            return {i, false};
+    }
+}
+
+// A loop, if-then or case head at `s`: the head, its body and its own end; a
+// head that was never closed takes the rest of its branch or level.
+Run headRun(BlockList &list, std::int64_t s)
+{
+    const TBlok &a = *blockAt(list, s);
+    const oblici endKind = endKindOf(a.oblik);
+    std::int64_t openLoops = 1;
+    for (std::int64_t i = s;;) {
+        const TBlok *x = blockAt(list, i);
+        if (!x)
+            return {i, false};
+        const std::int64_t owner = endKind == oblici::krajc ? x->cgde : x->gde;
+        if (x->oblik == endKind && openLoops == 0 && owner != s)
+            return {i + 1, true};
+        if (!inContext(*x, a))
+            return {i, false};
+        x = blockAt(list, ++i);
+        if (!x)
+            return {i, false};
+        if (x->oblik == a.oblik)
+            ++openLoops;
+        else if (x->oblik == endKind)
+            --openLoops;
+    }
+}
+
+// A case branch head at `s`: the head and its blocks, up to the next branch
+// head or the case end. A case nested in the branch goes with it whole.
+Run branchRun(BlockList &list, std::int64_t s)
+{
+    const TBlok &a = *blockAt(list, s);
+    for (std::int64_t i = s;;) {
+        const TBlok *x = blockAt(list, i);
+        if (!x || x->oblik == oblici::krajc || !inContext(*x, a))
+            return {i, false};
+        if (x->oblik == oblici::cuslov) {
+            const std::int64_t e = caseEnd(list, i);
+            i = e < 0 ? count(list) : e + 1;
+        } else {
+            ++i;
+        }
+        x = blockAt(list, i);
+        if (!x || x->oblik == oblici::ctelo)
+            return {i, false};
+    }
+}
+
+enum class BranchCount { tooFew, enough, unfinished };
+
+// Whether the case of the branch head at `s` has at least three branches.
+BranchCount countBranches(BlockList &list, std::int64_t s)
+{
+    const TBlok &a = *blockAt(list, s);
+    const std::int64_t h = a.cgde;
+    if (h < 0 || h >= s)
+        return BranchCount::unfinished;
+    int n = 0;
+    for (std::int64_t i = h + 1;;) {
+        const TBlok *x = blockAt(list, i);
+        if (!x)
+            return BranchCount::unfinished;
+        if (x->oblik == oblici::krajc || !inContext(*x, a))
+            return BranchCount::tooFew;
+        if (x->oblik == oblici::cuslov) {
+            const std::int64_t e = caseEnd(list, i);
+            if (e < 0)
+                return BranchCount::unfinished;
+            i = e + 1;
+            continue;
+        }
+        if (x->oblik == oblici::ctelo && x->cgde == h && ++n == 3)
+            return BranchCount::enough;
+        ++i;
+    }
+}
+
+bool asked(Editor &editor, const char *question, MessageKind kind = MessageKind::confirmation)
+{
+    return editor.ui.message(question, kind, Buttons::okCancel) == Answer::ok;
+}
+
+void refuse(Editor &editor, const char *text)
+{
+    editor.ui.message(text, MessageKind::information, Buttons::ok);
+}
+
+// First block of a no branch, judged by its own node.
+bool opensNoBranch(const TBlok &a)
+{
+    return a.nest && a.nest->pos == 1 && !a.nest->yesBranch && a.nest->parent;
+}
+
+struct Deletion {
+    Editor &editor;
+    BlockList *list = nullptr;
+    std::int64_t s = 0;
+    std::int64_t removedCount = 0;
+    bool relayoutNeeded = true;
+    bool wasFirst = false;
+
+    void remove(const Run &run, const TBlok &a)
+    {
+        const NestNode *parent = contextOf(a);
+        const bool yes = a.nest && a.nest->yesBranch;
+        const std::int64_t end = std::min(run.end, count(*list));
+        if (end <= s)
+            return;
+        if (run.final && posOf(*blockAt(*list, end - 1)) == 1)
+            wasFirst = true;
+        list->erase(list->begin() + s, list->begin() + end);
+        removedCount += end - s;
+        // Only a block of the same sequence becomes its first; a block of the
+        // enclosing sequence would be taken for the start of a branch.
+        TBlok *next = blockAt(*list, s);
+        if (run.final && wasFirst && next && next->nest && next->nest->parent == parent
+            && next->nest->yesBranch == yes)
+            next->nest->pos = 1;
+    }
+
+    void removeProcedure()
+    {
+        const std::int64_t index = editor.indexOfDiagram(list);
+        if (index <= 0)
+            return; // the main program's list is never destroyed
+        editor.diagrams.erase(editor.diagrams.begin() + index);
+        for (std::size_t i = 0; i < editor.diagrams.size(); ++i)
+            for (auto &b : *editor.diagrams[i])
+                b->prip = static_cast<std::int64_t>(i);
+        list = editor.diagrams.front().get();
+        editor.currentDiagram = list;
+        s = 0;
+        editor.koja_lista = 0;
+        editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
+    }
+
+    void run()
+    {
+        TBlok &a = *blockAt(*list, s);
+        const oblici k = a.oblik;
+        if (k == oblici::uslov) {
+            if (!asked(editor, deleteConditionQuestion))
+                return;
+            if (posOf(a) == 1) {
+                wasFirst = true;
+                if (opensNoBranch(a) && !noBranchGuard(editor, s, false))
+                    return;
+            }
+            remove(conditionRun(*list, s), a);
+        } else if (isLoopHead(k) || k == oblici::cuslov) {
+            const char *question = k == oblici::cuslov ? deleteCaseQuestion
+                : k == oblici::dauslov                ? deleteConditionQuestion
+                                                      : deleteLoopQuestion;
+            if (!asked(editor, question))
+                return;
+            if (posOf(a) == 1) {
+                wasFirst = true;
+                if (opensNoBranch(a) && !noBranchGuard(editor, s, true))
+                    return;
+            }
+            remove(headRun(*list, s), a);
+        } else if (k == oblici::ctelo) {
+            relayoutNeeded = false;
+            switch (countBranches(*list, s)) {
+            case BranchCount::unfinished:
+                return;
+            case BranchCount::tooFew:
+                refuse(editor, caseTwoBranchesMessage);
+                return;
+            case BranchCount::enough:
+                break;
+            }
+            relayoutNeeded = true;
+            if (!asked(editor, deleteBranchQuestion))
+                return;
+            remove(branchRun(*list, s), a);
+        } else if (k == oblici::popr || k == oblici::pofu) {
+            if (!asked(editor, deleteProcedureQuestion, MessageKind::information))
+                return;
+            removeProcedure();
+        } else if (k == oblici::krug || isStructureEnd(k)) {
+            // The menu never offers these: removing them would break the diagram.
+            return;
+        } else {
+            const TBlok *next = blockAt(*list, s + 1);
+            if (posOf(a) == 1 && a.nest && !a.nest->yesBranch && next
+                && next->oblik == oblici::krajif) {
+                refuse(editor, noBranchMessage);
+                return;
+            }
+            remove({s + 1, true}, a);
+        }
+    }
+
+    void finish()
+    {
+        TBlok *t = blockAt(*list, s);
+        if (!t && count(*list) > 0)
+            t = blockAt(*list, count(*list) - 1);
+        selectBlock(editor, t);
+        editor.currentDiagram = list;
+        if (t)
+            editor.currentBlock = t;
+        if (relayoutNeeded && t) {
+            for (std::int64_t i = s; i < count(*list); ++i) {
+                TBlok &x = *(*list)[static_cast<std::size_t>(i)];
+                if (x.cgde >= s)
+                    x.cgde -= removedCount;
+                if (x.gde >= s)
+                    x.gde -= removedCount;
+            }
+            placeBlocks(editor);
+            placeConnectors(editor, false, 0);
+        }
+    }
+};
+
+} // namespace
+
+void deleteSelected(Editor &editor)
+{
+    editor.modified = true;
+    if (!editor.selectedBlock()) {
+        editor.ui.changed();
+        return;
+    }
+    Deletion d{editor};
+    d.list = &editor.diagram(editor.koja_lista);
+    editor.currentDiagram = d.list;
+    d.s = editor.koje_mesto;
+    d.run();
+    d.finish();
+    editor.ui.changed();
+}
+
+bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode)
+{
+    BlockList *list = editor.currentDiagram;
+    const TBlok *x = list ? blockAt(*list, index) : nullptr;
+    if (!x || !x->nest)
+        return true;
+    const NestNode *g = nthParent(x->nest, 2);
+    std::int64_t j = index + 1;
+    for (; j < count(*list); ++j) {
+        const TBlok &b = *(*list)[static_cast<std::size_t>(j)];
+        if (b.oblik == oblici::krajif && b.nest && b.nest->parent == g)
+            break;
+    }
+    if (j >= count(*list))
+        return true;
+    const TBlok *y = blockAt(*list, j - 2);
+    bool fills;
+    if (headMode)
+        fills = (y && (y->gde == index || y->cgde == index)) || j - 1 == index || j - 2 == index;
+    else
+        fills = y && findOpener(editor, j, *y) == index;
+    // Whatever the shape of the structure (an unclosed one takes the rest of
+    // the branch), it fills the branch when removing it would reach the join.
+    if (!fills)
+        fills = (headMode ? headRun(*list, index) : conditionRun(*list, index)).end >= j;
+    if (fills)
+        refuse(editor, noBranchMessage);
+    return !fills;
+}
+
+} // namespace tok
