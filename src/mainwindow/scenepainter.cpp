@@ -1,0 +1,97 @@
+#include "scenepainter.h"
+
+#include "model/canvas.h"
+#include "model/qtcanvas.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tok {
+
+int toInt(std::int64_t v)
+{
+    constexpr std::int64_t lim = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(std::clamp<std::int64_t>(v, -lim, lim));
+}
+
+QRect blockRect(const TBlok &b)
+{
+    return QRect(toInt(b.Left), toInt(b.Top), toInt(std::max<std::int64_t>(b.Width, 0)),
+                 toInt(std::max<std::int64_t>(b.Height, 0)));
+}
+
+QRect segmentRect(const Segment &s)
+{
+    if (!s.visible())
+        return QRect();
+    return QRect(toInt(s.left), toInt(s.top), toInt(s.width), toInt(s.height));
+}
+
+void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markSelection)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // A segment is a rectangle outlined in black and filled white; one pixel
+    // thin, it shows as a line.
+    painter.setPen(Qt::NoPen);
+    for (const Segment &s : editor.connectors) {
+        const QRect r = segmentRect(s);
+        if (r.isEmpty() || !r.intersects(clip))
+            continue;
+        if (r.width() == 1 || r.height() == 1) {
+            painter.fillRect(r, Qt::black);
+        } else {
+            painter.fillRect(r, Qt::white);
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+            painter.setPen(Qt::NoPen);
+        }
+    }
+
+    for (auto &list : editor.diagrams) {
+        for (auto &bp : *list) {
+            TBlok &b = *bp;
+            const QRect r = blockRect(b);
+            if (r.isEmpty() || !r.intersects(clip))
+                continue;
+            painter.save();
+            painter.setClipRect(r, Qt::IntersectClip);
+            painter.fillRect(r, Qt::white);
+            QtCanvas canvas(painter);
+            canvas.setPenColor(markSelection && b.selektovan ? Color::red : Color::black);
+            drawBlock(b, canvas, false);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+QRect sceneBounds(Editor &editor)
+{
+    QRect bounds;
+    for (auto &list : editor.diagrams)
+        for (auto &b : *list)
+            bounds |= blockRect(*b);
+    for (const Segment &s : editor.connectors)
+        bounds |= segmentRect(s);
+    return bounds;
+}
+
+QImage renderScene(Editor &editor, bool markSelection, int margin)
+{
+    QRect bounds = sceneBounds(editor);
+    if (bounds.isEmpty())
+        bounds = QRect(0, 0, 1, 1);
+    const QRect area = bounds.adjusted(-margin, -margin, margin, margin);
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    paintScene(editor, painter, area, markSelection);
+    painter.end();
+    return image;
+}
+
+} // namespace tok

@@ -1,0 +1,33 @@
+#pragma once
+// Paints the diagrams of an editor: connector segments first, blocks over them.
+// The screen, the printer and image export all use it.
+#include "model/editor.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace tok {
+
+// Converts model coordinates to Qt's int, clamped far inside its range.
+int toInt(std::int64_t v);
+
+// The rectangle a block covers, in canvas coordinates.
+QRect blockRect(const TBlok &block);
+// The rectangle a segment covers; empty when the segment shows nothing.
+QRect segmentRect(const Segment &segment);
+
+// Paints everything that intersects `clipInCanvasCoords`. The painter maps
+// canvas coordinates to its device. The selected block is outlined in red
+// only when `markSelection` is set.
+void paintScene(Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
+                bool markSelection);
+
+// The rectangle covering every block and every visible segment; empty when
+// there is nothing to draw.
+QRect sceneBounds(Editor &editor);
+
+// The whole scene on white, `margin` pixels around its bounds.
+QImage renderScene(Editor &editor, bool markSelection, int margin = 10);
+
+} // namespace tok

@@ -1,0 +1,111 @@
+#include "qtcanvas.h"
+
+#include <QFontMetrics>
+#include <QPolygon>
+
+#include <algorithm>
+#include <limits>
+
+namespace tok {
+namespace {
+
+int clampInt(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2,
+                                                     std::numeric_limits<int>::max() / 2));
+}
+
+QColor toQColor(Color c)
+{
+    switch (c) {
+    case Color::red: return Qt::red;
+    case Color::white: return Qt::white;
+    case Color::black: break;
+    }
+    return Qt::black;
+}
+
+} // namespace
+
+QFont blockQFont(BlockFont family, int points)
+{
+    QFont f(family == BlockFont::arial ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans"));
+    // Points at 96 dpi, rounded as the other library did: 8 -> 11, 6 -> 8.
+    f.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+    return f;
+}
+
+QtCanvas::QtCanvas(QPainter &painter) : p_(painter), font_(blockQFont(BlockFont::interfaceFont))
+{
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    applyPen();
+    p_.setBrush(brush_);
+    p_.setFont(font_);
+}
+
+void QtCanvas::applyPen()
+{
+    QPen pen(pen_);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    p_.setPen(pen);
+}
+
+void QtCanvas::setPenColor(Color c)
+{
+    pen_ = toQColor(c);
+    applyPen();
+}
+
+void QtCanvas::setBrushColor(Color c)
+{
+    brush_ = toQColor(c);
+    p_.setBrush(brush_);
+}
+
+void QtCanvas::setFont(BlockFont family, int points)
+{
+    font_ = blockQFont(family, points);
+    p_.setFont(font_);
+}
+
+void QtCanvas::moveTo(std::int64_t x, std::int64_t y) { pos_ = QPoint(clampInt(x), clampInt(y)); }
+
+void QtCanvas::lineTo(std::int64_t x, std::int64_t y)
+{
+    const QPoint to(clampInt(x), clampInt(y));
+    p_.drawLine(pos_, to);
+    pos_ = to;
+}
+
+void QtCanvas::polygon(const std::vector<Point> &points)
+{
+    QPolygon poly;
+    for (const Point &pt : points)
+        poly << QPoint(clampInt(pt.x), clampInt(pt.y));
+    p_.drawPolygon(poly);
+}
+
+void QtCanvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    // A QRect outline covers width + 1 pixels; the box's right and bottom
+    // edges are exclusive, so the rectangle is one pixel narrower and lower.
+    p_.drawEllipse(QRect(clampInt(x1), clampInt(y1), clampInt(x2 - x1 - 1), clampInt(y2 - y1 - 1)));
+}
+
+void QtCanvas::textOut(std::int64_t x, std::int64_t y, const std::string &utf8)
+{
+    // Text is drawn in the font's colour (black), whatever the pen.
+    const QPen saved = p_.pen();
+    p_.setPen(Qt::black);
+    const QFontMetrics fm(font_);
+    p_.drawText(QPoint(clampInt(x), clampInt(y) + fm.ascent()), QString::fromUtf8(utf8));
+    p_.setPen(saved);
+}
+
+int QtCanvas::textWidth(const std::string &utf8)
+{
+    return QFontMetrics(font_).horizontalAdvance(QString::fromUtf8(utf8));
+}
+
+} // namespace tok

@@ -1,0 +1,39 @@
+#pragma once
+// The block canvas on a QPainter: screen, printer and images all draw through it.
+#include "canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+
+namespace tok {
+
+// The Qt font a block draws with at `points` (8 points is 11 pixels, 6 is 8).
+QFont blockQFont(BlockFont family, int points = 8);
+
+class QtCanvas : public Canvas {
+public:
+    // Draws on `painter`, which must stay active while the canvas is used.
+    explicit QtCanvas(QPainter &painter);
+
+    void setPenColor(Color c) override;
+    void setBrushColor(Color c) override;
+    void setFont(BlockFont family, int points) override;
+    void moveTo(std::int64_t x, std::int64_t y) override;
+    void lineTo(std::int64_t x, std::int64_t y) override;
+    void polygon(const std::vector<Point> &points) override;
+    void ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void textOut(std::int64_t x, std::int64_t y, const std::string &utf8) override;
+    int textWidth(const std::string &utf8) override;
+
+private:
+    void applyPen();
+
+    QPainter &p_;
+    QColor pen_ = Qt::black;
+    QColor brush_ = Qt::white;
+    QFont font_;
+    QPoint pos_;
+};
+
+} // namespace tok
