@@ -4,9 +4,10 @@
 
 namespace tok::test {
 
-Answer FakeUi::message(const std::string &text, MessageKind, Buttons)
+Answer FakeUi::message(const std::string &text, MessageKind kind, Buttons buttons)
 {
     shownMessages.push_back(text);
+    shownBoxes.emplace_back(kind, buttons);
     if (expected.empty()) {
         ADD_FAILURE() << "unexpected message: " << text;
         return Answer::cancel;

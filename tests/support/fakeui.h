@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     };
     std::deque<ExpectedMessage> expected;
     std::vector<std::string> shownMessages;
+    // The box kind and buttons of each shown message, in the same order.
+    std::vector<std::pair<MessageKind, Buttons>> shownBoxes;
     int dialogShows = 0;
     std::vector<std::string> dialogLines;
     int changes = 0;
