@@ -1,0 +1,120 @@
+#include "blockrecordcodec.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tok {
+
+namespace {
+
+void put32(RecordBytes &b, int offset, std::int64_t v)
+{
+    const auto u = static_cast<std::uint32_t>(clampToInt32(v));
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+std::int32_t get32(const std::uint8_t *b, int offset)
+{
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<std::uint32_t>(b[offset + i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
+int slotOffset(int i) { return recordOffset::lines + lineSlotSize * i; }
+
+} // namespace
+
+std::int32_t clampToInt32(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
+{
+    RecordBytes b{};
+    b[recordOffset::oblik] = static_cast<std::uint8_t>(r.oblik);
+    put32(b, recordOffset::Left, r.Left);
+    put32(b, recordOffset::Top, r.Top);
+    put32(b, recordOffset::Width, r.Width);
+    put32(b, recordOffset::Height, r.Height);
+    put32(b, recordOffset::hy, r.hy);
+    // The model never holds more than six lines; clamping keeps every file
+    // this editor writes readable by it.
+    const int brred = static_cast<int>(std::clamp<std::int64_t>(r.brred, 0, maxStoredLines));
+    put32(b, recordOffset::brred, brred);
+    if (carriesText(r.oblik)) {
+        for (int i = 0; i < brred; ++i) {
+            const std::string &line = r.lines[static_cast<std::size_t>(i)];
+            const std::string_view kept = firstCharacters(line, maxStoredLineLength);
+            if (cutLines && kept.size() < line.size())
+                ++*cutLines;
+            std::string bytes = text.encode(kept);
+            // Each character is one byte in the code page, so this cuts nothing
+            // that the line above kept.
+            bytes.resize(std::min<std::size_t>(bytes.size(), maxStoredLineLength));
+            const int at = slotOffset(i);
+            b[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), b.begin() + at + 1);
+        }
+    }
+    put32(b, recordOffset::gde, r.gde);
+    put32(b, recordOffset::cgde, r.cgde);
+    put32(b, recordOffset::chy, r.chy);
+    put32(b, recordOffset::pos, r.pos);
+    put32(b, recordOffset::pomak, r.pomak);
+    b[recordOffset::yesBranch] = r.yesBranch ? 1 : 0;
+    b[recordOffset::endp] = r.endp ? 1 : 0;
+    return b;
+}
+
+RecordFault checkRecord(const std::uint8_t *bytes, bool first)
+{
+    const int kind = bytes[recordOffset::oblik];
+    if (kind >= kindCount)
+        return RecordFault::kindOutOfRange;
+    if (first && !isStartKind(static_cast<oblici>(kind)))
+        return RecordFault::notStartKind;
+    const std::int32_t brred = get32(bytes, recordOffset::brred);
+    if (brred < 0 || brred > maxStoredLines)
+        return RecordFault::brredOutOfRange;
+    if (carriesText(static_cast<oblici>(kind)))
+        for (int i = 0; i < brred; ++i)
+            if (bytes[slotOffset(i)] > maxStoredLineLength)
+                return RecordFault::lineTooLong;
+    return RecordFault::none;
+}
+
+BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text)
+{
+    BlockRecord r;
+    r.oblik = static_cast<oblici>(std::min<int>(bytes[recordOffset::oblik], kindCount - 1));
+    r.Left = get32(bytes, recordOffset::Left);
+    r.Top = get32(bytes, recordOffset::Top);
+    r.Width = get32(bytes, recordOffset::Width);
+    r.Height = get32(bytes, recordOffset::Height);
+    r.hy = get32(bytes, recordOffset::hy);
+    r.brred = get32(bytes, recordOffset::brred);
+    if (carriesText(r.oblik)) {
+        const int n = static_cast<int>(std::clamp<std::int64_t>(r.brred, 0, maxStoredLines));
+        for (int i = 0; i < n; ++i) {
+            const int at = slotOffset(i);
+            const int len = std::min<int>(bytes[at], maxStoredLineLength);
+            r.lines[static_cast<std::size_t>(i)] =
+                text.decode(std::string_view(reinterpret_cast<const char *>(bytes + at + 1),
+                                             static_cast<std::size_t>(len)));
+        }
+    }
+    r.gde = get32(bytes, recordOffset::gde);
+    r.cgde = get32(bytes, recordOffset::cgde);
+    r.chy = get32(bytes, recordOffset::chy);
+    r.pos = get32(bytes, recordOffset::pos);
+    r.pomak = get32(bytes, recordOffset::pomak);
+    r.yesBranch = bytes[recordOffset::yesBranch] != 0;
+    r.endp = bytes[recordOffset::endp] != 0;
+    return r;
+}
+
+} // namespace tok

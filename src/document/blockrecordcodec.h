@@ -1,0 +1,59 @@
+#pragma once
+// The 256-byte record of a diagram file, field by field at fixed offsets,
+// little-endian whatever the host. Integers are 32-bit signed in the file and
+// 64-bit in the model: values beyond the 32-bit range are clamped on writing.
+#include "cp1250.h"
+#include "model/blockrecord.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tok {
+
+using RecordBytes = std::array<std::uint8_t, recordSize>;
+
+// Where each field lies in a record. Bytes 1..7, 230..231 and 254..255 are
+// padding and the reserved field: written as zero, never read.
+namespace recordOffset {
+inline constexpr int oblik = 0;
+inline constexpr int Left = 8;
+inline constexpr int Top = 12;
+inline constexpr int Width = 16;
+inline constexpr int Height = 20;
+inline constexpr int hy = 24;
+inline constexpr int brred = 28;
+inline constexpr int lines = lineSlotOffset; // six slots of lineSlotSize bytes
+inline constexpr int gde = 232;
+inline constexpr int cgde = 236;
+inline constexpr int chy = 240;
+inline constexpr int pos = 244;
+inline constexpr int pomak = 248;
+inline constexpr int yesBranch = 252;
+inline constexpr int endp = 253;
+} // namespace recordOffset
+
+inline constexpr int maxStoredLines = 6;
+
+// Why a record cannot come from this editor.
+enum class RecordFault : std::uint8_t {
+    none,
+    notStartKind,   // the first record of a file is not krug, popr or pofu
+    kindOutOfRange, // oblik outside 0..20
+    brredOutOfRange,
+    lineTooLong,    // a length byte over 32 in a slot that holds text
+};
+
+std::int32_t clampToInt32(std::int64_t v);
+
+// Encodes every stored field of `r`. Lines 0..brred-1 of a kind with text are
+// cut to 32 characters; `cutLines`, when given, grows by the lines that were.
+RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines = nullptr);
+
+// The fault of the record at `bytes`, `first` telling whether it opens the file.
+RecordFault checkRecord(const std::uint8_t *bytes, bool first);
+
+// Decodes a record that checkRecord accepted. Only the slots that hold text
+// are decoded; the other lines stay empty. `node` stays null.
+BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text);
+
+} // namespace tok

@@ -1,0 +1,66 @@
+#pragma once
+// Reading and writing a whole document as a ".tkv" diagram file: one 256-byte
+// record per block, diagram after diagram, no header.
+//
+// Both functions leave the editor as it was when they fail: the reader builds
+// the document aside and swaps it in only once the whole file has been read;
+// the writer writes a temporary file beside the target and renames it over
+// the target only once every record is on disk.
+#include "blockrecordcodec.h"
+#include "model/editor.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tok {
+
+enum class FileStatus : std::uint8_t {
+    ok,
+    cannotOpen,    // open or read of the file failed
+    refused,       // the bytes cannot come from this editor
+    cannotCreate,  // the temporary file beside the target could not be made
+    cannotWrite,   // writing or flushing it failed
+    cannotReplace, // renaming it over the target failed
+    noConversion,  // the system lacks the Windows-1250 conversion
+};
+
+enum class Refusal : std::uint8_t {
+    none,
+    noRecords,
+    notStartKind,
+    kindOutOfRange,
+    brredOutOfRange,
+    lineTooLong,
+};
+
+// The outcome of a read or a write. A failed system call leaves its errno and
+// strerror text; a refusal names the first bad record.
+struct FileResult {
+    FileStatus status = FileStatus::ok;
+    int errorNumber = 0;
+    std::string systemText;
+    Refusal refusal = Refusal::none;
+    std::int64_t badRecord = -1; // 0-based
+    int cutLines = 0;            // lines a write cut to 32 characters
+
+    bool ok() const { return status == FileStatus::ok; }
+};
+
+// Scrolls the view to its origin, then writes every block of every diagram.
+// Lines over 32 characters are cut; the result counts them. Leaves
+// `modified` to the caller.
+FileResult writeDiagramFile(Editor &editor, const std::string &path);
+
+// Replaces the editor's document (diagrams, nodes, connectors, selection,
+// lastDiagramIndex) by the file's. Caption, documentPath and `modified` are
+// the caller's.
+FileResult readDiagramFile(Editor &editor, const std::string &path);
+
+// The text of the box that shows a failed result: the system's error text, or
+// for a refusal a sentence that names `path` and the first bad record.
+std::string fileErrorText(const FileResult &result, const std::string &path);
+
+// The information shown after a write that cut `lines` text lines.
+std::string cutLinesText(int lines);
+
+} // namespace tok
