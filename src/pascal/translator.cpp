@@ -1,0 +1,293 @@
+#include "pascal/translator.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace tok {
+
+namespace {
+
+// Block texts are UTF-8 while the code window counts characters, so every
+// "first/last character" below steps over a whole UTF-8 sequence.
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t afterFirstChars(std::string_view s, int chars)
+{
+    std::size_t at = 0;
+    for (int c = 0; c < chars && at < s.size(); ++c) {
+        ++at;
+        while (at < s.size() && isContinuation(s[at]))
+            ++at;
+    }
+    return at;
+}
+
+void dropLastChar(std::string &s)
+{
+    if (s.empty())
+        return;
+    std::size_t at = s.size() - 1;
+    while (at > 0 && isContinuation(s[at]) && s.size() - at < 4)
+        --at;
+    // A stray continuation byte without its lead goes alone.
+    if (isContinuation(s[at]) || static_cast<unsigned char>(s[at]) < 0xC0)
+        at = s.size() - 1;
+    s.erase(at);
+}
+
+// The first character goes whatever it is, then only spaces: a line at
+// column 0 loses a letter and so never matches a keyword.
+std::string_view trimmed(std::string_view s)
+{
+    s.remove_prefix(afterFirstChars(s, 1));
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    return s;
+}
+
+struct Affixes {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
+Affixes affixesOf(oblici kind)
+{
+    switch (kind) {
+    case oblici::prav: case oblici::func: return {"", ";"};
+    case oblici::ulaz: return {"readln(", ");"};
+    case oblici::izlaz: return {"writeln(", ");"};
+    case oblici::uslov: case oblici::dauslov: return {"if ", " then"};
+    case oblici::wpetlja: return {"while ", " do"};
+    case oblici::fpetlja: return {"for ", " do"};
+    case oblici::cuslov: return {"case ", " of"};
+    case oblici::ctelo: return {"", ":"};
+    case oblici::krajr: return {"until ", ";"};
+    case oblici::popr: return {"procedure ", ";"};
+    case oblici::pofu: return {"function ", ";"};
+    default: return {"", ""};
+    }
+}
+
+std::string join(std::string_view a, std::string_view b, std::string_view c = {})
+{
+    std::string s;
+    s.reserve(a.size() + b.size() + c.size());
+    s.append(a).append(b).append(c);
+    return s;
+}
+
+class Emitter {
+public:
+    std::vector<std::string> lines;
+
+    void startDiagram() { indent_.clear(); }
+
+    void block(const TBlok &b)
+    {
+        // The first block of a "Ne" branch. A new case branch head also has
+        // pos 1 until the next layout, but it opens no else.
+        const NestNode *node = b.nest;
+        if (node && node->pos == 1 && !node->yesBranch && !isStartKind(b.oblik)
+            && b.oblik != oblici::ctelo) {
+            outdent();
+            atIndent("end;");
+            atIndent("else");
+            atIndent("begin");
+            indent();
+        }
+
+        const Affixes a = affixesOf(b.oblik);
+        switch (b.oblik) {
+        case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func:
+            for (int k = 0; k < b.lineCount(); ++k)
+                atIndent(join(a.prefix, b.lines[k], a.suffix));
+            break;
+        case oblici::krug:
+            bodyBegins();
+            break;
+        case oblici::popr: case oblici::pofu:
+            heading(b, a);
+            bodyBegins();
+            break;
+        case oblici::uslov: case oblici::dauslov: case oblici::wpetlja: case oblici::fpetlja:
+        case oblici::cuslov: case oblici::ctelo: case oblici::krajr:
+            structureHead(b, a);
+            break;
+        case oblici::rpetlja:
+            atIndent("repeat");
+            indent();
+            break;
+        case oblici::krajif: case oblici::krajw: case oblici::krajf: case oblici::krajda:
+            outdent();
+            atIndent("end;");
+            break;
+        case oblici::krajc:
+            outdent();
+            atIndent("end;"); // the last branch
+            atIndent("end;"); // the case itself
+            break;
+        case oblici::krajp:
+            lines.emplace_back("end;");
+            break;
+        default: // a kind no editor makes (a damaged file): nothing to say
+            break;
+        }
+    }
+
+private:
+    std::string indent_;
+
+    void indent() { indent_ += "  "; }
+    void outdent()
+    {
+        if (indent_.size() > 2)
+            indent_.resize(indent_.size() - 2);
+    }
+    void atIndent(std::string_view text) { lines.push_back(join(indent_, text)); }
+
+    // A head without lines has an empty text, whatever its slots still hold.
+    static std::string_view firstLine(const TBlok &b)
+    {
+        return b.lineCount() > 0 ? std::string_view(b.lines[0]) : std::string_view();
+    }
+
+    void bodyBegins()
+    {
+        lines.emplace_back("begin");
+        indent_ = "  ";
+    }
+
+    void heading(const TBlok &b, const Affixes &a)
+    {
+        const int n = b.lineCount();
+        if (n <= 1) {
+            lines.push_back(join(a.prefix, firstLine(b), ";"));
+            return;
+        }
+        // A heading of several lines is the user's own layout of a parameter
+        // list: it is copied as typed, with no ";" anywhere.
+        lines.push_back(join(a.prefix, b.lines[0]));
+        for (int k = 1; k < n; ++k)
+            lines.push_back(b.lines[k]);
+    }
+
+    void structureHead(const TBlok &b, const Affixes &a)
+    {
+        if (b.oblik == oblici::ctelo && b.chy != 1) {
+            outdent();
+            atIndent("end;"); // closes the previous branch
+        }
+        if (b.oblik == oblici::krajr)
+            outdent();
+
+        const int n = b.lineCount();
+        if (n <= 1) {
+            atIndent(join(a.prefix, firstLine(b), a.suffix));
+        } else {
+            atIndent(join(a.prefix, b.lines[0]));
+            // An until condition continues behind "until ".
+            const std::string more = b.oblik == oblici::krajr ? indent_ + "      " : indent_;
+            for (int k = 1; k < n; ++k)
+                lines.push_back(join(more, b.lines[k]));
+            lines.back().append(a.suffix);
+        }
+
+        if (b.oblik != oblici::cuslov && b.oblik != oblici::krajr) {
+            atIndent("begin");
+            indent();
+        }
+    }
+};
+
+void finalFullStop(std::vector<std::string> &lines)
+{
+    if (lines.empty())
+        return;
+    dropLastChar(lines.back());
+    lines.back() += '.';
+}
+
+// Every "begin" / one line / "end" group becomes that line, moved two columns
+// left, and the text below moves up two lines; the line count stays, so the
+// text ends in two more empty lines per group. The text is written once from
+// the old lines at a growing offset rather than shifted on every group.
+void mergeSingleStatements(std::vector<std::string> &lines)
+{
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(lines.size());
+    if (n - 4 < 1)
+        return;
+    std::vector<std::string> old = std::move(lines);
+    lines.assign(static_cast<std::size_t>(n), std::string());
+    lines[0] = std::move(old[0]);
+
+    std::ptrdiff_t shift = 0;
+    static const std::string empty;
+    // Line k of the text as it stands now, for every k not yet written.
+    auto now = [&](std::ptrdiff_t k) -> const std::string & {
+        const std::ptrdiff_t at = k + shift;
+        return at < n ? old[static_cast<std::size_t>(at)] : empty;
+    };
+
+    for (std::ptrdiff_t i = 1; i <= n - 4; ++i) {
+        const std::string_view end = trimmed(now(i + 2));
+        if (trimmed(now(i)) == "begin" && (end == "end" || end == "end;")) {
+            const std::string &single = now(i + 1);
+            lines[static_cast<std::size_t>(i)] = single.substr(afterFirstChars(single, 2));
+            shift += 2;
+        } else {
+            lines[static_cast<std::size_t>(i)] = now(i);
+        }
+    }
+    for (std::ptrdiff_t k = n - 3; k < n; ++k)
+        lines[static_cast<std::size_t>(k)] = now(k);
+}
+
+void noSemicolonBeforeElse(std::vector<std::string> &lines)
+{
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(lines.size());
+    for (std::ptrdiff_t i = 3; i <= n - 3; ++i)
+        if (trimmed(lines[static_cast<std::size_t>(i)]) == "else")
+            dropLastChar(lines[static_cast<std::size_t>(i - 1)]);
+}
+
+} // namespace
+
+std::vector<std::string> emitPascal(Editor &editor)
+{
+    Emitter out;
+    out.lines.push_back("program " + editor.documentName() + "(input,output);");
+
+    // Procedures and functions come first, the newest first; the main
+    // program, entry 0, last.
+    for (std::size_t d = editor.diagrams.size(); d-- > 0;) {
+        BlockList *list = editor.diagrams[d].get();
+        if (!list)
+            continue;
+        editor.currentDiagram = list;
+        out.startDiagram();
+        for (const auto &b : *list) {
+            if (!b)
+                continue;
+            editor.currentBlock = b.get();
+            out.block(*b);
+        }
+    }
+    return std::move(out.lines);
+}
+
+void finishPascal(std::vector<std::string> &lines)
+{
+    finalFullStop(lines);
+    mergeSingleStatements(lines);
+    noSemicolonBeforeElse(lines);
+}
+
+std::vector<std::string> translateToPascal(Editor &editor)
+{
+    std::vector<std::string> lines = emitPascal(editor);
+    finishPascal(lines);
+    return lines;
+}
+
+} // namespace tok
