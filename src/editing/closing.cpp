@@ -1,0 +1,219 @@
+#include "closing.h"
+
+#include "editing/insertion.h"
+#include "layout/placeblocks.h"
+#include "model/diagramstore.h"
+
+#include <algorithm>
+
+namespace tok {
+namespace {
+
+bool is(const TBlok *b, oblici k) { return b && b->oblik == k; }
+
+// The menu never offers a closing on a structure's opener, START or a branch
+// head; called directly there, the end would be built inside the opener's
+// own body, so the closings refuse them too.
+bool mayCloseAfter(oblici k)
+{
+    return k != oblici::uslov && k != oblici::cuslov && k != oblici::ctelo && !isStartKind(k)
+        && !isLoopHead(k);
+}
+
+// The selected block and its diagram, which becomes currentDiagram.
+struct Anchor {
+    BlockList *L = nullptr;
+    std::int64_t S = -1;
+    TBlok *A = nullptr;
+};
+
+Anchor anchor(Editor &editor)
+{
+    Anchor a;
+    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
+        return a;
+    a.L = &editor.diagram(editor.koja_lista);
+    editor.currentDiagram = a.L;
+    a.S = editor.koje_mesto;
+    a.A = blockAt(*a.L, a.S);
+    if (a.A && (!a.A->nest || !mayCloseAfter(a.A->oblik)))
+        a.A = nullptr;
+    return a;
+}
+
+} // namespace
+
+void closeStructure(Editor &editor, oblici headKind, oblici endKind)
+{
+    // The until text of a refused repeat end must not reach a later block.
+    auto refuse = [&] {
+        if (endKind == oblici::krajr)
+            editor.memo.clear();
+    };
+
+    Anchor a = anchor(editor);
+    if (!a.A || a.A->gde == -1)
+        return refuse();
+    BlockList &L = *a.L;
+    const TBlok &A = *a.A;
+    const std::int64_t S = a.S;
+    const std::int64_t h = A.gde;
+    const TBlok *head = blockAt(L, h);
+    if (!head || h >= S)
+        return refuse();
+
+    // The end already present: the block before every end is the last block
+    // of its body, so an end whose predecessor lies directly in this body
+    // closes it. An empty nested structure of the same kind has its own head
+    // there instead.
+    for (std::int64_t i = S + 1; i < count(L); ++i) {
+        const TBlok *x = blockAt(L, i);
+        const TBlok *p = blockAt(L, i - 1);
+        if (is(x, endKind) && p && p->gde == h && p->oblik != headKind)
+            return refuse();
+    }
+
+    if (head->oblik != headKind)
+        return refuse();
+
+    openGap(editor, S + 1);
+    // The blocks after the new end now follow the structure instead of
+    // belonging to its body.
+    for (std::int64_t i = S + 2; i < count(L); ++i) {
+        TBlok *x = blockAt(L, i);
+        if (x && x->gde == h)
+            x->gde = head->gde;
+    }
+    const BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
+    createBlock(editor, request, S + 1, S);
+}
+
+void closeCase(Editor &editor)
+{
+    Anchor a = anchor(editor);
+    if (!a.A || a.A->cgde == -1)
+        return;
+    BlockList &L = *a.L;
+    const TBlok &A = *a.A;
+    const std::int64_t S = a.S;
+    const std::int64_t H = A.cgde;
+    const TBlok *selector = blockAt(L, H);
+    if (!is(selector, oblici::cuslov) || H >= S)
+        return;
+
+    std::int64_t heads = 0;
+    for (std::int64_t i = H; i <= S; ++i) {
+        const TBlok *x = blockAt(L, i);
+        if (is(x, oblici::ctelo) && x->cgde == H)
+            ++heads;
+    }
+    if (heads < 2)
+        return;
+
+    // The end already present closes the last block of a branch of this
+    // case, so its predecessor carries this selector's index. A later branch
+    // head of this case means A is not in the last branch: an end here would
+    // leave that branch outside the case.
+    for (std::int64_t i = S + 1; i < count(L); ++i) {
+        const TBlok *x = blockAt(L, i);
+        const TBlok *p = blockAt(L, i - 1);
+        if (is(x, oblici::krajc) && p && p->cgde == H)
+            return;
+        if (is(x, oblici::ctelo) && x->cgde == H)
+            return;
+    }
+
+    openGap(editor, S + 1);
+    // Blocks of the last branch after A now follow the case.
+    for (std::int64_t i = S + 2; i < count(L); ++i) {
+        TBlok *x = blockAt(L, i);
+        if (x && x->cgde == H) {
+            x->cgde = selector->cgde;
+            x->chy = selector->chy;
+        }
+    }
+    const BlockRecord request = makeInsertRequest(oblici::krajc, A.nest, A.centerX(), A.bottom(), A.hy);
+    createBlock(editor, request, S + 1, S);
+}
+
+void closeIfThenElse(Editor &editor)
+{
+    Anchor a = anchor(editor);
+    if (!a.A || a.A->hy < 2 || !a.A->nest->parent)
+        return;
+    BlockList &L = *a.L;
+    TBlok &A = *a.A;
+    const std::int64_t S = a.S;
+    const std::int64_t n = count(L);
+    const std::int64_t D = A.hy - 1;
+    NestNode *CN = A.nest->parent;
+
+    if (A.gde != -1 || A.cgde != -1)
+        return;
+
+    std::int64_t pos = -1;
+    std::int64_t yYes = 0;
+    std::int64_t yNo = 0;
+    if (A.nest->yesBranch) {
+        const TBlok *B = blockAt(L, S + 1);
+        if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
+            return;
+        pos = subtreeEnd(editor, CN, D, S);
+        const TBlok *P = blockAt(L, pos - 1);
+        if (pos <= S + 1 || !P || P->hy != D + 1 || P->oblik == oblici::uslov)
+            return;
+        if (P->gde != -1 || P->cgde != -1)
+            return;
+        yYes = A.refy;
+        yNo = P->refy;
+    } else {
+        const TBlok *next = blockAt(L, S + 1);
+        if (next && next->nest && !next->nest->yesBranch && next->nest->parent == CN)
+            return;
+        // A case branch head also has pos 1 until the next layout: it never
+        // counts as the first block of the no branch.
+        std::int64_t firstNo = -1;
+        for (std::int64_t k = S; k >= 1; --k) {
+            const TBlok *x = blockAt(L, k);
+            if (x && x->nest && x->oblik != oblici::ctelo && x->nest->pos == 1 && x->nest->parent == CN) {
+                firstNo = k;
+                break;
+            }
+        }
+        const TBlok *lastYes = blockAt(L, firstNo - 1);
+        if (firstNo < 1 || !lastYes || lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
+            return;
+        const TBlok *Y = nullptr;
+        for (std::int64_t k = S - 1; k >= 1; --k) {
+            const TBlok *x = blockAt(L, k);
+            if (x && x->nest && x->nest->yesBranch && x->nest->parent == CN) {
+                Y = x;
+                break;
+            }
+        }
+        if (!Y || Y->gde != -1 || Y->cgde != -1)
+            return;
+        yYes = Y->refy;
+        yNo = A.refy;
+        pos = S + 1;
+    }
+    if (pos <= S || pos > n)
+        return;
+
+    openGap(editor, pos);
+    const TBlok *Q = blockAt(L, findOpener(editor, pos, A));
+    if (!Q || Q->nest != CN) {
+        closeGap(editor, pos);
+        return;
+    }
+    const std::int64_t y = std::max(yYes, yNo);
+    const TBlok *after = blockAt(L, pos + 1);
+    if (is(after, oblici::krajif) && after->nest && after->nest->parent == Q->nest->parent) {
+        closeGap(editor, pos);
+        return;
+    }
+    const BlockRecord request = makeInsertRequest(oblici::krajif, Q->nest, Q->centerX(), y, Q->hy);
+    createBlock(editor, request, pos, S);
+}
+
+} // namespace tok

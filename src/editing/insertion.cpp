@@ -1,0 +1,402 @@
+#include "insertion.h"
+
+#include "layout/connectors.h"
+#include "layout/placeblocks.h"
+#include "model/canvas.h"
+#include "model/diagramstore.h"
+#include "model/texthandover.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tok {
+namespace {
+
+// A new branch of a closed case adds this many segments to the case's
+// rails; they are made up front so that the full pass finds the pool long
+// enough.
+constexpr int caseBranchSegments = 3;
+
+// A yes-branch block sits this far right of its condition's centre, a
+// no-branch block this far left.
+constexpr std::int64_t branchOffset = 100;
+
+constexpr std::int64_t branchHeadGap = 10;
+constexpr std::int64_t scrollMargin = 15;
+
+bool is(const TBlok *b, oblici k) { return b && b->oblik == k; }
+
+bool sameNode(const NestNode *a, const NestNode *b)
+{
+    return a && b && a->pos == b->pos && a->yesBranch == b->yesBranch && a->parent == b->parent;
+}
+
+// Index of the join that closes the if-then-else whose condition stands at
+// `cond`: the first later krajif with the condition's parent and branch flag.
+// An if-then-else nested inside has a different parent, so its join is passed
+// over. -1 when the condition has no join.
+std::int64_t joinOf(BlockList &L, std::int64_t cond)
+{
+    const TBlok *c = blockAt(L, cond);
+    if (!c || !c->nest)
+        return -1;
+    for (std::int64_t j = cond + 1; j < count(L); ++j) {
+        const TBlok *x = blockAt(L, j);
+        if (is(x, oblici::krajif) && x->nest && x->nest->parent == c->nest->parent
+            && x->nest->yesBranch == c->nest->yesBranch)
+            return j;
+    }
+    return -1;
+}
+
+// Index of the case end that closes the selector at `sel`, found by counting
+// selectors and ends: `cgde` may be one off until the next layout, so it is
+// not trusted here. -1 when the case has no end.
+std::int64_t caseEndOf(BlockList &L, std::int64_t sel)
+{
+    std::int64_t depth = 0;
+    for (std::int64_t j = sel; j < count(L); ++j) {
+        const TBlok *x = blockAt(L, j);
+        if (is(x, oblici::cuslov))
+            ++depth;
+        else if (is(x, oblici::krajc) && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+// Where a new branch of the case whose selector stands at S goes: after the
+// last block of its last branch. Nested if-then-else and case structures are
+// passed over whole, since their inner blocks carry other `cgde` values.
+// -1 when one of them is still open, so that the end of the case is unknown.
+std::int64_t newBranchIndex(BlockList &L, std::int64_t S)
+{
+    const std::int64_t n = count(L);
+    for (std::int64_t i = S + 1; i < n; ++i) {
+        const TBlok *x = blockAt(L, i);
+        if (!x || x->cgde != S)
+            return i;
+        if (x->oblik == oblici::uslov && i != n - 1) {
+            i = joinOf(L, i);
+            if (i < 0)
+                return -1;
+        } else if (x->oblik == oblici::cuslov) {
+            i = caseEndOf(L, i);
+            if (i < 0)
+                return -1;
+        }
+    }
+    return n;
+}
+
+bool hasLaterCaseEnd(BlockList &L, std::int64_t S)
+{
+    for (std::int64_t i = S + 1; i < count(L); ++i)
+        if (is(blockAt(L, i), oblici::krajc))
+            return true;
+    return false;
+}
+
+// A new block's fields before it is made, from the rows of the insertion rule.
+struct NewFields {
+    std::int64_t hy = 1;
+    std::int64_t pos = 1;
+    bool yesBranch = false;
+    std::int64_t gde = -1;
+    std::int64_t cgde = -1;
+    std::int64_t chy = 0;
+    std::int64_t centre = 0;
+    std::int64_t top = 0;
+};
+
+// Counts the branch heads of the case whose selector stands at `ref`, up to
+// the gap at `gap`; gives the count and the index where the scan stopped.
+std::pair<std::int64_t, std::int64_t> countBranchHeads(BlockList &L, std::int64_t ref,
+                                                       std::int64_t gap)
+{
+    std::int64_t heads = 0;
+    std::int64_t i = ref + 1;
+    for (; i < gap && i < count(L); ++i) {
+        const TBlok *x = blockAt(L, i);
+        if (!x || x->cgde != ref)
+            break;
+        std::int64_t skipTo = -1;
+        if (x->oblik == oblici::ctelo)
+            ++heads;
+        else if (x->oblik == oblici::uslov)
+            skipTo = joinOf(L, i);
+        else if (x->oblik == oblici::cuslov)
+            skipTo = caseEndOf(L, i);
+        if (skipTo > i && skipTo < gap)
+            i = skipTo;
+    }
+    return {heads, i};
+}
+
+NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
+                       std::int64_t pos, std::int64_t ref)
+{
+    const TBlok &R = *blockAt(L, ref);
+    const oblici kind = request.oblik;
+    NewFields f;
+
+    f.hy = request.hy;
+    f.pos = (R.nest ? R.nest->pos : 0) + 1;
+    f.yesBranch = R.nest && R.nest->yesBranch;
+    if (isLoopHead(R.oblik)) {
+        f.gde = ref;
+    } else if (isLoopEnd(kind)) {
+        const TBlok *head = blockAt(L, R.gde);
+        f.gde = head ? head->gde : -1;
+    } else {
+        f.gde = R.gde;
+    }
+    f.cgde = R.cgde;
+    f.chy = R.chy;
+    f.centre = request.Left;
+    f.top = request.Top;
+
+    // The rows below share their source: the structure the new block joins.
+    auto copyFrom = [&f](const TBlok &Q) {
+        f.pos = (Q.nest ? Q.nest->pos : 0) + 1;
+        f.yesBranch = Q.nest && Q.nest->yesBranch;
+        f.gde = Q.gde;
+        f.cgde = Q.cgde;
+        f.chy = Q.chy;
+    };
+
+    if (R.oblik == oblici::uslov) {
+        f.hy = request.hy + 1;
+        f.pos = 1;
+        f.yesBranch = editor.menu.daChecked;
+        f.gde = -1;
+        f.cgde = -1;
+        f.chy = 0;
+        f.centre = request.Left + (editor.menu.daChecked ? branchOffset : -branchOffset);
+    } else if (kind == oblici::krajif) {
+        if (const TBlok *Q = blockAt(L, findOpener(editor, pos, R)))
+            copyFrom(*Q);
+    } else if (kind == oblici::krajc) {
+        if (const TBlok *Q = blockAt(L, R.cgde); is(Q, oblici::cuslov))
+            copyFrom(*Q);
+    } else if (kind == oblici::ctelo) {
+        const auto [heads, stop] = countBranchHeads(L, ref, pos);
+        f.pos = 1;
+        f.gde = -1;
+        f.cgde = ref;
+        f.chy = 1 + heads;
+        const TBlok *above = blockAt(L, stop - 1);
+        f.top = (above ? above->bottom() : request.Top) + branchHeadGap;
+    }
+    return f;
+}
+
+// The new block at `pos` and its neighbour O call for a full layout when the
+// insertion split a sequence or touched the joints of a structure.
+bool needsFullLayout(BlockList &L, std::int64_t pos)
+{
+    const TBlok &b = *blockAt(L, pos);
+    const bool last = pos == count(L) - 1;
+    const std::int64_t oIndex = last ? pos - 1 : pos + 1;
+    const TBlok *O = blockAt(L, oIndex);
+    if (!O || !O->nest || !b.nest)
+        return false;
+    if (O->oblik == oblici::krajif && oIndex == pos + 1)
+        return true;
+    if (sameNode(O->nest, b.nest))
+        return true;
+    if ((oIndex == pos - 1 || O->nest->pos == 1) && O->nest->parent == b.nest->parent
+        && b.nest->yesBranch && !O->nest->yesBranch)
+        return true;
+    return O->oblik == oblici::krajc || O->oblik == oblici::ctelo;
+}
+
+void scrollToShow(Editor &editor, const TBlok &b)
+{
+    UserInterface &ui = editor.ui;
+    const std::int64_t sx = ui.scrollX();
+    const std::int64_t sy = ui.scrollY();
+    std::int64_t nx = sx;
+    std::int64_t ny = sy;
+    if (ui.clientHeight() < b.bottom() - sy)
+        ny += b.Height + scrollMargin;
+    if (ui.clientWidth() < b.right() - sx)
+        nx += b.Width + scrollMargin;
+    if (nx != sx || ny != sy)
+        ui.setScroll(nx, ny);
+}
+
+} // namespace
+
+void insertKind(Editor &editor, oblici kind)
+{
+    // A refused block must not hand its typed text to the next block made
+    // without the dialog.
+    auto refuse = [&editor] { editor.memo.clear(); };
+
+    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
+        return refuse();
+    BlockList &L = editor.diagram(editor.koja_lista);
+    editor.currentDiagram = &L;
+    const std::int64_t S = editor.koje_mesto;
+    TBlok *A = blockAt(L, S);
+    if (!A || !A->nest)
+        return refuse();
+    const std::int64_t n = count(L);
+
+    std::int64_t pos = S + 1;
+    // A condition put at the head of a branch pushes the former head to
+    // second place.
+    TBlok *formerHead = nullptr;
+    if (A->oblik == oblici::uslov && editor.menu.daChecked) {
+        TBlok *first = blockAt(L, S + 1);
+        if (kind == oblici::uslov && first && first->nest && first->nest->yesBranch
+            && first->nest->parent == A->nest)
+            formerHead = first;
+    } else if (A->oblik == oblici::uslov) {
+        const std::int64_t E = std::clamp<std::int64_t>(subtreeEnd(editor, A->nest, A->hy, S), S + 1, n);
+        pos = E;
+        // A case branch head also has pos 1 until the next layout: it never
+        // opens the no branch.
+        for (std::int64_t e = E - 1; e > S; --e) {
+            TBlok *x = blockAt(L, e);
+            if (x && x->nest && x->oblik != oblici::ctelo && x->nest->pos == 1
+                && x->nest->parent == A->nest && !x->nest->yesBranch) {
+                pos = e;
+                if (kind == oblici::uslov)
+                    formerHead = x;
+                break;
+            }
+        }
+    } else if (A->oblik == oblici::cuslov) {
+        pos = newBranchIndex(L, S);
+        if (pos < 0)
+            return refuse();
+    } else if (A->oblik == oblici::ctelo && kind == oblici::uslov
+               && is(blockAt(L, S + 1), oblici::ctelo)) {
+        return refuse();
+    }
+
+    if (formerHead)
+        formerHead->nest->pos = 2;
+    if (A->oblik == oblici::cuslov && hasLaterCaseEnd(L, S))
+        editor.connectors.insert(editor.connectors.end(), caseBranchSegments, Segment{});
+
+    openGap(editor, pos);
+    const BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
+    createBlock(editor, request, pos, S);
+}
+
+void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref)
+{
+    if (!editor.currentDiagram)
+        return;
+    BlockList &L = *editor.currentDiagram;
+    if (pos <= 0 || pos >= count(L) || L[static_cast<std::size_t>(pos)])
+        return;
+    TBlok *R = ref < pos ? blockAt(L, ref) : nullptr;
+    if (!R) {
+        closeGap(editor, pos);
+        editor.memo.clear();
+        return;
+    }
+
+    // The gap moved every block after it one place on, selectors included:
+    // keep the case indexes naming the same selector, as `gde` already does.
+    for (std::int64_t i = pos + 1; i < count(L); ++i) {
+        TBlok *x = blockAt(L, i);
+        if (x && x->cgde >= pos)
+            ++x->cgde;
+    }
+
+    const oblici kind = request.oblik;
+    const NewFields f = deriveFields(editor, L, request, pos, ref);
+
+    NestNode *parent = nullptr;
+    if (f.hy != 1 && request.node)
+        parent = request.node->kind == oblici::uslov ? request.node : request.node->parent;
+
+    auto made = std::make_unique<TBlok>();
+    TBlok &b = *made;
+    b.hy = f.hy;
+    b.nest = pushNestNode(editor.nodes, parent, f.pos, kind, f.yesBranch);
+    b.oblik = kind;
+    b.Top = f.top;
+
+    // Measured in the font the block is born with, before it gets Arial.
+    std::int64_t widest = 0;
+    if (carriesText(kind)) {
+        const auto lines = std::min<std::size_t>(editor.memo.size(), maxBlockLines);
+        b.brred = static_cast<std::int64_t>(lines);
+        for (std::size_t i = 0; i < lines; ++i) {
+            b.lines[i] = editor.memo[i];
+            widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
+        }
+    }
+    b.Width = blockWidthFor(widest);
+    editor.memo.clear();
+
+    b.Left = f.centre - b.Width / 2;
+    b.gde = f.gde;
+    b.pomak = 0;
+    b.prip = R->prip;
+    b.endp = R->endp;
+    b.font = BlockFont::arial;
+    b.chy = f.chy;
+    b.cgde = f.cgde;
+
+    R->selektovan = false;
+    updateBlockHeight(*R);
+    b.selektovan = true;
+    updateBlockHeight(b);
+    if (kind != oblici::krajp)
+        attachBlockMenu(b);
+    editor.modified = true;
+    b.editOnDoubleClick = carriesText(kind);
+    b.draggable = false;
+
+    L[static_cast<std::size_t>(pos)] = std::move(made);
+    placeConnectors(editor, true, pos);
+
+    editor.koje_mesto = pos;
+    editor.koja_lista = editor.indexOfDiagram(&L);
+    editor.currentBlock = &b;
+
+    if (needsFullLayout(L, pos)) {
+        editor.currentDiagram = &L;
+        placeBlocks(editor);
+        placeConnectors(editor, false, 0);
+        updateBlockHeight(b);
+        const bool last = pos == count(L) - 1;
+        if (TBlok *O = blockAt(L, last ? pos - 1 : pos + 1))
+            updateBlockHeight(*O);
+    }
+
+    scrollToShow(editor, b);
+    editor.ui.changed();
+}
+
+void caseOfCommand(Editor &editor)
+{
+    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
+        return;
+    BlockList &L = editor.diagram(editor.koja_lista);
+    editor.currentDiagram = &L;
+    if (editor.koje_mesto != count(L) - 1) {
+        editor.ui.message(caseNotLastMessage, MessageKind::information, Buttons::ok);
+        return;
+    }
+    askForText(editor, oblici::cuslov);
+}
+
+void endProgramCommand(Editor &editor)
+{
+    const std::int64_t before = editor.blockCount();
+    insertKind(editor, oblici::krajp);
+    if (editor.blockCount() == before)
+        return;
+    for (auto &b : editor.diagram(editor.koja_lista))
+        b->endp = true;
+}
+
+} // namespace tok
