@@ -1,5 +1,6 @@
 #include "pascal/tform4.h"
 
+#include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 
 #include <QCloseEvent>
@@ -9,10 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace tok {
 
@@ -74,43 +71,23 @@ std::vector<std::string> TForm4::memoLines() const
 
 bool TForm4::writeMemo(const std::string &path, std::string *error) const
 {
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        if (error)
-            *error = std::strerror(errno);
-        return false;
-    }
-    bool ok = true;
-    int err = 0;
-    for (const std::string &line : memoLines()) {
-        if (std::fwrite(line.data(), 1, line.size(), f) != line.size()
-            || std::fwrite("\r\n", 1, 2, f) != 2) {
-            ok = false;
-            err = errno;
-            break;
-        }
-    }
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok && error)
-        *error = std::strerror(err ? err : EIO);
-    return ok;
+    const PascalFileResult result = writePascalFile(path, memoLines());
+    if (!result.saved && error)
+        *error = result.error;
+    return result.saved;
 }
 
 void TForm4::SnimiPAS1Click()
 {
     // A bare name: the file goes into the current directory, which the file
     // dialogs leave at the folder of the last chosen file.
-    const QString name = QString::fromStdString(editor_.documentName()) + QStringLiteral(".pas");
+    const QString name = QString::fromStdString(pascalFileName(editor_));
     std::string error;
     if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
         QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Tokovnik"),
-                             QStringLiteral("Datoteka uspesno snimljena."));
+    QMessageBox::information(this, QStringLiteral("Tokovnik"), QString::fromUtf8(pascalSavedMessage));
 }
 
 void TForm4::closeEvent(QCloseEvent *event)

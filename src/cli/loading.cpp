@@ -1,0 +1,35 @@
+#include "cli/loading.h"
+
+#include "document/diagramfile.h"
+#include "document/documentcommands.h"
+#include "model/canvas.h"
+
+namespace tok::cli {
+
+bool openDocument(Editor &editor, const std::string &path, std::string *error)
+{
+    const FileResult result = readDiagramFile(editor, path);
+    if (!result.ok()) {
+        if (error)
+            *error = fileErrorText(result, path);
+        return false;
+    }
+    if (editor.diagrams.empty()) {
+        if (error)
+            *error = "datoteka nema nijedan dijagram";
+        return false;
+    }
+    editor.caption = captionPrefix + documentNameOf(path);
+    editor.documentPath = path;
+    editor.modified = false;
+    return true;
+}
+
+void paintAll(Editor &editor)
+{
+    for (auto &list : editor.diagrams)
+        for (auto &b : *list)
+            updateBlockHeight(*b);
+}
+
+} // namespace tok::cli

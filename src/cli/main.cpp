@@ -1,0 +1,268 @@
+// tokovnik-cli: the editor's reading, translation and drawing for batches of
+// ".tkv" files, without a window.
+#include "cli/check.h"
+#include "cli/cliui.h"
+#include "cli/dump.h"
+#include "cli/loading.h"
+
+#include "layout/imageexport.h"
+#include "layout/placeblocks.h"
+#include "pascal/pascalfile.h"
+#include "pascal/translator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tok;
+using namespace tok::cli;
+
+constexpr int exitOk = 0;
+constexpr int exitFailed = 1; // a file could not be read or written
+constexpr int exitUsage = 2;  // the command line itself is wrong
+
+const char *const helpText =
+    "Upotreba:\n"
+    "  tokovnik-cli pas DATOTEKA.tkv... [-o FOLDER]\n"
+    "      Prevodi svaku datoteku u Pascal, kao \"Alg >> Pas\" i \"Snimi PAS\" u editoru:\n"
+    "      datoteka dobija ime dokumenta i nastavak \".pas\" (redovi zavrseni sa CR LF,\n"
+    "      UTF-8). Bez -o ide u folder ulazne datoteke (tamo bi je snimio i editor\n"
+    "      posle \"Otvori\"); sa -o u FOLDER, koji se pravi ako ne postoji.\n"
+    "  tokovnik-cli image DATOTEKA.tkv SLIKA.png|SLIKA.svg|SLIKA.pdf\n"
+    "      Crta sve dijagrame kao na ekranu, bez crvenog okvira izabranog bloka,\n"
+    "      isecene na nacrtano uz beli rub od 20 piksela. Format se bira po nastavku.\n"
+    "      PNG se pise i u dvostrukoj velicini, pored njega, sa \"@2x\" pre nastavka.\n"
+    "  tokovnik-cli check DATOTEKA.tkv...\n"
+    "      Za svaku datoteku kaze da li se otvara i koje strukture nisu zatvorene\n"
+    "      (while, for i repeat petlja, if-then, if-then-else, case) i koji dijagram\n"
+    "      nema END.\n"
+    "  tokovnik-cli dump DATOTEKA.tkv [--obnovi]\n"
+    "      Ispisuje dokument kao JSON, onakav kakav je posle citanja datoteke (pre\n"
+    "      prvog crtanja), ili posle \"Obnovi\" (F1) sa --obnovi:\n"
+    "      {\"caption\": \"Tokovnik - Ime\", \"lastDiagramIndex\": n, \"koja_lista\": n,\n"
+    "       \"koje_mesto\": n, \"diagrams\": [[blok, ...], ...], \"connectors\":\n"
+    "       [[left, top, width, height], ...]}\n"
+    "      gde je blok {\"index\", \"oblik\", \"Left\", \"Top\", \"Width\", \"Height\", \"refy\",\n"
+    "       \"hy\", \"brred\", \"lines\": [tekst, ...], \"gde\", \"cgde\", \"chy\", \"prip\",\n"
+    "       \"pomak\", \"endp\", \"selektovan\", \"nest\": {\"pos\", \"kind\", \"yesBranch\",\n"
+    "       \"parent\"}}; \"parent\" je indeks, u istom dijagramu, bloka ciji je cvor\n"
+    "      roditelj (null kad ga nema), a \"connectors\" su linije redom kako ih\n"
+    "      editor cuva.\n"
+    "  tokovnik-cli --help\n"
+    "      Ovaj tekst.\n"
+    "\n"
+    "Izlazni kod: 0 kad je sve uradjeno; 1 kad neka datoteka ne moze da se procita\n"
+    "ili zapise (check: kad se neka datoteka ne otvara); 2 kad komandna linija nije\n"
+    "ispravna. Greske idu na standardni izlaz za greske i navode datoteku.\n";
+
+// Qt's own warnings (no runtime directory, font fallbacks) would mix with the
+// tool's output; only its serious errors get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "tokovnik-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+int usageError(const std::string &text)
+{
+    std::fprintf(stderr, "tokovnik-cli: %s\n(tokovnik-cli --help opisuje komande)\n", text.c_str());
+    return exitUsage;
+}
+
+void fileError(const std::string &file, const std::string &text)
+{
+    std::fprintf(stderr, "tokovnik-cli: %s: %s\n", file.c_str(), text.c_str());
+}
+
+// Arguments that look like options but are not known to the command.
+bool isOption(const std::string &a) { return a.size() > 1 && a[0] == '-'; }
+
+int runPas(const std::vector<std::string> &args)
+{
+    std::vector<std::string> files;
+    std::string outDir;
+    bool haveOutDir = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size())
+                return usageError("pas: posle -o treba ime foldera");
+            if (haveOutDir)
+                return usageError("pas: -o sme da se navede samo jednom");
+            outDir = args[++i];
+            haveOutDir = true;
+        } else if (isOption(args[i])) {
+            return usageError("pas: nepoznata opcija " + args[i]);
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.empty())
+        return usageError("pas: nije navedena nijedna datoteka");
+    if (haveOutDir && !QDir().mkpath(QString::fromStdString(outDir))) {
+        fileError(outDir, "folder ne moze da se napravi");
+        return exitFailed;
+    }
+
+    int status = exitOk;
+    for (const std::string &file : files) {
+        CliUi ui;
+        ui.file = file;
+        Editor editor(ui);
+        std::string error;
+        if (!openDocument(editor, file, &error)) {
+            fileError(file, error);
+            status = exitFailed;
+            continue;
+        }
+        paintAll(editor);
+        const std::vector<std::string> lines = translateToPascal(editor);
+        const QString dir = haveOutDir ? QString::fromStdString(outDir)
+                                       : QFileInfo(QString::fromStdString(file)).path();
+        const std::string out =
+            QDir(dir).filePath(QString::fromStdString(pascalFileName(editor))).toStdString();
+        const PascalFileResult written = writePascalFile(out, lines);
+        if (!written.saved) {
+            fileError(out, written.error);
+            status = exitFailed;
+            continue;
+        }
+        std::printf("%s -> %s\n", file.c_str(), out.c_str());
+    }
+    return status;
+}
+
+int runImage(const std::vector<std::string> &args)
+{
+    for (const std::string &a : args)
+        if (isOption(a))
+            return usageError("image: nepoznata opcija " + a);
+    if (args.size() != 2)
+        return usageError("image: treba tacno jedna datoteka .tkv i jedno ime slike");
+    const std::string &file = args[0];
+    const QString out = QString::fromStdString(args[1]);
+    const QString ext = QFileInfo(out).suffix().toLower();
+    if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
+        return usageError("image: " + args[1] + ": ime slike mora da se zavrsava sa .png, .svg ili .pdf");
+
+    CliUi ui;
+    ui.file = file;
+    Editor editor(ui);
+    std::string error;
+    if (!openDocument(editor, file, &error)) {
+        fileError(file, error);
+        return exitFailed;
+    }
+    paintAll(editor);
+    QString exportError;
+    if (!exportImage(editor, out, &exportError)) {
+        std::fprintf(stderr, "tokovnik-cli: %s\n", exportError.toStdString().c_str());
+        return exitFailed;
+    }
+    std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
+    return exitOk;
+}
+
+int runCheck(const std::vector<std::string> &args)
+{
+    for (const std::string &a : args)
+        if (isOption(a))
+            return usageError("check: nepoznata opcija " + a);
+    if (args.empty())
+        return usageError("check: nije navedena nijedna datoteka");
+    int status = exitOk;
+    for (const std::string &file : args) {
+        CliUi ui;
+        ui.file = file;
+        Editor editor(ui);
+        std::string error;
+        if (!openDocument(editor, file, &error)) {
+            std::printf("%s: ne otvara se: %s\n", file.c_str(), error.c_str());
+            status = exitFailed;
+            continue;
+        }
+        const std::vector<Problem> problems = findUnclosed(editor);
+        std::printf("%s: otvara se; %s\n", file.c_str(),
+                    problems.empty() ? "sve strukture su zatvorene, svaki dijagram ima END"
+                                     : "ima nezatvorenih delova:");
+        for (const Problem &p : problems)
+            std::printf("%s: %s\n", file.c_str(), p.text.c_str());
+    }
+    return status;
+}
+
+int runDump(const std::vector<std::string> &args)
+{
+    bool obnovi = false;
+    std::vector<std::string> files;
+    for (const std::string &a : args) {
+        if (a == "--obnovi")
+            obnovi = true;
+        else if (isOption(a))
+            return usageError("dump: nepoznata opcija " + a);
+        else
+            files.push_back(a);
+    }
+    if (files.size() != 1)
+        return usageError("dump: treba tacno jedna datoteka");
+    CliUi ui;
+    ui.file = files[0];
+    Editor editor(ui);
+    std::string error;
+    if (!openDocument(editor, files[0], &error)) {
+        fileError(files[0], error);
+        return exitFailed;
+    }
+    if (obnovi) {
+        // In the editor "Obnovi" comes after the window has painted the blocks.
+        paintAll(editor);
+        Sredi1Click(editor);
+    }
+    const std::string json = dumpJson(editor);
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? exitOk : exitFailed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usageError("nije navedena komanda");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::fputs(helpText, stdout);
+        return exitOk;
+    }
+
+    // Text is measured and drawn with Qt's fonts; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    const std::string command = args[0];
+    args.erase(args.begin());
+    for (const std::string &a : args)
+        if (a == "--help" || a == "-h") {
+            std::fputs(helpText, stdout);
+            return exitOk;
+        }
+    if (command == "pas")
+        return runPas(args);
+    if (command == "image")
+        return runImage(args);
+    if (command == "check")
+        return runCheck(args);
+    if (command == "dump")
+        return runDump(args);
+    return usageError("nepoznata komanda " + command);
+}

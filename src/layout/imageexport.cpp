@@ -1,0 +1,167 @@
+#include "layout/imageexport.h"
+
+#include "mainwindow/scenepainter.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tok {
+namespace {
+
+constexpr int screenDpi = 96;
+
+// Written in one go so that a failure reports the system's own text.
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!f) {
+        if (error)
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    int err = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f)
+        != static_cast<std::size_t>(bytes.size()))
+        err = errno ? errno : EIO;
+    if (std::fclose(f) != 0 && !err)
+        err = errno ? errno : EIO;
+    if (err && error)
+        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    return !err;
+}
+
+void paintArea(Editor &editor, QPainter &painter, const QRect &area)
+{
+    painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
+    painter.translate(-area.topLeft());
+    paintScene(editor, painter, area, false);
+}
+
+QByteArray png(Editor &editor, const QRect &area, int scale)
+{
+    QImage image(area.size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dpm = qRound(screenDpi * scale / 0.0254);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintArea(editor, painter, area);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(Editor &editor, const QRect &area)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(area.size());
+    generator.setViewBox(QRect(QPoint(0, 0), area.size()));
+    generator.setResolution(screenDpi);
+    generator.setTitle(QString::fromStdString(editor.documentName()));
+    QPainter painter(&generator);
+    paintArea(editor, painter, area);
+    painter.end();
+    return bytes;
+}
+
+QByteArray pdf(Editor &editor, const QRect &area)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(editor.documentName()));
+    writer.setCreator(QStringLiteral("Tokovnik"));
+    // One device unit per screen pixel, on a page exactly the picture's size.
+    writer.setResolution(screenDpi);
+    writer.setPageSize(QPageSize(QSizeF(area.width() * 72.0 / screenDpi, area.height() * 72.0 / screenDpi),
+                                 QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    paintArea(editor, painter, area);
+    painter.end();
+    return bytes;
+}
+
+} // namespace
+
+QRect exportArea(Editor &editor)
+{
+    QRect bounds = sceneBounds(editor);
+    if (bounds.isEmpty())
+        bounds = QRect(0, 0, 1, 1);
+    return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+}
+
+QString doubleSizePath(const QString &pngPath)
+{
+    const QFileInfo info(pngPath);
+    const QString suffix = info.suffix();
+    const QString stem = pngPath.left(pngPath.size() - suffix.size() - 1);
+    return stem + QStringLiteral("@2x.") + suffix;
+}
+
+bool exportImage(Editor &editor, const QString &path, QString *error)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf")) {
+        if (error)
+            *error = path + QStringLiteral(": nepoznat format slike (ime mora da se zavrsava sa .png, .svg ili .pdf)");
+        return false;
+    }
+    const QRect area = exportArea(editor);
+    if (ext == QLatin1String("png"))
+        return writeBytes(path, png(editor, area, 1), error)
+            && writeBytes(doubleSizePath(path), png(editor, area, 2), error);
+    if (ext == QLatin1String("svg"))
+        return writeBytes(path, svg(editor, area), error);
+    return writeBytes(path, pdf(editor, area), error);
+}
+
+bool exportImageDialog(Editor &editor, QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
+                                 QStringLiteral("PDF dokument (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &f) {
+        static const char *const suffixes[] = {"png", "svg", "pdf"};
+        const auto i = filters.indexOf(f);
+        if (i >= 0)
+            dialog.setDefaultSuffix(QLatin1String(suffixes[i]));
+    });
+    dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
+    // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
+    // decides where "Snimi" and "Snimi PAS" write.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString error;
+    if (!exportImage(editor, dialog.selectedFiles().constFirst(), &error)) {
+        QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tok
