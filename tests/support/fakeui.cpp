@@ -8,6 +8,8 @@ Answer FakeUi::message(const std::string &text, MessageKind kind, Buttons button
 {
     shownMessages.push_back(text);
     shownBoxes.emplace_back(kind, buttons);
+    if (answerAny)
+        return *answerAny;
     if (expected.empty()) {
         ADD_FAILURE() << "unexpected message: " << text;
         return Answer::cancel;

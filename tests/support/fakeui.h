@@ -28,6 +28,9 @@ public:
     std::vector<std::string> shownMessages;
     // The box kind and buttons of each shown message, in the same order.
     std::vector<std::pair<MessageKind, Buttons>> shownBoxes;
+    // When set, every message is answered with it unchecked (for tests that
+    // only care that a command survives, not what it says).
+    std::optional<Answer> answerAny;
     int dialogShows = 0;
     std::vector<std::string> dialogLines;
     int changes = 0;
