@@ -1,0 +1,106 @@
+#include "moving.h"
+
+#include "connectors.h"
+
+namespace tok {
+namespace {
+
+// The diagram that really holds `block`: the one its prip names when that
+// holds it, else the one found by search; nullptr when none does.
+BlockList *diagramOf(Editor &editor, const TBlok &block)
+{
+    auto holds = [&](BlockList &list) {
+        for (auto &b : list)
+            if (b.get() == &block)
+                return true;
+        return false;
+    };
+    if (block.prip >= 0 && block.prip < static_cast<std::int64_t>(editor.diagrams.size())
+        && holds(editor.diagram(block.prip)))
+        return &editor.diagram(block.prip);
+    for (auto &list : editor.diagrams)
+        if (holds(*list))
+            return list.get();
+    return nullptr;
+}
+
+} // namespace
+
+void moveBranch(Editor &editor)
+{
+    if (editor.koja_lista >= 0 && editor.koja_lista < static_cast<std::int64_t>(editor.diagrams.size())) {
+        editor.currentDiagram = &editor.diagram(editor.koja_lista);
+        BlockList &L = *editor.currentDiagram;
+        const TBlok *S = blockAt(L, editor.koje_mesto);
+        if (S && S->nest) {
+            const std::int64_t d = S->hy;
+            const NestNode *N = S->nest;
+            // The first block of S's no branch; a case branch head never is
+            // one (issue 6). The join, back at depth d, ends the search.
+            auto opensNoBranch = [&](const TBlok &F) {
+                return F.nest && F.oblik != oblici::ctelo && F.nest->parent == N
+                    && F.nest->pos == 1 && !F.nest->yesBranch;
+            };
+            if (editor.menu.daChecked) {
+                for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
+                    TBlok *F = blockAt(L, k);
+                    if (!F || opensNoBranch(*F) || F->hy <= d)
+                        break;
+                    editor.currentBlock = F;
+                    F->Left = F->Left + branchStep;
+                    if (F->hy == d + 1)
+                        F->pomak = F->pomak + branchStep;
+                }
+            } else {
+                std::int64_t k = editor.koje_mesto + 1;
+                for (; k < count(L); ++k) {
+                    const TBlok *F = blockAt(L, k);
+                    if (!F || F->hy <= d || opensNoBranch(*F))
+                        break;
+                }
+                const TBlok *F = blockAt(L, k);
+                if (F && opensNoBranch(*F)) {
+                    for (; k < count(L); ++k) {
+                        TBlok *G = blockAt(L, k);
+                        if (!G || nthParent(G->nest, G->hy - d) != N)
+                            break;
+                        editor.currentBlock = G;
+                        G->Left = G->Left - branchStep;
+                        if (G->hy == d + 1)
+                            G->pomak = G->pomak - branchStep;
+                    }
+                }
+            }
+        }
+    }
+    placeConnectors(editor, false, 0);
+    editor.ui.changed();
+}
+
+bool FormDragOver(const TBlok *source)
+{
+    return source && isStartKind(source->oblik);
+}
+
+void FormDragDrop(Editor &editor, TBlok &source, std::int64_t x, std::int64_t y)
+{
+    if (!FormDragOver(&source))
+        return;
+    BlockList *list = diagramOf(editor, source);
+    if (!list)
+        return;
+    const std::int64_t dx = x - dropOffset - source.Left;
+    const std::int64_t dy = y - dropOffset - source.Top;
+    editor.currentDiagram = list;
+    for (auto &b : *list) {
+        if (!b)
+            continue;
+        editor.currentBlock = b.get();
+        b->Left = b->Left + dx;
+        b->Top = b->Top + dy;
+    }
+    placeConnectors(editor, false, 0);
+    editor.ui.changed();
+}
+
+} // namespace tok
