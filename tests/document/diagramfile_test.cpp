@@ -10,6 +10,8 @@
 namespace tok::test {
 namespace {
 
+using namespace tkv;
+
 // A second editor that holds a document of its own: START and one statement.
 void buildSmallDocument(Editor &editor)
 {

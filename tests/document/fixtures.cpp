@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace tok::test {
+namespace tok::test::tkv {
 
 TempDir::TempDir()
 {
@@ -46,13 +46,13 @@ void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes)
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void addDiagram(Editor &editor, const std::vector<BlockSpec> &blocks)
+void addDiagram(Editor &editor, const std::vector<RecordSpec> &blocks)
 {
     const std::int64_t d = static_cast<std::int64_t>(editor.diagrams.size());
     editor.diagrams.push_back(std::make_unique<BlockList>());
     BlockList &list = *editor.diagrams.back();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const BlockSpec &s = blocks[i];
+        const RecordSpec &s = blocks[i];
         auto b = std::make_unique<TBlok>();
         b->oblik = s.kind;
         b->Left = 300 - 17 * static_cast<std::int64_t>(i) + 1000 * d;
@@ -169,4 +169,4 @@ std::string describe(const Editor &editor, bool exact)
     return s.str();
 }
 
-} // namespace tok::test
+} // namespace tok::test::tkv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tok::test {
+namespace tok::test::tkv {
 
 // A private folder under /tmp, removed with everything in it.
 class TempDir {
@@ -27,7 +27,7 @@ private:
 std::vector<std::uint8_t> readBytes(const std::string &path);
 void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes);
 
-struct BlockSpec {
+struct RecordSpec {
     oblici kind;
     std::int64_t hy = 1;
     std::int64_t parent = -1; // index, in the same diagram, of the parent's block
@@ -41,7 +41,7 @@ struct BlockSpec {
 
 // Appends a diagram made of `blocks` to `editor`, with geometry that differs
 // from block to block so that every field is told apart after a round trip.
-void addDiagram(Editor &editor, const std::vector<BlockSpec> &blocks);
+void addDiagram(Editor &editor, const std::vector<RecordSpec> &blocks);
 
 // Replaces the document by: a main program with nested if-then-else
 // structures, a loop and a case; a procedure; a function.
@@ -52,4 +52,4 @@ void buildRichDocument(Editor &editor);
 // open must leave untouched, and what a round trip must give back.
 std::string describe(const Editor &editor, bool exact = true);
 
-} // namespace tok::test
+} // namespace tok::test::tkv

@@ -1,0 +1,330 @@
+#include "document/documentcommands.h"
+
+#include "document/diagramfile.h"
+#include "fixtures.h"
+#include "support/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tok::test {
+namespace {
+
+using namespace tkv;
+
+// A session with unsaved work: a statement in the main program and one
+// procedure, made through the menu and the dialog.
+struct CommandsTest : ::testing::Test {
+    TempDir dir;
+    Session s;
+    Editor &editor = s.editor;
+    FakeUi &ui = s.ui;
+
+    void makeChanges()
+    {
+        ASSERT_TRUE(s.command(MenuCommand::prvi, {"a := 1"}));
+        s.newSubDiagram(false, 400, 300, {"P"});
+        ASSERT_TRUE(editor.modified);
+        ASSERT_EQ(editor.diagrams.size(), 2u);
+    }
+
+    // A file holding START and `n` statements.
+    std::string fileWithStatements(const std::string &name, int n)
+    {
+        FakeUi u;
+        Editor e{u};
+        std::vector<RecordSpec> blocks{{oblici::krug, 1, -1, 1, false, {"START"}}};
+        for (int i = 0; i < n; ++i)
+            blocks.push_back({oblici::prav, 1, -1, i + 2, false, {"s" + std::to_string(i)}});
+        addDiagram(e, blocks);
+        const std::string path = dir.file(name);
+        EXPECT_TRUE(writeDiagramFile(e, path).ok());
+        return path;
+    }
+
+    std::size_t recordsIn(const std::string &path) { return readBytes(path).size() / recordSize; }
+
+    void expectNewDocument()
+    {
+        ASSERT_EQ(editor.diagrams.size(), 1u);
+        ASSERT_EQ(editor.diagram(0).size(), 1u);
+        EXPECT_EQ(editor.caption, "Tokovnik - Primer");
+        EXPECT_FALSE(editor.modified);
+    }
+};
+
+TEST_F(CommandsTest, ChangePromptYesSavesThenGoesOn)
+{
+    makeChanges();
+    const std::int64_t blocks = editor.blockCount();
+    ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
+    ui.savePaths.push_back(dir.file("rad.tkv"));
+    Novi1Click(editor);
+    ASSERT_EQ(ui.shownBoxes.size(), 1u);
+    EXPECT_EQ(ui.shownBoxes[0], std::make_pair(MessageKind::confirmation, Buttons::yesNoCancel));
+    EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(blocks));
+    expectNewDocument();
+}
+
+TEST_F(CommandsTest, ChangePromptNoGoesOnWithoutSaving)
+{
+    makeChanges();
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    Novi1Click(editor);
+    EXPECT_TRUE(dir.entries().empty());
+    expectNewDocument();
+}
+
+TEST_F(CommandsTest, ChangePromptCancelChangesNothing)
+{
+    makeChanges();
+    const std::string before = describe(editor);
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+        ui.expectMessage("Snimi promene u algoritmu", Answer::cancel);
+        command(editor);
+        EXPECT_EQ(describe(editor), before);
+    }
+    EXPECT_FALSE(ui.quitCalled);
+}
+
+TEST_F(CommandsTest, YesWhoseSaveIsCancelledStopsTheCommand)
+{
+    makeChanges();
+    const std::string before = describe(editor);
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+        ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
+        ui.savePaths.push_back(std::nullopt);
+        command(editor); // Otvori must not reach its own dialog: none is scripted
+        EXPECT_EQ(describe(editor), before);
+        EXPECT_TRUE(ui.savePaths.empty());
+    }
+    EXPECT_FALSE(ui.quitCalled);
+}
+
+TEST_F(CommandsTest, YesWhoseWriteFailsStopsTheCommand)
+{
+    makeChanges();
+    editor.caption = "Tokovnik - Rad";
+    editor.documentPath = dir.file("missing/rad.tkv");
+    ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
+    ui.expectMessage("No such file or directory");
+    Izlaz1Click(editor);
+    EXPECT_FALSE(ui.quitCalled);
+    EXPECT_TRUE(editor.modified);
+}
+
+TEST_F(CommandsTest, OpenNamesTheDocumentAfterTheFileAndSnimiWritesThatExactFile)
+{
+    const std::string path = fileWithStatements("algo.tkv", 2);
+    ui.openPaths.push_back(path);
+    Otvori1Click(editor);
+    EXPECT_EQ(editor.caption, "Tokovnik - Algo");
+    EXPECT_EQ(editor.documentPath, path);
+    EXPECT_FALSE(editor.modified);
+    ASSERT_EQ(editor.blockCount(), 3);
+
+    s.select(2);
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"b := 2"}));
+    ASSERT_TRUE(Snimi1Click(editor));
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(recordsIn(path), 4u);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"algo.tkv"});
+    EXPECT_FALSE(std::filesystem::exists("Algo.tkv"));
+}
+
+TEST_F(CommandsTest, AFileNamedPrimerStillGoesThroughSnimiKao)
+{
+    const std::string path = fileWithStatements("primer.tkv", 1);
+    ui.openPaths.push_back(path);
+    Otvori1Click(editor);
+    EXPECT_EQ(editor.caption, "Tokovnik - Primer");
+    ui.savePaths.push_back(dir.file("drugi.tkv"));
+    ASSERT_TRUE(Snimi1Click(editor));
+    EXPECT_EQ(editor.caption, "Tokovnik - Drugi");
+    EXPECT_EQ(editor.documentPath, dir.file("drugi.tkv"));
+    EXPECT_EQ(recordsIn(dir.file("drugi.tkv")), 2u);
+}
+
+TEST_F(CommandsTest, SnimiOfANewDocumentAsksForAName)
+{
+    makeChanges();
+    ui.savePaths.push_back(std::nullopt);
+    EXPECT_FALSE(Snimi1Click(editor));
+    EXPECT_EQ(editor.caption, "Tokovnik - Primer");
+    EXPECT_TRUE(editor.modified);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+TEST_F(CommandsTest, SnimiAlwaysWrites)
+{
+    const std::string path = fileWithStatements("stalno.tkv", 1);
+    ui.openPaths.push_back(path);
+    Otvori1Click(editor);
+    std::filesystem::remove(path);
+    ASSERT_FALSE(editor.modified);
+    ASSERT_TRUE(Snimi1Click(editor));
+    EXPECT_EQ(recordsIn(path), 2u);
+}
+
+TEST_F(CommandsTest, LinesCutOnSavingAreCountedInAnInformationBox)
+{
+    editor.diagram(0)[0]->lines[0] = std::string(40, 'S');
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {std::string(33, 'x'), "kratko"}));
+    ui.savePaths.push_back(dir.file("dugo.tkv"));
+    ui.expectMessage("Broj linija teksta skracenih na 32 znaka: 2");
+    ASSERT_TRUE(Snimikao1Click(editor));
+    EXPECT_EQ(ui.shownBoxes.back(), std::make_pair(MessageKind::information, Buttons::ok));
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(recordsIn(dir.file("dugo.tkv")), 2u);
+}
+
+TEST_F(CommandsTest, CloseAsksWithYesAndNoOnly)
+{
+    makeChanges();
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    EXPECT_TRUE(FormClose(editor));
+    EXPECT_EQ(ui.shownBoxes.back(), std::make_pair(MessageKind::confirmation, Buttons::yesNo));
+    EXPECT_TRUE(dir.entries().empty());
+
+    ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
+    ui.savePaths.push_back(std::nullopt);
+    EXPECT_FALSE(FormClose(editor)); // nothing saved: the window stays open
+    EXPECT_TRUE(editor.modified);
+
+    ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
+    ui.savePaths.push_back(dir.file("kraj.tkv"));
+    EXPECT_TRUE(FormClose(editor));
+    EXPECT_FALSE(editor.modified);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("kraj.tkv")));
+
+    EXPECT_TRUE(FormClose(editor)); // nothing unsaved: no question
+}
+
+TEST_F(CommandsTest, NoviAfterProceduresLeavesStartAloneInItsStartUpPlace)
+{
+    s.newSubDiagram(false, 400, 300, {"P"});
+    s.newSubDiagram(true, 600, 500, {"F: integer"});
+    s.select(0, 1);
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"p := 1"}));
+    TBlok *start = editor.diagram(0)[0].get();
+    start->Left = 7;
+    start->Top = 300;
+    editor.caption = "Tokovnik - Staro";
+    editor.documentPath = "/x/staro.tkv";
+    editor.modified = false;
+    ui.width = 1001;
+
+    Novi1Click(editor);
+    expectNewDocument();
+    EXPECT_EQ(editor.diagram(0)[0].get(), start);
+    EXPECT_EQ(start->Left, 1001 / 2 - 70);
+    EXPECT_EQ(start->Top, 0);
+    EXPECT_TRUE(start->selektovan);
+    EXPECT_FALSE(start->endp);
+    EXPECT_EQ(start->lines[0], "START");
+    ASSERT_NE(start->nest, nullptr);
+    EXPECT_EQ(start->nest->pos, 1);
+    EXPECT_EQ(start->nest->kind, oblici::krug);
+    EXPECT_EQ(start->nest->parent, nullptr);
+    EXPECT_EQ(editor.koja_lista, 0);
+    EXPECT_EQ(editor.koje_mesto, 0);
+    EXPECT_EQ(editor.lastDiagramIndex, 0);
+    EXPECT_TRUE(editor.connectors.empty());
+    EXPECT_TRUE(editor.documentPath.empty());
+    // And the new document is a working one.
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"q := 2"}));
+    EXPECT_EQ(editor.blockCount(), 2);
+}
+
+TEST_F(CommandsTest, OtvoriNoThenCancelledDialogKeepsTheDiagramsAndClearsModified)
+{
+    makeChanges();
+    const std::int64_t blocks = editor.blockCount();
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    ui.openPaths.push_back(std::nullopt);
+    Otvori1Click(editor);
+    EXPECT_EQ(editor.blockCount(), blocks);
+    EXPECT_FALSE(editor.modified);
+    Izlaz1Click(editor); // asks nothing now
+    EXPECT_TRUE(ui.quitCalled);
+}
+
+TEST_F(CommandsTest, AFailedOpenLeavesTheDocumentItsNameAndItsChanges)
+{
+    makeChanges();
+    editor.caption = "Tokovnik - Rad";
+    editor.documentPath = dir.file("rad.tkv");
+    const std::string before = describe(editor);
+    const std::string bad = dir.file("los.tkv");
+    writeBytes(bad, std::vector<std::uint8_t>(512, 0)); // starts with a statement
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    ui.openPaths.push_back(bad);
+    ui.expectMessage("Datoteka \"" + bad + "\" nije algoritam Tokovnika: zapis 1 nije ispravan.");
+    Otvori1Click(editor);
+    EXPECT_EQ(describe(editor), before);
+    EXPECT_TRUE(editor.modified);
+    // Snimi still writes the document it names.
+    ASSERT_TRUE(Snimi1Click(editor));
+    EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(editor.blockCount()));
+}
+
+TEST_F(CommandsTest, OpenReplacesTheDocument)
+{
+    makeChanges();
+    const std::string path = fileWithStatements("novi.tkv", 3);
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    ui.openPaths.push_back(path);
+    Otvori1Click(editor);
+    EXPECT_EQ(editor.diagrams.size(), 1u);
+    EXPECT_EQ(editor.blockCount(), 4);
+    EXPECT_EQ(editor.lastDiagramIndex, 0);
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+}
+
+TEST_F(CommandsTest, IzlazWithoutChangesQuitsAtOnce)
+{
+    Izlaz1Click(editor);
+    EXPECT_TRUE(ui.quitCalled);
+    EXPECT_TRUE(ui.shownMessages.empty());
+}
+
+TEST_F(CommandsTest, PathsOfAnyLengthWork)
+{
+    std::string folder = dir.path();
+    for (int i = 0; i < 6; ++i)
+        folder += "/" + std::string(60, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    const std::string name = std::string(150, 'z') + ".tkv";
+    const std::string path = folder + "/" + name;
+    ASSERT_GT(path.size(), 500u);
+    makeChanges();
+    ui.savePaths.push_back(path);
+    ASSERT_TRUE(Snimikao1Click(editor));
+    EXPECT_EQ(editor.caption, "Tokovnik - Z" + std::string(149, 'z'));
+    ui.openPaths.push_back(path);
+    Otvori1Click(editor);
+    EXPECT_EQ(editor.diagrams.size(), 2u);
+    EXPECT_TRUE(Snimi1Click(editor));
+}
+
+TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/home/ana/algo.tkv", "Algo"},
+        {"primer.tkv", "Primer"},
+        {"/x/Primer.tkv", "Primer"},
+        {"/x/1abc.tkv", "1abc"},
+        {"/x/čvor.tkv", "čvor"},     // only a..z are raised
+        {"/x/zbir.pas.tkv", "Zbir.pas"},
+        {"/x/ab", ""},
+        {"/x.y/abcš", ""},           // four characters, five bytes
+        {"/dir/", ""},
+    };
+    for (const auto &[path, name] : cases)
+        EXPECT_EQ(documentNameOf(path), name) << path;
+}
+
+} // namespace
+} // namespace tok::test
