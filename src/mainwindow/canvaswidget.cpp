@@ -1,0 +1,201 @@
+#include "canvaswidget.h"
+
+#include "layout/moving.h"
+#include "mainwindow/scenepainter.h"
+#include "mainwindow/startup.h"
+#include "model/diagramstore.h"
+#include "model/texthandover.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tok {
+
+const char *CanvasWidget::dragMimeType = "application/x-tokovnik-first-block";
+
+CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent)
+    : QWidget(parent), editor_(editor), scrollArea_(scrollArea)
+{
+    setObjectName(QStringLiteral("canvas"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // Opaque painting: the paint routine fills what it is asked to repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    scrollArea_.viewport()->installEventFilter(this);
+}
+
+CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
+{
+    Hit hit;
+    // Later blocks lie on top, so the last one containing the point wins.
+    for (auto d = editor_.diagrams.rbegin(); d != editor_.diagrams.rend(); ++d) {
+        for (auto b = (*d)->rbegin(); b != (*d)->rend(); ++b) {
+            if (blockRect(**b).contains(p)) {
+                hit.block = b->get();
+                return hit;
+            }
+        }
+    }
+    for (const Segment &s : editor_.connectors) {
+        if (segmentRect(s).contains(p)) {
+            hit.segment = true;
+            return hit;
+        }
+    }
+    return hit;
+}
+
+void CanvasWidget::updateExtent()
+{
+    const QRect bounds = sceneBounds(editor_);
+    int w = 0, h = 0;
+    if (!bounds.isEmpty()) {
+        w = std::max(0, bounds.right() + 1 + scrollMargin);
+        h = std::max(0, bounds.bottom() + 1 + scrollMargin);
+    }
+    const QSize viewport = scrollArea_.viewport()->size();
+    const QSize size(std::max(w, viewport.width()), std::max(h, viewport.height()));
+    if (size != this->size())
+        resize(size);
+}
+
+bool CanvasWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrollArea_.viewport() && event->type() == QEvent::Resize)
+        updateExtent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect clip = event->rect();
+    painter.fillRect(clip, Qt::white);
+    paintScene(editor_, painter, clip, true);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const Hit hit = hitTest(p);
+    rightPressOnBlock_ = false;
+    rightPressOnBackground_ = false;
+    if (hit.block) {
+        TBlok &b = *hit.block;
+        if (event->button() == Qt::LeftButton && b.draggable) {
+            // A first block is carried at once; the press is not a click.
+            startDrag(b);
+            return;
+        }
+        rightPressOnBlock_ = event->button() == Qt::RightButton;
+        selectBlock(editor_, &b);
+        update();
+        return;
+    }
+    if (hit.segment)
+        return;
+    FormMouseDown(editor_, p.x(), p.y());
+    rightPressOnBackground_ = event->button() == Qt::RightButton;
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::RightButton)
+        return;
+    const bool onBlock = rightPressOnBlock_;
+    const bool onBackground = rightPressOnBackground_;
+    rightPressOnBlock_ = rightPressOnBackground_ = false;
+    const QPoint p = event->position().toPoint();
+    const Hit hit = hitTest(p);
+    const QPoint global = event->globalPosition().toPoint();
+    if (onBlock && hit.block && hit.block->hasMenu)
+        emit blockMenuRequested(hit.block, global);
+    else if (onBackground && hit.background())
+        emit backgroundMenuRequested(global);
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const Hit hit = hitTest(event->position().toPoint());
+    if (!hit.block)
+        return;
+    TBlok &b = *hit.block;
+    if (event->button() == Qt::LeftButton && b.draggable) {
+        startDrag(b);
+        return;
+    }
+    // The second press of a double click selects like any press.
+    selectBlock(editor_, &b);
+    update();
+    if (event->button() == Qt::LeftButton && b.editOnDoubleClick)
+        editBlockText(editor_, b);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent *event)
+{
+    // The keys are the main window's, never the scroll area's.
+    if (onKey)
+        onKey(event);
+    event->accept();
+}
+
+void CanvasWidget::startDrag(TBlok &block)
+{
+    dragged_ = &block;
+    auto *drag = new QDrag(this);
+    auto *mime = new QMimeData;
+    mime->setData(dragMimeType, QByteArray());
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    dragged_ = nullptr;
+}
+
+bool CanvasWidget::acceptsDropAt(QPoint p) const
+{
+    return dragged_ && FormDragOver(dragged_) && hitTest(p).background();
+}
+
+void CanvasWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->source() == this && event->mimeData()->hasFormat(dragMimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CanvasWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    // The cursor tells whether a drop here would be taken.
+    if (event->source() == this && acceptsDropAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CanvasWidget::dropEvent(QDropEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->source() != this || !acceptsDropAt(p)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    FormDragDrop(editor_, *dragged_, p.x(), p.y());
+    editor_.ui.changed();
+}
+
+} // namespace tok

@@ -1,0 +1,67 @@
+#pragma once
+// The main window's client area: paints the scene from the model and works
+// out what a mouse press hit. It never edits the model itself; it calls the
+// core's handlers or tells the main window what was asked for.
+#include "model/editor.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+
+namespace tok {
+
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent = nullptr);
+
+    // What lies under a point in canvas coordinates.
+    struct Hit {
+        TBlok *block = nullptr;
+        bool segment = false;
+        bool background() const { return !block && !segment; }
+    };
+    Hit hitTest(QPoint canvasPos) const;
+
+    // Resizes the canvas to cover every block and segment plus the margins,
+    // and never less than the visible area.
+    void updateExtent();
+
+    // The mime type that carries a dragged first block inside this process.
+    static const char *dragMimeType;
+    static constexpr int scrollMargin = 50;
+
+    // Keys typed while the canvas has the focus.
+    std::function<void(QKeyEvent *)> onKey;
+
+signals:
+    void blockMenuRequested(tok::TBlok *block, QPoint globalPos);
+    void backgroundMenuRequested(QPoint globalPos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    void startDrag(TBlok &block);
+    bool acceptsDropAt(QPoint canvasPos) const;
+
+    Editor &editor_;
+    QScrollArea &scrollArea_;
+    TBlok *dragged_ = nullptr;
+    bool rightPressOnBlock_ = false;
+    bool rightPressOnBackground_ = false;
+};
+
+} // namespace tok

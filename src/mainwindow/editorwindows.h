@@ -1,0 +1,25 @@
+#pragma once
+// The editor's three windows and the core they share, created in the order
+// main window, "Tekst" dialog, code window.
+#include "mainwindow/qtui.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/tform3.h"
+#include "model/editor.h"
+#include "pascal/tform4.h"
+
+namespace tok {
+
+struct EditorWindows {
+    EditorWindows();
+
+    // Shows the main window maximized with its initial document.
+    void start();
+
+    QtUi ui;
+    Editor editor{ui};
+    TForm1 Form1{editor};
+    TForm3 Form3{editor, &Form1};
+    TForm4 Form4{editor};
+};
+
+} // namespace tok

@@ -1,0 +1,127 @@
+#include "qtui.h"
+
+#include "mainwindow/canvaswidget.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/tform3.h"
+#include "model/qtcanvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+namespace tok {
+namespace {
+
+int clampScroll(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
+
+std::optional<std::string> chosenPath(QFileDialog &dialog)
+{
+    dialog.setNameFilter(QStringLiteral("Tokovnik (*.tkv)"));
+    dialog.setDefaultSuffix(QStringLiteral("tkv"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    // "Snimi" and "Snimi PAS" write into the folder of the file last chosen.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path.toStdString();
+}
+
+} // namespace
+
+void QtUi::attach(TForm1 *mainWindow, TForm3 *dialog)
+{
+    main_ = mainWindow;
+    dialog_ = dialog;
+}
+
+int QtUi::textWidth(const std::string &utf8, BlockFont font)
+{
+    return QFontMetrics(blockQFont(font)).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
+{
+    QMessageBox::StandardButtons set = QMessageBox::Ok;
+    switch (buttons) {
+    case Buttons::ok: set = QMessageBox::Ok; break;
+    case Buttons::okCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::yesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::yesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+    }
+    QWidget *parent = dialog_ && dialog_->isVisible() ? static_cast<QWidget *>(dialog_) : main_;
+    QMessageBox box(kind == MessageKind::confirmation ? QMessageBox::Question : QMessageBox::Information,
+                    QStringLiteral("Tokovnik"), QString::fromStdString(text), set, parent);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::ok;
+    case QMessageBox::Yes: return Answer::yes;
+    case QMessageBox::No: return Answer::no;
+    default: return Answer::cancel;
+    }
+}
+
+void QtUi::showTextDialog(const std::vector<std::string> &lines)
+{
+    if (main_)
+        main_->refresh();
+    if (dialog_)
+        dialog_->showText(lines);
+}
+
+void QtUi::changed()
+{
+    if (main_)
+        main_->refresh();
+}
+
+std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }
+std::int64_t QtUi::clientHeight() { return main_ ? main_->scrollArea()->viewport()->height() : 0; }
+std::int64_t QtUi::scrollX() { return main_ ? main_->scrollArea()->horizontalScrollBar()->value() : 0; }
+std::int64_t QtUi::scrollY() { return main_ ? main_->scrollArea()->verticalScrollBar()->value() : 0; }
+
+void QtUi::setScroll(std::int64_t x, std::int64_t y)
+{
+    if (!main_)
+        return;
+    // The range must already cover the blocks the core is scrolling to.
+    main_->canvas()->updateExtent();
+    main_->scrollArea()->horizontalScrollBar()->setValue(clampScroll(x));
+    main_->scrollArea()->verticalScrollBar()->setValue(clampScroll(y));
+}
+
+std::optional<std::string> QtUi::askOpenPath()
+{
+    QFileDialog dialog(main_, QStringLiteral("Otvori"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(dialog);
+}
+
+std::optional<std::string> QtUi::askSavePath()
+{
+    QFileDialog dialog(main_, QStringLiteral("Snimi algoritam"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return chosenPath(dialog);
+}
+
+void QtUi::quit()
+{
+    if (main_)
+        main_->quitWithoutPrompt();
+    else
+        QApplication::exit(0);
+}
+
+} // namespace tok

@@ -1,0 +1,34 @@
+#pragma once
+// The core's user interface on the Qt windows.
+#include "model/userinterface.h"
+
+namespace tok {
+
+class TForm1;
+class TForm3;
+
+class QtUi : public UserInterface {
+public:
+    // The windows come after the editor that needs this object; attach them
+    // before the core runs.
+    void attach(TForm1 *mainWindow, TForm3 *dialog);
+
+    int textWidth(const std::string &utf8, BlockFont font) override;
+    Answer message(const std::string &text, MessageKind kind, Buttons buttons) override;
+    void showTextDialog(const std::vector<std::string> &lines) override;
+    void changed() override;
+    std::int64_t clientWidth() override;
+    std::int64_t clientHeight() override;
+    std::int64_t scrollX() override;
+    std::int64_t scrollY() override;
+    void setScroll(std::int64_t x, std::int64_t y) override;
+    std::optional<std::string> askOpenPath() override;
+    std::optional<std::string> askSavePath() override;
+    void quit() override;
+
+private:
+    TForm1 *main_ = nullptr;
+    TForm3 *dialog_ = nullptr;
+};
+
+} // namespace tok

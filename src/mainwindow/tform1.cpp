@@ -1,0 +1,280 @@
+#include "tform1.h"
+
+#include "document/documentcommands.h"
+#include "editing/commands.h"
+#include "editing/keyboard.h"
+#include "layout/placeblocks.h"
+#include "mainwindow/canvaswidget.h"
+#include "mainwindow/completion.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/subdiagram.h"
+#include "model/qtcanvas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace tok {
+namespace {
+
+// The command each entry of `me` runs; separators and submenus run none.
+constexpr int noCommand = -1;
+constexpr std::array<int, blockMenuItemCount> entryCommand = {
+    int(MenuCommand::prvi), int(MenuCommand::unos), int(MenuCommand::iznos), noCommand,
+    int(MenuCommand::elseuslov), int(MenuCommand::kraj_elseuslova), int(MenuCommand::da),
+    int(MenuCommand::ne), int(MenuCommand::Pomeri), noCommand,
+    int(MenuCommand::uslov), int(MenuCommand::kraj_uslova), noCommand,
+    int(MenuCommand::cc), int(MenuCommand::nbl), int(MenuCommand::kc), noCommand,
+    noCommand, noCommand, noCommand, noCommand,
+    int(MenuCommand::pf), noCommand, int(MenuCommand::brisi), noCommand, int(MenuCommand::kp),
+};
+constexpr std::array<MenuCommand, subEntryCount> subCommand = {
+    MenuCommand::wpo, MenuCommand::wkr, MenuCommand::fpo,
+    MenuCommand::fkr, MenuCommand::rpo, MenuCommand::rkr,
+};
+
+QString entryText(const MenuItemInfo &info)
+{
+    QString text = QString::fromUtf8(info.caption);
+    // Shown beside the entry only: the keys themselves go to FormKeyDown.
+    if (*info.shortcut)
+        text += QLatin1Char('\t') + QString::fromUtf8(info.shortcut);
+    return text;
+}
+
+Key coreKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Space: return Key::Space;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return letterKey(static_cast<char>('A' + (qtKey - Qt::Key_A)));
+    return Key::Other;
+}
+
+} // namespace
+
+TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(blockQFont(BlockFont::interfaceFont));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(false);
+    scrollArea_->setPalette(pal);
+    scrollArea_->viewport()->setPalette(pal);
+    canvas_ = new CanvasWidget(editor_, *scrollArea_);
+    scrollArea_->setWidget(canvas_);
+    setCentralWidget(scrollArea_);
+    canvas_->onKey = [this](QKeyEvent *e) { FormKeyDown(e); };
+    connect(canvas_, &CanvasWidget::blockMenuRequested, this, &TForm1::openBlockMenu);
+    connect(canvas_, &CanvasWidget::backgroundMenuRequested, this,
+            [this](QPoint global) { PopupMenu1->popup(global); });
+
+    buildMainMenu();
+    buildBlockMenu();
+    setWindowTitle(QString::fromStdString(editor_.caption));
+}
+
+void TForm1::buildMainMenu()
+{
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto add = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
+                      void (TForm1::*slot)()) {
+        QAction *a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    Datoteke1 = MainMenu1->addMenu(QStringLiteral("Datoteke"));
+    Datoteke1->setObjectName(QStringLiteral("Datoteke1"));
+    Novi1 = add(Datoteke1, "Novi1", "Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
+    Otvori1 = add(Datoteke1, "Otvori1", "Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
+    Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
+    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
+    Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
+    Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Izlaz1 = add(Datoteke1, "Izlaz1", "Izlaz", QKeySequence(), &TForm1::Izlaz1Click);
+
+    Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
+    Alatke1->setObjectName(QStringLiteral("Alatke1"));
+    Sredi1 = add(Alatke1, "Sredi1", "Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
+    Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    algpas1 = add(Alatke1, "algpas1", "Alg >> Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
+    Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
+}
+
+void TForm1::buildBlockMenu()
+{
+    me = new QMenu(this);
+    me->setObjectName(QStringLiteral("me"));
+    int sub = 0;
+    for (int i = 0; i < blockMenuItemCount; ++i) {
+        const auto entry = static_cast<MenuEntry>(i);
+        const MenuItemInfo &info = blockMenuItem(entry);
+        QAction *a = nullptr;
+        if (!info.caption) {
+            a = me->addSeparator();
+        } else if (entry == MenuEntry::wp || entry == MenuEntry::fp || entry == MenuEntry::rp) {
+            QMenu *submenu = me->addMenu(QString::fromUtf8(info.caption));
+            submenu->setObjectName(QString::fromUtf8(info.name));
+            a = submenu->menuAction();
+            for (int k = 0; k < 2; ++k, ++sub) {
+                const MenuItemInfo &si = subMenuItem(static_cast<SubEntry>(sub));
+                QAction *s = submenu->addAction(entryText(si));
+                s->setObjectName(QString::fromUtf8(si.name));
+                const MenuCommand cmd = subCommand[sub];
+                connect(s, &QAction::triggered, this, [this, cmd] {
+                    runMenuCommand(editor_, cmd);
+                    refresh();
+                });
+                subMenuItems[sub] = s;
+            }
+        } else {
+            a = me->addAction(entryText(info));
+            const auto cmd = static_cast<MenuCommand>(entryCommand[i]);
+            connect(a, &QAction::triggered, this, [this, cmd] {
+                runMenuCommand(editor_, cmd);
+                refresh();
+            });
+        }
+        a->setObjectName(QString::fromUtf8(info.name));
+        blockMenuItems[i] = a;
+    }
+    blockMenuItems[int(MenuEntry::da)]->setCheckable(true);
+    blockMenuItems[int(MenuEntry::ne)]->setCheckable(true);
+    syncBlockMenu();
+}
+
+void TForm1::syncBlockMenu()
+{
+    for (int i = 0; i < blockMenuItemCount; ++i)
+        if (blockMenuItem(static_cast<MenuEntry>(i)).caption)
+            blockMenuItems[i]->setEnabled(editor_.menu.enabled[i]);
+    for (int i = 0; i < subEntryCount; ++i)
+        subMenuItems[i]->setEnabled(editor_.menu.subEnabled[i]);
+    blockMenuItems[int(MenuEntry::da)]->setChecked(editor_.menu.daChecked);
+    blockMenuItems[int(MenuEntry::ne)]->setChecked(!editor_.menu.daChecked);
+}
+
+void TForm1::openBlockMenu(TBlok *block, QPoint globalPos)
+{
+    adjustBlockMenu(editor_, *block);
+    syncBlockMenu();
+    me->popup(globalPos);
+}
+
+void TForm1::start()
+{
+    showMaximized();
+    // The window system maximizes asynchronously; the initial document needs
+    // the client width the window really has.
+    QCoreApplication::processEvents();
+    if (QScreen *s = screen(); s && !isMaximized())
+        setGeometry(s->availableGeometry());
+    QCoreApplication::sendPostedEvents();
+    tok::FormCreate(editor_);
+    refresh();
+    canvas_->setFocus();
+}
+
+void TForm1::refresh()
+{
+    canvas_->updateExtent();
+    canvas_->update();
+    const QString title = QString::fromStdString(editor_.caption);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void TForm1::quitWithoutPrompt()
+{
+    quitting_ = true;
+    QApplication::exit(0);
+}
+
+void TForm1::Novi1Click() { tok::Novi1Click(editor_); refresh(); }
+void TForm1::Otvori1Click() { tok::Otvori1Click(editor_); refresh(); }
+void TForm1::Snimi1Click() { tok::Snimi1Click(editor_); refresh(); }
+void TForm1::Snimikao1Click() { tok::Snimikao1Click(editor_); refresh(); }
+void TForm1::Izlaz1Click() { tok::Izlaz1Click(editor_); refresh(); }
+void TForm1::Sredi1Click() { tok::Sredi1Click(editor_); refresh(); }
+
+void TForm1::Stampaj1Click()
+{
+    if (onPrint)
+        onPrint();
+}
+
+void TForm1::algpas1Click()
+{
+    if (onTranslate)
+        onTranslate();
+}
+
+void TForm1::P1Click() { tok::P1Click(editor_); refresh(); }
+void TForm1::Funkcija1Click() { tok::Funkcija1Click(editor_); refresh(); }
+
+void TForm1::FormKeyDown(QKeyEvent *event)
+{
+    const Key key = coreKey(event->key());
+    if (key == Key::Other)
+        return;
+    Modifiers m;
+    m.ctrl = event->modifiers() & Qt::ControlModifier;
+    m.shift = event->modifiers() & Qt::ShiftModifier;
+    m.alt = event->modifiers() & Qt::AltModifier;
+    m.mouseButton = QGuiApplication::mouseButtons() != Qt::NoButton;
+    tok::FormKeyDown(editor_, key, m);
+    refresh();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event);
+    event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (quitting_ || tok::FormClose(editor_)) {
+        event->accept();
+        QApplication::exit(0);
+    } else {
+        event->ignore();
+    }
+    refresh();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // A real activation completes nothing unless a dialog result is pending.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tok::FormActivate(editor_);
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace tok

@@ -1,0 +1,95 @@
+#pragma once
+// The main window: menus, the canvas in its scroll area, keys and closing.
+// Every handler calls the core; the window only shows the model.
+#include "model/blockmenu.h"
+#include "model/editor.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QScrollArea;
+
+namespace tok {
+
+class CanvasWidget;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(Editor &editor, QWidget *parent = nullptr);
+
+    // Shows the window maximized and builds the initial document with the
+    // client width it then has.
+    void start();
+
+    // The model changed: scroll range, repaint, caption.
+    void refresh();
+    // "Izlaz": ends the program without the change prompt.
+    void quitWithoutPrompt();
+
+    QScrollArea *scrollArea() const { return scrollArea_; }
+    CanvasWidget *canvas() const { return canvas_; }
+
+    // Filled by whoever owns the code window and the printing.
+    std::function<void()> onTranslate;
+    std::function<void()> onPrint;
+
+    // MainMenu1
+    QMenu *Datoteke1 = nullptr;
+    QAction *Novi1 = nullptr;
+    QAction *Otvori1 = nullptr;
+    QAction *Snimi1 = nullptr;
+    QAction *Snimikao1 = nullptr;
+    QAction *Stampaj1 = nullptr;
+    QAction *Izlaz1 = nullptr;
+    QMenu *Alatke1 = nullptr;
+    QAction *Sredi1 = nullptr;
+    QAction *algpas1 = nullptr;
+
+    // The background popup.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *P1 = nullptr;
+    QAction *Funkcija1 = nullptr;
+
+    // The block menu, index for index as the core numbers its entries.
+    QMenu *me = nullptr;
+    std::array<QAction *, blockMenuItemCount> blockMenuItems{};
+    std::array<QAction *, subEntryCount> subMenuItems{};
+
+    // Copies the core's enabled states and check marks into `me`.
+    void syncBlockMenu();
+
+public slots:
+    void Novi1Click();
+    void Otvori1Click();
+    void Snimi1Click();
+    void Snimikao1Click();
+    void Stampaj1Click();
+    void Izlaz1Click();
+    void Sredi1Click();
+    void algpas1Click();
+    void P1Click();
+    void Funkcija1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMainMenu();
+    void buildBlockMenu();
+    void FormKeyDown(QKeyEvent *event);
+    void openBlockMenu(TBlok *block, QPoint globalPos);
+
+    Editor &editor_;
+    QScrollArea *scrollArea_ = nullptr;
+    CanvasWidget *canvas_ = nullptr;
+    bool quitting_ = false;
+};
+
+} // namespace tok

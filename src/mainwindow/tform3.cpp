@@ -1,0 +1,215 @@
+#include "tform3.h"
+
+#include "mainwindow/completion.h"
+#include "model/qtcanvas.h"
+#include "model/texthandover.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace tok {
+
+TForm3::TForm3(Editor &editor, QWidget *mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      editor_(editor), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Tekst"));
+    setModal(false);
+    setFont(blockQFont(BlockFont::interfaceFont));
+    setFixedSize(215, 141);
+    move(291, 200);
+
+    Podatak = new QTextEdit(this);
+    Podatak->setObjectName(QStringLiteral("Podatak"));
+    Podatak->setGeometry(8, 8, 201, 89);
+    Podatak->setFont(blockQFont(BlockFont::arial));
+    Podatak->setAcceptRichText(false);
+    Podatak->setLineWrapMode(QTextEdit::WidgetWidth);
+    Podatak->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Podatak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Podatak->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Podatak->setTabChangesFocus(true);
+    Podatak->installEventFilter(this);
+    connect(Podatak, &QTextEdit::textChanged, this, &TForm3::limitLength);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(104, 104, 49, 25);
+    OK->setAutoDefault(false);
+    connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
+
+    Otkazi = new QPushButton(QStringLiteral("Otkazi"), this);
+    Otkazi->setObjectName(QStringLiteral("Otkazi"));
+    Otkazi->setGeometry(160, 104, 49, 25);
+    Otkazi->setAutoDefault(false);
+    connect(Otkazi, &QPushButton::clicked, this, &TForm3::OtkaziClick);
+
+    setTabOrder(Podatak, OK);
+    setTabOrder(OK, Otkazi);
+}
+
+void TForm3::showText(const std::vector<std::string> &lines)
+{
+    if (mainWindow_)
+        mainWindow_->setEnabled(false);
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            text += QLatin1Char('\n');
+        text += QString::fromStdString(lines[i]);
+    }
+    if (!text.isEmpty()) {
+        Podatak->setPlainText(text);
+        centreLines();
+        Podatak->moveCursor(QTextCursor::End);
+    }
+}
+
+void TForm3::FormActivate()
+{
+    Podatak->clear();
+    centreLines();
+    Podatak->setFocus();
+}
+
+void TForm3::centreLines()
+{
+    QTextCursor c(Podatak->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(f);
+    Podatak->setAlignment(Qt::AlignHCenter);
+}
+
+void TForm3::limitLength()
+{
+    // Whatever way text came in, the memo keeps at most its 192 characters.
+    const QString text = Podatak->toPlainText();
+    if (text.size() <= maxMemoCharacters)
+        return;
+    QTextCursor c = Podatak->textCursor();
+    const int pos = c.position();
+    const int excess = static_cast<int>(text.size()) - maxMemoCharacters;
+    QTextCursor cut(Podatak->document());
+    const int from = std::max(0, pos - excess);
+    cut.setPosition(from);
+    cut.setPosition(from + excess, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
+std::vector<std::string> TForm3::memoLines() const
+{
+    QTextDocument *doc = Podatak->document();
+    doc->documentLayout()->documentSize(); // completes the layout
+    std::vector<std::string> lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        QTextLayout *layout = b.layout();
+        if (!layout || layout->lineCount() == 0) {
+            lines.push_back(text.toStdString());
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+        }
+    }
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Podatak)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Only Ctrl+Enter makes a new line; a plain Enter waits for its release.
+            if (k->modifiers() & Qt::ControlModifier) {
+                if (Podatak->toPlainText().size() < maxMemoCharacters)
+                    Podatak->textCursor().insertBlock();
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape)
+            return true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->isAutoRepeat() || !isVisible())
+            return false;
+        // PodatakKeyUp
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const Qt::KeyboardModifiers mods =
+                k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+            if (mods != Qt::ControlModifier)
+                OKClick();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            OtkaziClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm3::backToMainWindow()
+{
+    hide();
+    if (mainWindow_) {
+        mainWindow_->setEnabled(true);
+        mainWindow_->activateWindow();
+    }
+}
+
+void TForm3::OKClick()
+{
+    if (!isVisible())
+        return;
+    if (!tok::OKClick(editor_, memoLines()))
+        return;
+    Podatak->clear();
+    backToMainWindow();
+    // Activation is not reliable on every platform, so the main window's
+    // completion runs here, right after it is enabled again.
+    tok::FormActivate(editor_);
+}
+
+void TForm3::OtkaziClick()
+{
+    if (!isVisible())
+        return;
+    tok::OtkaziClick(editor_);
+    Podatak->clear();
+    backToMainWindow();
+    editor_.ui.changed();
+}
+
+void TForm3::reject()
+{
+    OtkaziClick();
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: the same as Otkazi.
+    event->ignore();
+    OtkaziClick();
+}
+
+} // namespace tok

@@ -1,0 +1,53 @@
+#pragma once
+// The "Tekst" dialog: the memo Podatak through which every block text passes.
+// Modeless; the main window is disabled while it is shown.
+#include "model/editor.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QTextEdit;
+
+namespace tok {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    // `mainWindow` is disabled while the dialog is open and enabled again when
+    // it closes. The dialog is a window of its own, not a child of it.
+    TForm3(Editor &editor, QWidget *mainWindow);
+
+    // Shows the dialog holding `lines`, with the main window disabled.
+    void showText(const std::vector<std::string> &lines);
+
+    // The memo's displayed lines: a line the memo wraps counts as several; an
+    // empty last line does not count.
+    std::vector<std::string> memoLines() const;
+
+    QTextEdit *Podatak = nullptr;
+    QPushButton *OK = nullptr;
+    QPushButton *Otkazi = nullptr;
+
+public slots:
+    void OKClick();
+    void OtkaziClick();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormActivate();
+    void centreLines();
+    void limitLength();
+    void backToMainWindow();
+
+    Editor &editor_;
+    QWidget *mainWindow_;
+};
+
+} // namespace tok

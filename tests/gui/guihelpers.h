@@ -1,0 +1,122 @@
+#pragma once
+// Shared by the GUI tests: the real windows on the offscreen platform, and
+// ways to answer the menus and message boxes they open.
+#include "mainwindow/canvaswidget.h"
+#include "mainwindow/editorwindows.h"
+#include "mainwindow/scenepainter.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace guitest {
+
+// Runs before QTEST_MAIN's QApplication.
+inline const bool environmentSet = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    return true;
+}();
+
+inline std::unique_ptr<tok::EditorWindows> startEditor()
+{
+    QApplication::setApplicationName(QStringLiteral("Tokovnik"));
+    auto w = std::make_unique<tok::EditorWindows>();
+    w->start();
+    return w;
+}
+
+// The action of `menu` whose caption (the text before the shortcut) is `caption`.
+inline QAction *actionByCaption(QMenu *menu, const QString &caption)
+{
+    if (!menu)
+        return nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return a;
+    return nullptr;
+}
+
+// Clicks an entry of the open popup with the mouse; returns false when no
+// popup is open or the entry is not on it.
+inline bool clickPopupEntry(const QString &caption)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *a = actionByCaption(menu, caption);
+    if (!a)
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    return true;
+}
+
+// Opens a submenu of the open popup by hovering its entry, then clicks `entry` in it.
+inline bool clickSubmenuEntry(const QString &submenu, const QString &entry)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *a = actionByCaption(menu, submenu);
+    if (!a || !a->menu())
+        return false;
+    // Keyboard navigation opens the submenu at once, without hover delays.
+    menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Right);
+    QMenu *sub = a->menu();
+    if (!sub->isVisible())
+        return false;
+    QAction *s = actionByCaption(sub, entry);
+    if (!s)
+        return false;
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(s).center());
+    return true;
+}
+
+// Answers the next message box with `button` as soon as it is open; the text it
+// showed lands in `*seen`.
+inline void answerNextMessage(QMessageBox::StandardButton button, QString *seen)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [button, seen, tries, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++*tries < 200)
+                QTimer::singleShot(10, *poll);
+            return;
+        }
+        if (seen)
+            *seen = box->text();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+inline QPoint centreOf(const tok::TBlok &b)
+{
+    return QPoint(tok::toInt(b.Left + b.Width / 2), tok::toInt(b.Top + b.Height / 2));
+}
+
+// Right-clicks `block` on the canvas, which selects it and opens `me`.
+inline void rightClickBlock(tok::EditorWindows &w, const tok::TBlok &block)
+{
+    QTest::mouseClick(w.Form1.canvas(), Qt::RightButton, {}, centreOf(block));
+}
+
+// Types `lines` into the dialog (Ctrl+Enter between them) and confirms with Enter.
+inline void typeAndConfirm(tok::EditorWindows &w, const QStringList &lines)
+{
+    QTextEdit *memo = w.Form3.Podatak;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i)
+            QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(memo, lines[i]);
+    }
+    QTest::keyClick(memo, Qt::Key_Return);
+}
+
+} // namespace guitest
