@@ -1,0 +1,131 @@
+// File faults that permission bits cannot produce for root: a file-size limit
+// in a child process, missing folders, directories where files are expected.
+#include "document/diagramfile.h"
+#include "document/documentcommands.h"
+
+#include "fixtures.h"
+#include "support/session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tok::test {
+namespace {
+
+using namespace tkv;
+
+struct FaultsTest : ::testing::Test {
+    TempDir dir;
+    Session s;
+    Editor &editor = s.editor;
+    FakeUi &ui = s.ui;
+
+    void SetUp() override
+    {
+        buildRichDocument(editor);
+        editor.caption = "Tokovnik - Rad";
+        editor.modified = true;
+    }
+};
+
+TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
+{
+    const std::string path = dir.file("rad.tkv");
+    {
+        FakeUi u;
+        Editor old{u};
+        addDiagram(old, {{oblici::krug, 1, -1, 1, false, {"START"}}, {oblici::prav, 1, -1, 2, false, {"staro"}}});
+        ASSERT_TRUE(writeDiagramFile(old, path).ok());
+    }
+    const std::vector<std::uint8_t> before = readBytes(path);
+    editor.documentPath = path;
+    ASSERT_GT(editor.blockCount() * recordSize, 3000);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The new file cannot grow past 3000 bytes; the write fails with
+        // EFBIG instead of killing the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{3000, 3000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ui.expectMessage("File too large");
+        const bool saved = Snimi1Click(editor);
+        const bool ok = !saved && editor.modified && ui.shownMessages.size() == 1
+            && ui.shownMessages[0] == "File too large";
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail as it should";
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"rad.tkv"}) << "a temporary file was left";
+}
+
+TEST_F(FaultsTest, ASaveIntoAMissingFolderShowsTheError)
+{
+    ui.savePaths.push_back(dir.file("nema/rad.tkv"));
+    ui.expectMessage("No such file or directory");
+    EXPECT_FALSE(Snimikao1Click(editor));
+    EXPECT_TRUE(editor.modified);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+TEST_F(FaultsTest, ASaveOntoADirectoryShowsTheErrorAndLeavesTheDirectory)
+{
+    const std::string target = dir.file("fascikla.tkv");
+    std::filesystem::create_directory(target);
+    writeBytes(target + "/unutra", {1, 2, 3});
+    ui.savePaths.push_back(target);
+    ui.expectMessage("Is a directory");
+    EXPECT_FALSE(Snimikao1Click(editor));
+    EXPECT_TRUE(editor.modified);
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(readBytes(target + "/unutra"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"fascikla.tkv"});
+}
+
+TEST_F(FaultsTest, ASaveKeepsTheOldFilesModeAndReplacesItWhole)
+{
+    const std::string path = dir.file("rad.tkv");
+    writeBytes(path, std::vector<std::uint8_t>(10 * recordSize, 0x55));
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    editor.documentPath = path;
+    ASSERT_TRUE(Snimi1Click(editor));
+    EXPECT_EQ(readBytes(path).size(), static_cast<std::size_t>(editor.blockCount()) * recordSize);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"rad.tkv"});
+}
+
+TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
+{
+    std::filesystem::create_directory(dir.file("fascikla.tkv"));
+    writeBytes(dir.file("prazno.tkv"), {});
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.file("nema.tkv"), "No such file or directory"},
+        {dir.file("fascikla.tkv"), "Is a directory"},
+        {dir.file("prazno.tkv"),
+         "Datoteka \"" + dir.file("prazno.tkv") + "\" ne sadrzi nijedan blok algoritma."},
+    };
+    editor.modified = false;
+    for (const auto &c : cases) {
+        const std::string before = describe(editor);
+        ui.openPaths.push_back(c.path);
+        ui.expectMessage(c.message);
+        Otvori1Click(editor);
+        EXPECT_EQ(describe(editor), before) << c.path;
+    }
+}
+
+} // namespace
+} // namespace tok::test
