@@ -338,11 +338,12 @@ bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode)
     const TBlok *y = blockAt(*list, j - 2);
     bool fills;
     if (headMode)
-        fills = (y && (y->gde == index || y->cgde == index)) || j - 1 == index || j - 2 == index;
+        fills = y && (y->gde == index || y->cgde == index);
     else
         fills = y && findOpener(editor, j, *y) == index;
-    // Whatever the shape of the structure (an unclosed one takes the rest of
-    // the branch), it fills the branch when removing it would reach the join.
+    // The look at the block two places before the join misses a structure
+    // that ends later than its own body (a head with an emptied body, one that
+    // was never closed): it fills the branch when its removal reaches the join.
     if (!fills)
         fills = (headMode ? headRun(*list, index) : conditionRun(*list, index)).end >= j;
     if (fills)
