@@ -215,7 +215,7 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     const TBlok *P = blockAt(L, i - 1);
     if (!P)
         return;
-    // branchTops[1] is the lowest branch head met; index 0 is unused, as in the Part.
+    // branchTops[1] is the lowest branch head met; index 0 is unused, so branch m sits at index m.
     std::array<std::int64_t, maxCaseBranches + 1> branchTops{};
     bool first = true;
     std::int64_t n = 0, cnt = 0, pending = 0, extra = 0;

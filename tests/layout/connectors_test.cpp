@@ -1,4 +1,4 @@
-// Part 4.4: connector segments and the pool.
+// Connector segments and the pool.
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "shapes.h"

@@ -1,4 +1,4 @@
-// Part 4.2: "Pomeri" and dragging a whole diagram.
+// "Pomeri" and dragging a whole diagram.
 #include "layout/connectors.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"

@@ -1,4 +1,4 @@
-// Part 4.1: vertical placement and the repair of the bookkeeping fields.
+// Vertical placement and the repair of the bookkeeping fields.
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "shapes.h"

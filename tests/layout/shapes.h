@@ -1,5 +1,5 @@
 #pragma once
-// Small diagrams of the shapes Part 4.1 relies on, built directly in the model
+// Small diagrams of the shapes the layout relies on, built directly in the model
 // with the fixture. The session's START block is 100 wide at Left 430, Top 0,
 // 41 high (centre x 480); one-line blocks are 41 high.
 #include "support/fixture.h"

@@ -1,8 +1,7 @@
 #pragma once
 // A small builder for diagrams made directly in the model, bypassing the
 // editing commands: each call appends one block with exactly the bookkeeping
-// fields the test gives, so tests can build well-formed shapes (Part 4.1's
-// "shape of a diagram") as well as malformed ones that no editor writes.
+// fields the test gives, so tests can build well-formed shapes as well as malformed ones that no editor writes.
 //
 // Blocks are owned by their diagram's list, nodes by the editor's NodePool,
 // as everywhere else.
