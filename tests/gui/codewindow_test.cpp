@@ -1,0 +1,233 @@
+// The code window on the real editor windows: Ctrl+A fills and shows it,
+// "Snimi PAS" writes the memo as it stands into the current directory.
+#include "editing/commands.h"
+#include "mainwindow/editorwindows.h"
+#include "pascal/translator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using namespace tok;
+
+namespace {
+
+// Answers every message box that opens while it is alive, keeping its text.
+class BoxAnswerer : public QObject {
+public:
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+    BoxAnswerer() { poll(); }
+
+private:
+    void poll()
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            icons << box->icon();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        }
+        QTimer::singleShot(20, this, [this] { poll(); });
+    }
+};
+
+QString expectedFileText(const std::vector<std::string> &lines)
+{
+    QString text;
+    for (const std::string &l : lines)
+        text += QString::fromStdString(l) + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+class CodeWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorWindows> w;
+    QTemporaryDir tmp;
+    QString startDir;
+
+    // A block command as the block menu runs it; its text goes through the
+    // real "Tekst" dialog, typed and released with Enter.
+    void blockCommand(MenuCommand c, const QStringList &lines = {})
+    {
+        TBlok *sel = w->editor.selectedBlock();
+        QVERIFY(sel);
+        adjustBlockMenu(w->editor, *sel);
+        QVERIFY(w->editor.menu.isEnabled(c));
+        runMenuCommand(w->editor, c);
+        w->Form1.refresh();
+        if (lines.isEmpty())
+            return;
+        QTRY_VERIFY(w->Form3.isVisible());
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(w->Form3.Podatak, Qt::Key_Return, Qt::ControlModifier);
+            QTest::keyClicks(w->Form3.Podatak, lines[i]);
+        }
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QTRY_VERIFY(!w->Form3.isVisible());
+    }
+
+    void clickSnimiPas()
+    {
+        QMenuBar *bar = w->Form4.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->Form4.SnimiPAS1).center());
+    }
+
+    QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return f.readAll();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        startDir = QDir::currentPath();
+    }
+
+    void init()
+    {
+        QDir::setCurrent(tmp.path());
+        w = std::make_unique<EditorWindows>();
+        w->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        QDir::setCurrent(startDir);
+    }
+
+    void ctrlAShowsTheTranslation()
+    {
+        QVERIFY(!w->Form4.isVisible());
+        blockCommand(MenuCommand::unos, {"n"});
+        blockCommand(MenuCommand::wpo, {"n > 0"});
+        blockCommand(MenuCommand::prvi, {"s := s + n", "n := n - 1"});
+        blockCommand(MenuCommand::wkr);
+        blockCommand(MenuCommand::kp);
+
+        w->Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form1));
+        QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
+
+        QTRY_VERIFY(w->Form4.isVisible());
+        QCOMPARE(w->Form4.windowTitle(), QStringLiteral(" Kod u Pascal-u"));
+        const std::vector<std::string> lines = translateToPascal(w->editor);
+        QVERIFY(lines.size() > 5);
+        QCOMPARE(w->Form4.memoLines(), lines);
+        QVERIFY(w->Form4.kod->toPlainText().contains(QStringLiteral("while n > 0 do")));
+
+        // Closing only hides; the next Ctrl+A brings the same window back.
+        w->Form4.close();
+        QVERIFY(!w->Form4.isVisible());
+        w->Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form1));
+        QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(w->Form4.isVisible());
+        QCOMPARE(w->Form4.memoLines(), lines);
+
+        // A line far wider than the window stays one line of the memo.
+        const std::string wide = "  s := s + n * n * n * n + n * n * n + n * n + n + 1000000 * n + 2000000 * n * n;";
+        w->Form4.showLines({"begin", wide, "end."});
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form4));
+        QCOMPARE(w->Form4.memoLines(), (std::vector<std::string>{"begin", wide, "end."}));
+        const QTextBlock block = w->Form4.kod->document()->findBlockByNumber(1);
+        QVERIFY(w->Form4.kod->fontMetrics().horizontalAdvance(block.text()) > w->Form4.kod->viewport()->width());
+        QTRY_COMPARE(block.layout()->lineCount(), 1);
+    }
+
+    void snimiPasWritesTheMemoAndOverwrites()
+    {
+        blockCommand(MenuCommand::prvi, {"x := 1"});
+        blockCommand(MenuCommand::kp);
+        w->Form1.algpas1->trigger();
+        QTRY_VERIFY(w->Form4.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form4));
+        const std::vector<std::string> lines = w->Form4.memoLines();
+        QCOMPARE(lines, translateToPascal(w->editor));
+
+        const QString path = QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"));
+        QFile::remove(path);
+        {
+            BoxAnswerer boxes;
+            clickSnimiPas();
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.")});
+            QCOMPARE(boxes.icons.constFirst(), QMessageBox::Information);
+        }
+        QCOMPARE(readAll(path), expectedFileText(lines).toUtf8());
+
+        // The user's edits are saved as typed, over the first file, unasked.
+        w->Form4.kod->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->Form4.kod, QStringLiteral("{ kraj } "));
+        w->Form4.kod->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(w->Form4.kod, QStringLiteral("{ uredio }"));
+        QTest::keyClick(w->Form4.kod, Qt::Key_Return);
+        std::vector<std::string> edited = lines;
+        edited.insert(edited.begin(), "{ uredio }");
+        edited.back() += "{ kraj } ";
+        QCOMPARE(w->Form4.memoLines(), edited);
+        {
+            BoxAnswerer boxes;
+            clickSnimiPas();
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.")});
+        }
+        QCOMPARE(readAll(path), expectedFileText(edited).toUtf8());
+    }
+
+    void snimiPasFailureShowsTheSystemText()
+    {
+        w->Form1.algpas1->trigger();
+        QTRY_VERIFY(w->Form4.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form4));
+
+        // A directory where the file should go: even root cannot open it.
+        QFile::remove(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas")));
+        QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("Primer.pas")));
+        {
+            BoxAnswerer boxes;
+            clickSnimiPas();
+            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(EISDIR))});
+            QCOMPARE(boxes.icons.constFirst(), QMessageBox::Critical);
+        }
+        QVERIFY(QFileInfo(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))).isDir());
+
+        // A current directory that no longer exists.
+        const QString gone = QDir(tmp.path()).filePath(QStringLiteral("obrisan"));
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+        {
+            BoxAnswerer boxes;
+            clickSnimiPas();
+            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+        }
+    }
+};
+
+QTEST_MAIN(CodeWindowTest)
+#include "codewindow_test.moc"
