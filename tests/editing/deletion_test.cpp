@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -631,6 +632,41 @@ TEST(DeleteBlock, MalformedDiagramsDoNotBreakIt)
             ASSERT_FALSE(s.list().empty());
             EXPECT_NE(s.editor.selectedBlock(), nullptr);
         }
+    }
+}
+
+// Random lists of any kinds with any bookkeeping: whatever block is deleted,
+// with any answer, the command ends with a block of the list selected.
+TEST(DeleteBlock, RandomDiagramsDoNotBreakIt)
+{
+    std::mt19937 random(6);
+    auto pick = [&random](std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const std::int64_t n = pick(1, 14);
+        std::vector<test::BlockSpec> specs;
+        for (std::int64_t i = 1; i <= n; ++i) {
+            K kind = static_cast<K>(pick(0, kindCount - 1));
+            if (isStartKind(kind))
+                kind = K::prav;
+            specs.push_back({.kind = kind, .hy = pick(0, 4), .gde = pick(-1, n + 1),
+                             .cgde = pick(-1, n + 1), .chy = pick(0, 3), .pos = pick(0, 2),
+                             .yesBranch = pick(0, 1) == 1, .parent = pick(-1, i - 1)});
+        }
+        const std::int64_t at = pick(1, n);
+        const Answer answer = pick(0, 3) == 0 ? Answer::cancel : Answer::ok;
+        SCOPED_TRACE("round " + std::to_string(round));
+        Session s;
+        for (const auto &spec : specs)
+            test::appendBlock(s, spec);
+        s.select(at);
+        s.ui.answerAny = answer;
+        deleteSelected(s.editor);
+        ASSERT_FALSE(s.list().empty());
+        ASSERT_NE(s.editor.selectedBlock(), nullptr);
+        EXPECT_TRUE(s.editor.selectedBlock()->selektovan);
+        EXPECT_EQ(s.list().front()->oblik, K::krug);
     }
 }
 
