@@ -114,7 +114,9 @@ struct Run {
 void compileAndRun(const std::string &name, const std::vector<std::string> &code,
                    const std::vector<Run> &runs)
 {
-    if (std::string(TOKOVNIK_FPC).empty())
+    // CMake leaves "<var>-NOTFOUND" where it found no fpc.
+    const std::string fpcPath = TOKOVNIK_FPC;
+    if (fpcPath.empty() || fpcPath.ends_with("NOTFOUND"))
         GTEST_SKIP() << "Free Pascal (fpc) was not found when the tests were configured; "
                         "the generated program is not compiled";
     FreePascal fpc(name);
