@@ -1,11 +1,14 @@
 #include "editorwindows.h"
 
+#include "layout/printing.h"
+
 namespace tok {
 
 EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
     Form1.onTranslate = [this] { Form4.showTranslation(); };
+    Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
 void EditorWindows::start() { Form1.start(); }
