@@ -213,8 +213,9 @@ TEST_F(DiagramFileTest, FilesNoEditorWritesAreRefusedAndTheDocumentStays)
         EXPECT_EQ(describe(other), before) << c.what;
         const std::string text = fileErrorText(r, path);
         EXPECT_NE(text.find(path), std::string::npos) << text;
-        if (c.refusal != Refusal::noRecords)
+        if (c.refusal != Refusal::noRecords) {
             EXPECT_NE(text.find("zapis " + std::to_string(c.record + 1) + " "), std::string::npos) << text;
+        }
     }
 }
 
