@@ -286,8 +286,7 @@ struct Deletion {
             t = blockAt(*list, count(*list) - 1);
         selectBlock(editor, t);
         editor.currentDiagram = list;
-        if (t)
-            editor.currentBlock = t;
+        editor.currentBlock = t;
         if (relayoutNeeded && t) {
             for (std::int64_t i = s; i < count(*list); ++i) {
                 TBlok &x = *(*list)[static_cast<std::size_t>(i)];

@@ -438,6 +438,28 @@ TEST(DeleteBranch, NestedCaseRemovedWithItsBranch)
     expectConsistent(s);
 }
 
+// A case in the yes branch of an open condition, with the no branch after
+// it: the last case branch ends where the no branch begins.
+TEST(DeleteBranch, LastBranchStopsAtTheOtherBranch)
+{
+    Session s;
+    ASSERT_TRUE(s.command(C::elseuslov, {"c"}));
+    caseOf(s, {"1", "2", "3"}, false);
+    selectText(s, "c");
+    s.command(C::ne);
+    statements(s, {"n"});
+    s.editor.menu.daChecked = true;
+    ASSERT_EQ(block(s, "n").nest->parent, block(s, "c").nest);
+    ASSERT_FALSE(block(s, "n").nest->yesBranch);
+
+    selectText(s, "3");
+    s.ui.expectMessage(deleteBranchQuestion);
+    deleteSelectedBlock(s);
+    EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::cuslov, K::ctelo, K::prav, K::ctelo,
+                                      K::prav, K::prav}));
+    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "n"));
+}
+
 TEST(DeleteBranch, NestedCaseWithoutEndEndsSilently)
 {
     Session s;
