@@ -297,13 +297,12 @@ void install(Editor &editor, LoadedDocument &doc)
 
 } // namespace
 
-FileResult writeDiagramFile(Editor &editor, const std::string &path)
+std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines)
 {
-    editor.ui.setScroll(0, 0);
     Cp1250 text;
-    if (!text.ok())
-        return failure(FileStatus::noConversion, errno);
     std::vector<std::uint8_t> bytes;
+    if (!text.ok())
+        return bytes;
     bytes.reserve(static_cast<std::size_t>(editor.blockCount()) * recordSize);
     int cut = 0;
     for (const auto &list : editor.diagrams)
@@ -312,22 +311,28 @@ FileResult writeDiagramFile(Editor &editor, const std::string &path)
                 const RecordBytes rec = encodeRecord(recordOf(*b), text, &cut);
                 bytes.insert(bytes.end(), rec.begin(), rec.end());
             }
+    if (cutLines)
+        *cutLines = cut;
+    return bytes;
+}
+
+FileResult writeDiagramFile(Editor &editor, const std::string &path)
+{
+    editor.ui.setScroll(0, 0);
+    {
+        Cp1250 text;
+        if (!text.ok())
+            return failure(FileStatus::noConversion, errno);
+    }
+    int cut = 0;
+    const std::vector<std::uint8_t> bytes = encodeDiagramBytes(editor, &cut);
     FileResult result = replaceFile(path, bytes);
     result.cutLines = cut;
     return result;
 }
 
-FileResult readDiagramFile(Editor &editor, const std::string &path)
+FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &bytes)
 {
-    std::vector<std::uint8_t> bytes;
-    {
-        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (fd.get() < 0)
-            return failure(FileStatus::cannotOpen, errno);
-        int err = 0;
-        if (!readAll(fd.get(), bytes, err))
-            return failure(FileStatus::cannotOpen, err);
-    }
     const std::int64_t records = static_cast<std::int64_t>(bytes.size() / recordSize);
     if (records == 0)
         return refusal(Refusal::noRecords, 0);
@@ -343,6 +348,20 @@ FileResult readDiagramFile(Editor &editor, const std::string &path)
     buildDocument(bytes, records, text, doc);
     install(editor, doc);
     return {};
+}
+
+FileResult readDiagramFile(Editor &editor, const std::string &path)
+{
+    std::vector<std::uint8_t> bytes;
+    {
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0)
+            return failure(FileStatus::cannotOpen, errno);
+        int err = 0;
+        if (!readAll(fd.get(), bytes, err))
+            return failure(FileStatus::cannotOpen, err);
+    }
+    return readDiagramBytes(editor, bytes);
 }
 
 std::string fileErrorText(const FileResult &result, const std::string &path)

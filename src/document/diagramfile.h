@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tok {
 
@@ -55,6 +56,12 @@ FileResult writeDiagramFile(Editor &editor, const std::string &path);
 // lastDiagramIndex) by the file's. Caption, documentPath and `modified` are
 // the caller's.
 FileResult readDiagramFile(Editor &editor, const std::string &path);
+
+// The two halves of the file functions that do not touch the disk: the
+// records of the whole document, and a document read from such bytes. An
+// empty result from the encoder means the Windows-1250 conversion is missing.
+std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines = nullptr);
+FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &bytes);
 
 // The text of the box that shows a failed result: the system's error text, or
 // for a refusal a sentence that names `path` and the first bad record.
