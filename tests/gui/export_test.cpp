@@ -1,0 +1,251 @@
+// "Izvezi sliku...": PNG (with its 2x copy), SVG and PDF of a document with a
+// main program and a procedure, painted as the screen paints it.
+#include "support/session.h"
+
+#include "layout/imageexport.h"
+#include "mainwindow/scenepainter.h"
+#include "model/qtcanvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace tok;
+using namespace tok::test;
+
+namespace {
+
+// A main program with a loop and an if-then-else, and a procedure beside it,
+// built through the block menu with the editor's own text widths.
+void buildExample(Session &s)
+{
+    s.ui.measure = [](const std::string &t) {
+        return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
+    };
+    s.command(MenuCommand::unos, {"n"});
+    s.command(MenuCommand::prvi, {"f := 1"});
+    s.command(MenuCommand::wpo, {"n > 1"});
+    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
+    s.command(MenuCommand::wkr);
+    s.command(MenuCommand::elseuslov, {"f > 100"});
+    const std::int64_t condition = s.editor.koje_mesto;
+    s.command(MenuCommand::pf, {"Ispis(f)"});
+    s.select(condition);
+    s.command(MenuCommand::ne);
+    s.command(MenuCommand::iznos, {"'malo'"});
+    s.command(MenuCommand::kraj_elseuslova);
+    s.command(MenuCommand::kp);
+    s.newSubDiagram(false, 720, 20, {"Ispis(x: integer)"});
+    s.command(MenuCommand::iznos, {"'f = ', x"});
+    s.command(MenuCommand::kp);
+}
+
+bool isDark(QRgb c) { return qGray(c) < 128; }
+bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+// A dark pixel within one pixel of `p`: line ends and rounding may differ by one.
+bool darkNear(const QImage &img, QPoint p)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (img.rect().contains(q) && isDark(img.pixel(q)))
+                return true;
+        }
+    return false;
+}
+
+// Points that the picture must draw, in canvas coordinates: the entry arrow
+// of every block that has one, the ellipse of every start block, the middle
+// of every visible connector segment.
+QList<QPoint> inkPoints(Editor &e)
+{
+    QList<QPoint> pts;
+    for (auto &list : e.diagrams)
+        for (auto &b : *list) {
+            switch (b->oblik) {
+            case oblici::krug: pts << QPoint(toInt(b->Left + 50), toInt(b->Top + 10)); break;
+            case oblici::popr: case oblici::pofu:
+                pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 10));
+                break;
+            case oblici::krajif: case oblici::krajw: case oblici::krajc: break;
+            default: pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 5)); break;
+            }
+        }
+    for (const Segment &s : e.connectors)
+        if (s.visible())
+            pts << QPoint(toInt(s.left + s.width / 2), toInt(s.top + s.height / 2));
+    return pts;
+}
+
+bool marginIsWhite(const QImage &img, int margin)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const bool inMargin = x < margin || y < margin || x >= img.width() - margin
+                || y >= img.height() - margin;
+            if (inMargin && qGray(img.pixel(x, y)) < 250)
+                return false;
+        }
+    return true;
+}
+
+void copyToDocs(const QString &from, const QString &name)
+{
+    const QString docs = qEnvironmentVariable("TOKOVNIK_DOCS_OUT");
+    if (docs.isEmpty())
+        return;
+    QFile::remove(QDir(docs).filePath(name));
+    QVERIFY(QFile::copy(from, QDir(docs).filePath(name)));
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+
+    QString path(const QString &name) const { return QDir(tmp.path()).filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(tmp.isValid()); }
+
+    void pngIsTheScreenPictureCroppedWithItsMargin()
+    {
+        Session s;
+        buildExample(s);
+        QVERIFY(s.ui.shownMessages.empty());
+        QCOMPARE(s.editor.diagrams.size(), std::size_t(2));
+        s.editor.modified = true;
+
+        const QRect bounds = sceneBounds(s.editor);
+        QString error;
+        QVERIFY2(exportImage(s.editor, path("primer.png"), &error), qPrintable(error));
+        QVERIFY(s.editor.modified);
+
+        QImage img(path("primer.png"));
+        QCOMPARE(img.size(), bounds.size() + QSize(40, 40));
+        // Exactly the screen's painting, without the red selection outline.
+        QImage screen = renderScene(s.editor, false, exportMargin).convertToFormat(img.format());
+        QCOMPARE(img, screen);
+        QImage marked = renderScene(s.editor, true, exportMargin);
+        bool red = false;
+        for (int y = 0; y < marked.height() && !red; ++y)
+            for (int x = 0; x < marked.width() && !red; ++x)
+                red = isRed(marked.pixel(x, y));
+        QVERIFY(red);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY(!isRed(img.pixel(x, y)));
+
+        QVERIFY(marginIsWhite(img, exportMargin));
+        const QPoint origin = bounds.topLeft() - QPoint(exportMargin, exportMargin);
+        for (const QPoint &p : inkPoints(s.editor))
+            QVERIFY2(darkNear(img, p - origin), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+
+        // The copy for print: twice the pixels, twice the resolution.
+        QImage big(doubleSizePath(path("primer.png")));
+        QCOMPARE(doubleSizePath(path("primer.png")), path("primer@2x.png"));
+        QCOMPARE(big.size(), img.size() * 2);
+        QVERIFY(qAbs(big.dotsPerMeterX() - 2 * img.dotsPerMeterX()) <= 1);
+        QVERIFY(qAbs(img.dotsPerMeterX() - 3780) <= 1);
+        QVERIFY(marginIsWhite(big, 2 * exportMargin));
+        for (const QPoint &p : inkPoints(s.editor))
+            QVERIFY(darkNear(big, (p - origin) * 2));
+
+        s.editor.modified = false;
+        QVERIFY(exportImage(s.editor, path("PRIMER.PNG"), &error));
+        QVERIFY(!s.editor.modified);
+        QCOMPARE(QImage(path("PRIMER.PNG")), img);
+        copyToDocs(path("primer.png"), QStringLiteral("export-example.png"));
+    }
+
+    void svgAndPdfKeepTheOnScreenSize()
+    {
+        Session s;
+        buildExample(s);
+        const QRect area = exportArea(s.editor);
+        const QPoint origin = area.topLeft();
+        QString error;
+
+        QVERIFY2(exportImage(s.editor, path("primer.svg"), &error), qPrintable(error));
+        QSvgRenderer svg(path("primer.svg"));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), area.size()));
+        QImage fromSvg(area.size(), QImage::Format_RGB32);
+        fromSvg.fill(Qt::white);
+        {
+            QPainter p(&fromSvg);
+            svg.render(&p);
+        }
+        for (const QPoint &p : inkPoints(s.editor))
+            QVERIFY(darkNear(fromSvg, p - origin));
+        QVERIFY(marginIsWhite(fromSvg, exportMargin - 1));
+        QFile svgFile(path("primer.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray svgText = svgFile.readAll();
+        // The size is given in millimetres; at 96 pixels to the inch it is the
+        // on-screen size.
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""))
+                .match(QString::fromUtf8(svgText));
+        QVERIFY(size.hasMatch());
+        QVERIFY(qAbs(size.captured(1).toDouble() / 25.4 * 96 - area.width()) < 0.5);
+        QVERIFY(qAbs(size.captured(2).toDouble() / 25.4 * 96 - area.height()) < 0.5);
+        // Text stays text, so the picture can be searched and scaled.
+        QVERIFY(svgText.contains("Ispis(x: integer)"));
+        QVERIFY(svgText.contains("f := f * n"));
+
+        QVERIFY2(exportImage(s.editor, path("primer.pdf"), &error), qPrintable(error));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed; the PDF cannot be looked at");
+        QProcess conv;
+        conv.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile"), path("primer.pdf"), path("primer-pdf")});
+        QVERIFY(conv.waitForFinished(60000));
+        QCOMPARE(conv.exitCode(), 0);
+        QImage fromPdf(path("primer-pdf.png"));
+        QVERIFY(!fromPdf.isNull());
+        QVERIFY(qAbs(fromPdf.width() - area.width()) <= 1);
+        QVERIFY(qAbs(fromPdf.height() - area.height()) <= 1);
+        for (const QPoint &p : inkPoints(s.editor))
+            QVERIFY2(darkNear(fromPdf, p - origin), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY(marginIsWhite(fromPdf, exportMargin - 1));
+
+        copyToDocs(path("primer.svg"), QStringLiteral("export-example.svg"));
+        copyToDocs(path("primer.pdf"), QStringLiteral("export-example.pdf"));
+    }
+
+    void failuresSayWhy()
+    {
+        Session s;
+        QString error;
+        QVERIFY(!exportImage(s.editor, path("slika.bmp"), &error));
+        QVERIFY(error.contains(path("slika.bmp")));
+        QVERIFY(error.contains(QStringLiteral(".png")));
+        QVERIFY(!QFile::exists(path("slika.bmp")));
+
+        for (const char *ext : {"png", "svg", "pdf"}) {
+            const QString target = path(QStringLiteral("nema/slika.%1").arg(QLatin1String(ext)));
+            error.clear();
+            QVERIFY(!exportImage(s.editor, target, &error));
+            QCOMPARE(error, target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+        }
+    }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
