@@ -667,12 +667,12 @@ TEST(DeleteBlock, RandomDiagramsDoNotBreakIt)
     };
     for (int round = 0; round < 300; ++round) {
         const std::int64_t n = pick(1, 14);
-        std::vector<test::BlockSpec> specs;
+        std::vector<test::BlockSpec> blocks;
         for (std::int64_t i = 1; i <= n; ++i) {
             K kind = static_cast<K>(pick(0, kindCount - 1));
             if (isStartKind(kind))
                 kind = K::prav;
-            specs.push_back({.kind = kind, .hy = pick(0, 4), .gde = pick(-1, n + 1),
+            blocks.push_back({.kind = kind, .hy = pick(0, 4), .gde = pick(-1, n + 1),
                              .cgde = pick(-1, n + 1), .chy = pick(0, 3), .pos = pick(0, 2),
                              .yesBranch = pick(0, 1) == 1, .parent = pick(-1, i - 1)});
         }
@@ -680,8 +680,8 @@ TEST(DeleteBlock, RandomDiagramsDoNotBreakIt)
         const Answer answer = pick(0, 3) == 0 ? Answer::cancel : Answer::ok;
         SCOPED_TRACE("round " + std::to_string(round));
         Session s;
-        for (const auto &spec : specs)
-            test::appendBlock(s, spec);
+        for (const auto &b : blocks)
+            test::appendBlock(s, b);
         s.select(at);
         s.ui.answerAny = answer;
         deleteSelected(s.editor);
