@@ -354,9 +354,18 @@ FileResult readDiagramFile(Editor &editor, const std::string &path)
 {
     std::vector<std::uint8_t> bytes;
     {
-        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        // Non-blocking, so that a FIFO chosen by mistake cannot hang the editor.
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (fd.get() < 0)
             return failure(FileStatus::cannotOpen, errno);
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0)
+            return failure(FileStatus::cannotOpen, errno);
+        if (S_ISDIR(st.st_mode))
+            return failure(FileStatus::cannotOpen, EISDIR);
+        // A device or a pipe has no end to read to.
+        if (!S_ISREG(st.st_mode))
+            return failure(FileStatus::cannotOpen, EINVAL);
         int err = 0;
         if (!readAll(fd.get(), bytes, err))
             return failure(FileStatus::cannotOpen, err);

@@ -114,6 +114,7 @@ TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
     } cases[] = {
         {dir.file("nema.tkv"), "No such file or directory"},
         {dir.file("fascikla.tkv"), "Is a directory"},
+        {"/dev/zero", "Invalid argument"},
         {dir.file("prazno.tkv"),
          "Datoteka \"" + dir.file("prazno.tkv") + "\" ne sadrzi nijedan blok algoritma."},
     };
