@@ -4,6 +4,8 @@
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
 
+#include <algorithm>
+
 namespace tok {
 namespace {
 
