@@ -1,0 +1,380 @@
+// tokovnik-cli as a process, on files written by the editor's own writer.
+#include "support/session.h"
+
+#include "document/blockrecordcodec.h"
+#include "document/diagramfile.h"
+#include "layout/imageexport.h"
+#include "layout/placeblocks.h"
+#include "model/canvas.h"
+#include "model/qtcanvas.h"
+#include "pascal/tform4.h"
+#include "pascal/translator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+using namespace tok;
+using namespace tok::test;
+
+namespace {
+
+const QString cli = QStringLiteral(TOKOVNIK_BUILD_DIR "/src/cli/tokovnik-cli");
+
+int qtWidth(const std::string &t)
+{
+    return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
+}
+
+void buildExample(Session &s)
+{
+    s.ui.measure = qtWidth;
+    s.command(MenuCommand::unos, {"n"});
+    s.command(MenuCommand::prvi, {"f := 1"});
+    s.command(MenuCommand::wpo, {"n > 1"});
+    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
+    s.command(MenuCommand::wkr);
+    s.command(MenuCommand::elseuslov, {"f > 100"});
+    const std::int64_t condition = s.editor.koje_mesto;
+    s.command(MenuCommand::pf, {"Ispis(f)"});
+    s.select(condition);
+    s.command(MenuCommand::ne);
+    s.command(MenuCommand::iznos, {"'malo \"\\ ok'", "'ćčžšđ'"});
+    s.command(MenuCommand::kraj_elseuslova);
+    s.command(MenuCommand::kp);
+    s.newSubDiagram(false, 720, 20, {"Ispis(x: integer)"});
+    s.command(MenuCommand::iznos, {"'f = ', x"});
+    s.command(MenuCommand::kp);
+}
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &args, bool withoutDisplay = false)
+{
+    QProcess p;
+    if (withoutDisplay) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        p.setProcessEnvironment(env);
+    }
+    p.start(cli, args);
+    Run r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+std::int64_t field32(const QByteArray &rec, int offset)
+{
+    std::int32_t v;
+    std::memcpy(&v, rec.constData() + offset, 4);
+    return v;
+}
+
+// The editor as "Otvori" leaves it, read in this process.
+void openHere(Editor &e, const QString &file, const std::string &name)
+{
+    QVERIFY(readDiagramFile(e, file.toStdString()).ok());
+    e.caption = std::string(captionPrefix) + name;
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+    QString example;
+
+    QString path(const QString &name) const { return QDir(tmp.path()).filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        QVERIFY2(QFile::exists(cli), qPrintable(cli));
+        Session s;
+        buildExample(s);
+        QVERIFY(s.ui.shownMessages.empty());
+        example = path("zadatak.tkv");
+        QVERIFY(writeDiagramFile(s.editor, example.toStdString()).ok());
+    }
+
+    void pasWritesWhatTheCodeWindowSaves()
+    {
+        const Run r = run({QStringLiteral("pas"), example, QStringLiteral("-o"), path("pas")});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(path("pas/Zadatak.pas")));
+
+        FakeUi ui;
+        ui.measure = qtWidth;
+        Editor e(ui);
+        openHere(e, example, "Zadatak");
+        TForm4 window(e);
+        window.showTranslation();
+        std::string error;
+        QVERIFY(window.writeMemo(path("prozor.pas").toStdString(), &error));
+        const QByteArray expected = readAll(path("prozor.pas"));
+        QVERIFY(expected.startsWith("program Zadatak("));
+        QVERIFY(expected.contains("procedure Ispis(x: integer);\r\n"));
+        QVERIFY(expected.contains("ćčžšđ"));
+        QCOMPARE(readAll(path("pas/Zadatak.pas")), expected);
+
+        // Without -o each file goes beside its .tkv, as "Snimi PAS" would after
+        // "Otvori"; several files in one run.
+        QVERIFY(QDir().mkpath(path("drugi")));
+        QVERIFY(QFile::copy(example, path("drugi/vezba.tkv")));
+        const Run two = run({QStringLiteral("pas"), example, path("drugi/vezba.tkv")});
+        QCOMPARE(two.code, 0);
+        QCOMPARE(readAll(path("Zadatak.pas")), expected);
+        QByteArray vezba = expected;
+        vezba.replace("program Zadatak(", "program Vezba(");
+        QCOMPARE(readAll(path("drugi/Vezba.pas")), vezba);
+    }
+
+    void checkReportsOpenStructuresAndMissingEnd()
+    {
+        Session s;
+        s.ui.measure = qtWidth;
+        s.command(MenuCommand::prvi, {"i := 0"});
+        s.command(MenuCommand::wpo, {"i < 10"});
+        s.command(MenuCommand::prvi, {"i := i + 1"});
+        s.newSubDiagram(false, 720, 20, {"P"});
+        s.command(MenuCommand::prvi, {"x := 1"});
+        s.command(MenuCommand::kp);
+        QVERIFY(writeDiagramFile(s.editor, path("otvoreno.tkv").toStdString()).ok());
+
+        const Run good = run({QStringLiteral("check"), example});
+        QCOMPARE(good.code, 0);
+        QVERIFY(!good.out.contains(QStringLiteral("nije zatvorena")));
+        QVERIFY(!good.out.contains(QStringLiteral("nema END")));
+        QVERIFY(good.out.contains(QStringLiteral("otvara se")));
+
+        const Run r = run({QStringLiteral("check"), path("otvoreno.tkv"), example});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList open = lines.filter(QStringLiteral("otvoreno.tkv"));
+        QCOMPARE(open.filter(QStringLiteral("nije zatvorena struktura while petlja")).size(), 1);
+        QVERIFY(open.filter(QStringLiteral("while petlja"))
+                    .constFirst()
+                    .contains(QStringLiteral("dijagram 0 (glavni program)")));
+        QVERIFY(open.filter(QStringLiteral("while petlja")).constFirst().contains(QStringLiteral("\"i < 10\"")));
+        QCOMPARE(open.filter(QStringLiteral("nema END")).size(), 1);
+        QVERIFY(open.filter(QStringLiteral("nema END")).constFirst().contains(QStringLiteral("dijagram 0")));
+        QVERIFY(lines.filter(QStringLiteral("zadatak.tkv")).filter(QStringLiteral("nije zatvorena")).isEmpty());
+
+        // A file that does not open is named, the others are still checked.
+        const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
+        QCOMPARE(bad.code, 1);
+        QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: ")
+                                 + QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
+    }
+
+    void dumpRoundTripsEveryStoredField()
+    {
+        const Run r = run({QStringLiteral("dump"), example});
+        QCOMPARE(r.code, 0);
+        QJsonParseError perr;
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &perr);
+        QVERIFY2(perr.error == QJsonParseError::NoError, qPrintable(perr.errorString()));
+        const QJsonObject root = doc.object();
+        QCOMPARE(root.keys(), (QStringList{"caption", "connectors", "diagrams", "koja_lista", "koje_mesto",
+                                           "lastDiagramIndex"}));
+        QCOMPARE(root["caption"].toString(), QStringLiteral("Tokovnik - Zadatak"));
+        QCOMPARE(root["lastDiagramIndex"].toInt(), 1);
+        QCOMPARE(root["koja_lista"].toInt(), 0);
+        QCOMPARE(root["koje_mesto"].toInt(), 0);
+
+        // Against the records of the file, byte offset by byte offset.
+        const QByteArray bytes = readAll(example);
+        QCOMPARE(bytes.size() % recordSize, 0);
+        Session source;
+        buildExample(source);
+        const QJsonArray diagrams = root["diagrams"].toArray();
+        QCOMPARE(diagrams.size(), 2);
+        int record = 0;
+        for (int d = 0; d < diagrams.size(); ++d) {
+            const QJsonArray blocks = diagrams[d].toArray();
+            QCOMPARE(blocks.size(), qsizetype(count(source.list(d))));
+            for (int i = 0; i < blocks.size(); ++i, ++record) {
+                const QJsonObject b = blocks[i].toObject();
+                const QByteArray rec = bytes.mid(record * recordSize, recordSize);
+                QCOMPARE(b["index"].toInt(), i);
+                QCOMPARE(b["oblik"].toInt(), int(static_cast<unsigned char>(rec[recordOffset::oblik])));
+                for (auto [name, off] : {std::pair{"Left", recordOffset::Left}, {"Top", recordOffset::Top},
+                                         {"Width", recordOffset::Width}, {"Height", recordOffset::Height},
+                                         {"hy", recordOffset::hy}, {"brred", recordOffset::brred},
+                                         {"gde", recordOffset::gde}, {"cgde", recordOffset::cgde},
+                                         {"chy", recordOffset::chy}, {"pomak", recordOffset::pomak}})
+                    QVERIFY2(b[name].toInteger() == field32(rec, off),
+                             qPrintable(QStringLiteral("%1 of block %2.%3").arg(name).arg(d).arg(i)));
+                QCOMPARE(b["endp"].toBool(), rec[recordOffset::endp] != 0);
+                const QJsonObject nest = b["nest"].toObject();
+                QCOMPARE(nest["pos"].toInteger(), field32(rec, recordOffset::pos));
+                QCOMPARE(nest["yesBranch"].toBool(), rec[recordOffset::yesBranch] != 0);
+                QCOMPARE(nest["kind"].toInt(), b["oblik"].toInt());
+                QCOMPARE(b["prip"].toInt(), d);
+                QCOMPARE(b["selektovan"].toBool(), d == 0 && i == 0);
+
+                const TBlok &orig = source.at(i, d);
+                QStringList lines;
+                for (const QJsonValue &l : b["lines"].toArray())
+                    lines << l.toString();
+                if (carriesText(orig.oblik)) {
+                    QStringList expected;
+                    for (int k = 0; k < orig.lineCount(); ++k)
+                        expected << QString::fromStdString(orig.lines[static_cast<std::size_t>(k)]);
+                    QCOMPARE(lines, expected);
+                }
+                // The parent is the condition whose branch holds the block.
+                const NestNode *parent = orig.nest->parent;
+                if (!parent) {
+                    QVERIFY(nest["parent"].isNull());
+                } else {
+                    int owner = -1;
+                    for (int k = 0; k < blocks.size(); ++k)
+                        if (source.at(k, d).nest == parent)
+                            owner = k;
+                    QCOMPARE(nest["parent"].toInt(-1), owner);
+                }
+            }
+        }
+        QCOMPARE(record * recordSize, bytes.size());
+        const QJsonArray branch = diagrams[0].toArray()[8].toObject()["lines"].toArray();
+        QCOMPARE(branch[0].toString(), QStringLiteral("'malo \"\\ ok'"));
+        QCOMPARE(branch[1].toString(), QStringLiteral("'ćčžšđ'"));
+
+        // Connectors as the reader placed them, then as "Obnovi" places them.
+        FakeUi ui;
+        ui.measure = qtWidth;
+        Editor e(ui);
+        openHere(e, example, "Zadatak");
+        const auto compareConnectors = [&](const QJsonArray &got) {
+            QCOMPARE(got.size(), qsizetype(e.connectors.size()));
+            for (int k = 0; k < got.size(); ++k) {
+                const QJsonArray seg = got[k].toArray();
+                const Segment &s = e.connectors[static_cast<std::size_t>(k)];
+                QCOMPARE(seg.size(), 4);
+                QCOMPARE(seg[0].toInteger(), s.left);
+                QCOMPARE(seg[1].toInteger(), s.top);
+                QCOMPARE(seg[2].toInteger(), s.width);
+                QCOMPARE(seg[3].toInteger(), s.height);
+            }
+        };
+        compareConnectors(root["connectors"].toArray());
+        QVERIFY(!e.connectors.empty());
+
+        const Run obnovi = run({QStringLiteral("dump"), example, QStringLiteral("--obnovi")});
+        QCOMPARE(obnovi.code, 0);
+        for (auto &list : e.diagrams)
+            for (auto &b : *list)
+                updateBlockHeight(*b);
+        Sredi1Click(e);
+        const QJsonObject after = QJsonDocument::fromJson(obnovi.out.toUtf8()).object();
+        compareConnectors(after["connectors"].toArray());
+        const QJsonArray mainAfter = after["diagrams"].toArray()[0].toArray();
+        for (int i = 0; i < mainAfter.size(); ++i) {
+            QCOMPARE(mainAfter[i].toObject()["Top"].toInteger(), e.diagram(0)[static_cast<std::size_t>(i)]->Top);
+            QCOMPARE(mainAfter[i].toObject()["refy"].toInteger(), e.diagram(0)[static_cast<std::size_t>(i)]->refy);
+        }
+    }
+
+    void imageMatchesTheEditorsExport()
+    {
+        const Run r = run({QStringLiteral("image"), example, path("slika.png")}, true);
+        QCOMPARE(r.code, 0);
+        FakeUi ui;
+        ui.measure = qtWidth;
+        Editor e(ui);
+        openHere(e, example, "Zadatak");
+        QString error;
+        QVERIFY(exportImage(e, path("ovde.png"), &error));
+        QImage cliImage(path("slika.png"));
+        QVERIFY(!cliImage.isNull());
+        QCOMPARE(cliImage, QImage(path("ovde.png")));
+        QCOMPARE(QImage(path("slika@2x.png")).size(), cliImage.size() * 2);
+
+        for (const char *ext : {"svg", "pdf"}) {
+            const QString out = path(QStringLiteral("slika.%1").arg(QLatin1String(ext)));
+            QCOMPARE(run({QStringLiteral("image"), example, out}).code, 0);
+            QVERIFY(QFileInfo(out).size() > 1000);
+        }
+    }
+
+    void badArgumentsAndUnreadableFiles_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        const QString junk = path("smece.tkv");
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, '\x7f'));
+        f.close();
+
+        QTest::newRow("no command") << QStringList{} << 2 << "komanda";
+        QTest::newRow("unknown command") << QStringList{"pretvori", example} << 2 << "pretvori";
+        QTest::newRow("pas without files") << QStringList{"pas"} << 2 << "datoteka";
+        QTest::newRow("-o without folder") << QStringList{"pas", example, "-o"} << 2 << "-o";
+        QTest::newRow("unknown option") << QStringList{"check", "--brzo", example} << 2 << "--brzo";
+        QTest::newRow("image format") << QStringList{"image", example, path("slika.bmp")} << 2 << "slika.bmp";
+        QTest::newRow("image one argument") << QStringList{"image", example} << 2 << "image";
+        QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
+        QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
+                                      << path("nema.tkv") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
+        QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
+        QTest::newRow("unwritable output")
+            << QStringList{"image", example, path("nema/slika.png")} << 1
+            << path("nema/slika.png") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    }
+
+    void badArgumentsAndUnreadableFiles()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+        const Run r = run(args);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFile::exists(path("smece.png")));
+    }
+
+    void helpDocumentsEveryCommand()
+    {
+        const Run r = run({QStringLiteral("--help")});
+        QCOMPARE(r.code, 0);
+        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "@2x", "check", "dump", "--obnovi",
+                                 "\"connectors\"", "\"parent\""})
+            QVERIFY2(r.out.contains(QLatin1String(word)), word);
+    }
+};
+
+QTEST_MAIN(CliTest)
+#include "cli_test.moc"
