@@ -1,0 +1,158 @@
+// Writes the seed corpus of the fuzz target: documents built through the
+// editing commands and saved by the editor's own writer.
+// Usage: tkv_corpus FOLDER
+#include "fuzz/driver.h"
+#include "fuzz/editinground.h"
+
+#include "document/diagramfile.h"
+#include "layout/moving.h"
+#include "layout/placeblocks.h"
+#include "mainwindow/subdiagram.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tok;
+using C = MenuCommand;
+
+void subDiagram(fuzz::Driver &d, bool function, std::int64_t x, std::int64_t y,
+                std::vector<std::string> heading)
+{
+    FormMouseDown(d.editor, x, y);
+    if (function)
+        Funkcija1Click(d.editor);
+    else
+        P1Click(d.editor);
+    if (OKClick(d.editor, std::move(heading)))
+        FormActivate(d.editor);
+}
+
+struct Document {
+    const char *name;
+    std::function<void(fuzz::Driver &)> build;
+};
+
+const std::vector<Document> documents = {
+    {"start", [](fuzz::Driver &) {}},
+    {"sequence", [](fuzz::Driver &d) {
+         d.command(C::unos, {"n"});
+         d.command(C::prvi, {"s := 0", "i := 1"});
+         d.command(C::pf, {"racunaj(n, s)"});
+         d.command(C::iznos, {"s"});
+         d.command(C::kp);
+     }},
+    {"ifelse", [](fuzz::Driver &d) {
+         d.command(C::unos, {"a", "b"});
+         d.command(C::elseuslov, {"a > b"});
+         d.command(C::da);
+         d.command(C::prvi, {"m := a"});
+         d.command(C::elseuslov, {"a > 0"});
+         d.command(C::prvi, {"p := 1"});
+         d.command(C::ne);
+         d.command(C::prvi, {"p := 0"});
+         d.command(C::kraj_elseuslova);
+         d.select(0, 2);
+         d.command(C::ne);
+         d.command(C::prvi, {"m := b"});
+         d.command(C::kraj_elseuslova);
+         d.command(C::iznos, {"m"});
+         d.command(C::kp);
+     }},
+    {"loops", [](fuzz::Driver &d) {
+         d.command(C::unos, {"n"});
+         d.command(C::fpo, {"i := 1 to n"});
+         d.command(C::wpo, {"j < i"});
+         d.command(C::prvi, {"j := j + 1"});
+         d.command(C::wkr);
+         d.command(C::fkr);
+         d.command(C::rpo);
+         d.command(C::prvi, {"n := n - 1"});
+         d.command(C::uslov, {"n = 3"});
+         d.command(C::iznos, {"'tri'"});
+         d.command(C::kraj_uslova);
+         d.command(C::rkr, {"n <= 0"});
+         d.command(C::kp);
+     }},
+    {"case", [](fuzz::Driver &d) {
+         d.command(C::unos, {"k"});
+         d.command(C::cc, {"k"});
+         d.command(C::nbl, {"1"});
+         d.command(C::iznos, {"'jedan'"});
+         d.command(C::nbl, {"2, 3"});
+         d.command(C::prvi, {"k := 0"});
+         d.command(C::iznos, {"'dva ili tri'"});
+         d.command(C::nbl, {"else"});
+         d.command(C::prvi, {"k := -1"});
+         d.command(C::kc);
+         d.command(C::kp);
+     }},
+    {"subdiagrams", [](fuzz::Driver &d) {
+         d.command(C::pf, {"crtaj(5)"});
+         d.command(C::kp);
+         subDiagram(d, false, 600, 40, {"crtaj(n: integer)", "var i: integer"});
+         d.command(C::fpo, {"i := 1 to n"});
+         d.command(C::iznos, {"'*'"});
+         d.command(C::fkr);
+         d.command(C::kp);
+         subDiagram(d, true, 900, 40, {"kvadrat(x: real): real"});
+         d.command(C::prvi, {"kvadrat := x * x"});
+         d.command(C::kp);
+     }},
+    {"moved", [](fuzz::Driver &d) {
+         d.command(C::elseuslov, {"x"});
+         d.command(C::prvi, {"y"});
+         d.command(C::ne);
+         d.command(C::prvi, {"z"});
+         d.command(C::kraj_elseuslova);
+         d.select(0, 1);
+         d.command(C::Pomeri);
+         d.command(C::da);
+         d.command(C::Pomeri);
+         subDiagram(d, false, 500, 300, {"p"});
+         d.command(C::prvi, {"q"});
+         FormDragDrop(d.editor, *(*d.editor.diagrams[1])[0], 700, 500);
+         Sredi1Click(d.editor);
+     }},
+    {"long_texts", [](fuzz::Driver &d) {
+         d.command(C::prvi, {"a", "bb", "ccc", "dddd", "eeeee", "ffffff"});
+         d.command(C::iznos, {std::string(32, 'w')});
+         d.command(C::unos, {std::string(60, 'v')});
+     }},
+    {"round", [](fuzz::Driver &d) { fuzz::editingRound(d); }},
+    {"function_round", [](fuzz::Driver &d) {
+         subDiagram(d, true, 700, 20, {"f: integer"});
+         d.select(1, 0);
+         d.command(C::wpo, {"a"});
+         d.command(C::cc, {"b"});
+         d.command(C::nbl, {"c"});
+         d.command(C::nbl, {"d"});
+         d.command(C::kc);
+         d.command(C::wkr);
+     }},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    for (const Document &doc : documents) {
+        fuzz::Driver d;
+        doc.build(d);
+        const std::string path = std::string(argv[1]) + "/" + doc.name + ".tkv";
+        const FileResult r = writeDiagramFile(d.editor, path);
+        if (!r.ok()) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), fileErrorText(r, path).c_str());
+            return 1;
+        }
+        std::printf("%s: %lld blocks\n", path.c_str(), static_cast<long long>(d.editor.blockCount()));
+    }
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "fuzz/editinground.h"
+
+#include "editing/keyboard.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tok::fuzz {
+namespace {
+
+void roundOnSelected(Driver &d)
+{
+    using C = MenuCommand;
+    // Openers are followed by something to put in them and by their closer,
+    // so that each closing finds its structure at least some of the time.
+    for (C c : {C::prvi, C::unos, C::iznos, C::pf,
+                C::uslov, C::prvi, C::kraj_uslova,
+                C::elseuslov, C::da, C::prvi, C::ne, C::iznos, C::kraj_elseuslova,
+                C::wpo, C::prvi, C::wkr, C::fpo, C::unos, C::fkr, C::rpo, C::prvi, C::rkr,
+                C::cc, C::nbl, C::prvi, C::nbl, C::kc,
+                C::da, C::Pomeri, C::ne, C::Pomeri})
+        d.command(c, {"a := 1", "b"});
+    for (Key k : {Key::Up, Key::Up, Key::Left, Key::Down, Key::Right})
+        FormKeyDown(d.editor, k, {});
+    const int shows = d.ui.dialogShows;
+    FormKeyDown(d.editor, Key::Space, {});
+    if (d.ui.dialogShows > shows && OKClick(d.editor, {"y", "zz;"}))
+        FormActivate(d.editor);
+    d.command(C::brisi);
+    FormKeyDown(d.editor, letterKey('B'), Modifiers{.ctrl = true});
+    d.command(C::kp);
+}
+
+} // namespace
+
+void editingRound(Driver &d)
+{
+    for (std::size_t di = 0; di < std::min<std::size_t>(d.editor.diagrams.size(), 3); ++di) {
+        for (int pick = 0; pick < 4; ++pick) {
+            if (di >= d.editor.diagrams.size())
+                return;
+            const std::size_t n = d.editor.diagrams[di]->size();
+            const std::size_t at[] = {0, 1, n / 2, n - 1};
+            if (!d.select(di, at[pick]))
+                continue;
+            roundOnSelected(d);
+        }
+    }
+}
+
+} // namespace tok::fuzz
