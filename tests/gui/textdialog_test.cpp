@@ -44,9 +44,14 @@ private slots:
         QVERIFY(!d.isModal());
         QVERIFY(!w->Form1.isEnabled());
         QCOMPARE(d.focusWidget(), d.Podatak);
-        QTest::keyClicks(d.Podatak, QStringLiteral("ab"));
+        QTest::keyClicks(d.Podatak, QStringLiteral("i := 1"));
         QCOMPARE(d.Podatak->alignment(), Qt::AlignHCenter);
 
+        QTest::keyClick(d.Podatak, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(d.Podatak, QStringLiteral("suma := suma + x"));
+        QVERIFY(d.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/text-dialog.png")));
+
+        QTest::keyClick(d.Podatak, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(d.Podatak, QString(200, QLatin1Char('m')));
         QCOMPARE(d.Podatak->toPlainText().size(), 192);
         QTest::keyClick(d.Podatak, Qt::Key_Escape);
