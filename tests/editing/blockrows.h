@@ -106,21 +106,28 @@ inline void expectWellFormed(Session &s)
 
 // The fields an insertion gives are the ones the layout would give: laying
 // every diagram out again changes none of them.
-// Sequence positions are renumbered by the layout only, so they are compared
-// only where the insertion promises them.
+// Sequence positions and Tops are set by the layout alone where an insertion
+// calls for none, so they are compared only where the insertion promises them.
 inline void expectLayoutAgrees(Session &s, bool withPos = true)
 {
-    auto strip = [withPos](std::vector<Row> r) {
-        if (!withPos)
-            for (auto &x : r)
-                x.pos = 0;
-        return r;
+    auto snapshot = [&s, withPos](std::int64_t d) {
+        auto r = rows(s, d);
+        std::vector<std::int64_t> tops;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (!withPos)
+                r[i].pos = 0;
+            else
+                tops.push_back(s.at(static_cast<std::int64_t>(i), d).Top);
+        }
+        return std::make_pair(r, tops);
     };
     for (std::size_t d = 0; d < s.editor.diagrams.size(); ++d) {
-        const auto before = strip(rows(s, static_cast<std::int64_t>(d)));
+        const auto before = snapshot(static_cast<std::int64_t>(d));
         s.editor.currentDiagram = s.editor.diagrams[d].get();
         placeBlocks(s.editor);
-        EXPECT_EQ(strip(rows(s, static_cast<std::int64_t>(d))), before) << "diagram " << d;
+        const auto after = snapshot(static_cast<std::int64_t>(d));
+        EXPECT_EQ(after.first, before.first) << "diagram " << d;
+        EXPECT_EQ(after.second, before.second) << "Tops of diagram " << d;
     }
 }
 

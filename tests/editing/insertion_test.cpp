@@ -503,6 +503,43 @@ TEST(InsertionMends, NewOuterBranchPassesOverAnInnerCase)
     expectLayoutAgrees(s);
 }
 
+// The small program of the issue: a while loop holding an if-then-else, then END.
+TEST(Insertion, WhileLoopHoldingAnIfThenElse)
+{
+    Session s;
+    on(s, "START", C::wpo, {"i < 10"});
+    run(s, C::prvi, {"a"});
+    run(s, C::elseuslov, {"a > 0"});
+    run(s, C::prvi, {"y1"});
+    on(s, "a > 0", C::ne);
+    run(s, C::prvi, {"n1"});
+    run(s, C::kraj_elseuslova);
+    expectWellFormed(s);
+    run(s, C::prvi, {"b"});
+    run(s, C::wkr);
+    run(s, C::kp);
+
+    const std::vector<Row> want = {
+        {K::krug, "START", 1, 1, false, -1, -1, -1, 0},
+        {K::wpetlja, "i < 10", 1, 2, false, -1, -1, -1, 0},
+        {K::prav, "a", 1, 3, false, -1, 1, -1, 0},
+        {K::uslov, "a > 0", 1, 4, false, -1, 1, -1, 0},
+        {K::prav, "y1", 2, 1, true, 3, -1, -1, 0},
+        {K::prav, "n1", 2, 1, false, 3, -1, -1, 0},
+        {K::krajif, "", 1, 5, false, -1, 1, -1, 0},
+        {K::prav, "b", 1, 6, false, -1, 1, -1, 0},
+        {K::krajw, "", 1, 7, false, -1, -1, -1, 0},
+        {K::krajp, "END", 1, 8, false, -1, -1, -1, 0},
+    };
+    EXPECT_EQ(rows(s), want);
+    for (auto &b : s.list())
+        EXPECT_TRUE(b->endp) << kindName(b->oblik);
+    EXPECT_EQ(block(s, "y1").Top, block(s, "n1").Top);
+    EXPECT_EQ(s.at(6).Top, block(s, "y1").bottom());
+    expectWellFormed(s);
+    expectLayoutAgrees(s);
+}
+
 // Insertions before a case that call for no layout move its selector; the
 // case's indexes must follow it, or its next branch lands first.
 TEST(Insertion, CaseIndexesFollowTheSelectorWhenBlocksGoInBeforeIt)
