@@ -1,0 +1,285 @@
+// "Stampaj": the page as the printer gets it, printed to a PDF file and
+// looked at through pdftoppm.
+#include "support/session.h"
+
+#include "document/documentcommands.h"
+#include "layout/printing.h"
+#include "mainwindow/scenepainter.h"
+#include "model/qtcanvas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace tok;
+using namespace tok::test;
+
+namespace {
+
+// The example of the exported pictures, in a narrower window so that both
+// diagrams fit on an A4 page.
+void buildExample(Session &s)
+{
+    s.ui.measure = [](const std::string &t) {
+        return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
+    };
+    s.ui.width = 700;
+    Novi1Click(s.editor);
+    s.command(MenuCommand::unos, {"n"});
+    s.command(MenuCommand::prvi, {"f := 1"});
+    s.command(MenuCommand::wpo, {"n > 1"});
+    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
+    s.command(MenuCommand::wkr);
+    s.command(MenuCommand::elseuslov, {"f > 100"});
+    const std::int64_t condition = s.editor.koje_mesto;
+    s.command(MenuCommand::pf, {"Ispis(f)"});
+    s.select(condition);
+    s.command(MenuCommand::ne);
+    s.command(MenuCommand::iznos, {"'malo'"});
+    s.command(MenuCommand::kraj_elseuslova);
+    s.command(MenuCommand::kp);
+    s.newSubDiagram(false, 540, 20, {"Ispis(x: integer)"});
+    s.command(MenuCommand::iznos, {"'f = ', x"});
+    s.command(MenuCommand::kp);
+}
+
+bool isDark(QRgb c) { return qGray(c) < 128; }
+bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+bool darkNear(const QImage &img, QPoint p)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (img.rect().contains(q) && isDark(img.pixel(q)))
+                return true;
+        }
+    return false;
+}
+
+bool whiteAround(const QImage &img, QPoint p, int r)
+{
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint q = p + QPoint(dx, dy);
+            if (img.rect().contains(q) && qGray(img.pixel(q)) < 250)
+                return false;
+        }
+    return true;
+}
+
+QList<QPoint> inkPoints(Editor &e)
+{
+    QList<QPoint> pts;
+    for (auto &list : e.diagrams)
+        for (auto &b : *list) {
+            switch (b->oblik) {
+            case oblici::krug: pts << QPoint(toInt(b->Left + 50), toInt(b->Top + 10)); break;
+            case oblici::popr: case oblici::pofu:
+                pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 10));
+                break;
+            case oblici::krajif: case oblici::krajw: case oblici::krajc: break;
+            default: pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 5)); break;
+            }
+        }
+    for (const Segment &s : e.connectors)
+        if (s.visible())
+            pts << QPoint(toInt(s.left + s.width / 2), toInt(s.top + s.height / 2));
+    return pts;
+}
+
+// Accepts or cancels the print dialog once it is the active modal window.
+void answerPrintDialog(bool accept)
+{
+    QTimer::singleShot(50, [accept] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            answerPrintDialog(accept);
+            return;
+        }
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+    QString pdftoppm;
+
+    QString path(const QString &name) const { return QDir(tmp.path()).filePath(name); }
+
+    QImage pageImage(const QString &pdf, int dpi, const QString &name)
+    {
+        QProcess conv;
+        conv.start(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile"), pdf, path(name)});
+        if (!conv.waitForFinished(60000) || conv.exitCode() != 0)
+            return {};
+        return QImage(path(name + QStringLiteral(".png")));
+    }
+
+    static void toPdf(QPrinter &printer, const QString &file)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tmp.isValid());
+        pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed; printed pages cannot be looked at");
+    }
+
+private:
+    // Prints through the page function onto a PDF and reads the page back at
+    // one image pixel per device pixel.
+    QImage printed(Editor &e, const QString &name, QPoint *page)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        toPdf(printer, path(name + QStringLiteral(".pdf")));
+        QString error;
+        if (!printDocument(e, printer, &error)) {
+            qWarning() << error;
+            return {};
+        }
+        const int dpi = printer.resolution();
+        *page = printer.pageLayout().paintRectPixels(dpi).topLeft();
+        QImage img = pageImage(path(name + QStringLiteral(".pdf")), dpi, name);
+        const QSize full = printer.pageLayout().fullRectPixels(dpi).size();
+        if (qAbs(img.width() - full.width()) > 1 || qAbs(img.height() - full.height()) > 1)
+            return {};
+        return img;
+    }
+
+private slots:
+    void pageShowsBlocksAndLinesWhereTheWindowDoes()
+    {
+        Session s;
+        buildExample(s);
+        QVERIFY(s.ui.shownMessages.empty());
+        QVERIFY(s.editor.selectedBlock()->selektovan);
+        const QList<QPoint> ink = inkPoints(s.editor);
+
+        QPoint page;
+        const QImage img = printed(s.editor, QStringLiteral("stampa"), &page);
+        QVERIFY(!img.isNull());
+        for (const QPoint &p : ink)
+            QVERIFY2(darkNear(img, p + page), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY2(!isRed(img.pixel(x, y)), "the selection outline is the screen's");
+        QVERIFY(whiteAround(img, QPoint(60, 500) + page, 30));
+        copyToDocs(path("stampa.png"), QStringLiteral("print-example.png"));
+
+        // Segments the screen does not show, or shows as a box: upward, one
+        // pixel, empty, neither thin way.
+        const auto pool = s.editor.connectors;
+        s.editor.connectors.push_back({60, 520, 1, -40});
+        s.editor.connectors.push_back({120, 500, 1, 1});
+        s.editor.connectors.push_back({200, 500, 0, 1});
+        s.editor.connectors.push_back({260, 500, -5, 1});
+        s.editor.connectors.push_back({320, 500, 20, 3});
+        const QImage odd = printed(s.editor, QStringLiteral("segmenti"), &page);
+        QVERIFY(!odd.isNull());
+        QVERIFY(darkNear(odd, QPoint(60, 500) + page));
+        QVERIFY(darkNear(odd, QPoint(60, 485) + page));
+        QVERIFY(whiteAround(odd, QPoint(60, 530) + page, 3));
+        QVERIFY(darkNear(odd, QPoint(120, 500) + page));
+        QVERIFY(whiteAround(odd, QPoint(200, 500) + page, 3));
+        QVERIFY(whiteAround(odd, QPoint(258, 500) + page, 3));
+        QVERIFY(whiteAround(odd, QPoint(330, 501) + page, 3));
+        s.editor.connectors = pool;
+
+        // Scrolled, the page shows the window's view: everything moves up and left.
+        s.ui.sx = 200;
+        s.ui.sy = 40;
+        const QImage moved = printed(s.editor, QStringLiteral("pomereno"), &page);
+        QVERIFY(!moved.isNull());
+        for (const QPoint &p : ink)
+            if (p.x() - 200 >= 0 && p.y() - 40 >= 0)
+                QVERIFY(darkNear(moved, p - QPoint(200, 40) + page));
+        const TBlok &start = s.at(0);
+        QVERIFY(whiteAround(moved, QPoint(toInt(start.Left + 50), toInt(start.Top + 10)) + page, 2));
+    }
+
+    void throughThePrintDialog()
+    {
+        Session s;
+        buildExample(s);
+
+        // Cancel: no job at all.
+        QPrinter cancelled(QPrinter::ScreenResolution);
+        toPdf(cancelled, path("otkazano.pdf"));
+        answerPrintDialog(false);
+        QVERIFY(!runPrintDialog(cancelled, nullptr));
+        QVERIFY(!QFile::exists(path("otkazano.pdf")));
+
+        // OK with no printer installed: the dialog's PDF file.
+        QPrinter printer(QPrinter::ScreenResolution);
+        toPdf(printer, path("dijalog.pdf"));
+        answerPrintDialog(true);
+        QVERIFY(runPrintDialog(printer, nullptr));
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QString error;
+        QVERIFY2(printDocument(s.editor, printer, &error), qPrintable(error));
+        QImage img = pageImage(printer.outputFileName(), printer.resolution(), QStringLiteral("dijalog"));
+        QVERIFY(!img.isNull());
+        const QPoint page = printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
+        for (const QPoint &p : inkPoints(s.editor))
+            QVERIFY(darkNear(img, p + page));
+
+        // The menu command itself, cancelled, leaves the document as it was.
+        s.editor.modified = false;
+        const auto before = s.editor.connectors;
+        answerPrintDialog(false);
+        Stampaj1Click(s.editor, nullptr);
+        QVERIFY(!s.editor.modified);
+        QCOMPARE(s.editor.connectors, before);
+    }
+
+    void aJobThatCannotStartSaysWhy()
+    {
+        Session s;
+        QPrinter printer(QPrinter::ScreenResolution);
+        toPdf(printer, path("nema/stampa.pdf"));
+        QString error;
+        QVERIFY(!printDocument(s.editor, printer, &error));
+        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
+    }
+
+private:
+    static void copyToDocs(const QString &from, const QString &name)
+    {
+        const QString docs = qEnvironmentVariable("TOKOVNIK_DOCS_OUT");
+        if (docs.isEmpty())
+            return;
+        QFile::remove(QDir(docs).filePath(name));
+        QVERIFY(QFile::copy(from, QDir(docs).filePath(name)));
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"
