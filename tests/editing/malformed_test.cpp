@@ -1,0 +1,73 @@
+// Insertion and closing on diagrams that no editor writes (a damaged file):
+// stored indexes past the list, depths without a chain, ends without heads.
+// Every command on every block must end without failing.
+#include "support/fixture.h"
+#include "support/session.h"
+
+#include "editing/commands.h"
+#include "mainwindow/completion.h"
+#include "model/texthandover.h"
+
+#include <gtest/gtest.h>
+
+namespace tok::test {
+namespace {
+
+using C = MenuCommand;
+using K = oblici;
+
+void buildDamaged(Session &s)
+{
+    appendBlock(s, {.kind = K::prav, .gde = 99, .cgde = 50});
+    appendBlock(s, {.kind = K::uslov});
+    appendBlock(s, {.kind = K::prav, .hy = 3, .pos = 1, .yesBranch = true});
+    appendBlock(s, {.kind = K::ctelo, .cgde = -1, .chy = 5, .pos = 1});
+    appendBlock(s, {.kind = K::krajif, .hy = 2, .parent = 2});
+    appendBlock(s, {.kind = K::cuslov, .cgde = 1});
+    appendBlock(s, {.kind = K::krajc, .cgde = 99});
+    appendBlock(s, {.kind = K::krajw, .gde = 0});
+    appendBlock(s, {.kind = K::prav, .hy = 0, .gde = -7, .cgde = -3});
+    appendBlock(s, {.kind = K::dauslov, .gde = 4});
+    appendBlock(s, {.kind = K::prav, .hy = 2, .gde = 10, .cgde = 6, .pos = 1, .parent = 11});
+    appendBlock(s, {.kind = K::uslov, .hy = 2, .cgde = 6, .pos = 1, .parent = 4});
+}
+
+const MenuCommand ownCommands[] = {
+    C::prvi, C::unos, C::iznos, C::elseuslov, C::kraj_elseuslova, C::da, C::ne, C::uslov,
+    C::kraj_uslova, C::cc, C::nbl, C::kc, C::wpo, C::wkr, C::fpo, C::fkr, C::rpo, C::rkr,
+    C::pf, C::kp,
+};
+
+TEST(DamagedDiagram, EveryCommandOnEveryBlockEndsCleanly)
+{
+    std::int64_t blocks = 0;
+    {
+        Session s;
+        buildDamaged(s);
+        blocks = count(s.list());
+    }
+    for (const bool da : {true, false}) {
+        for (std::int64_t i = 0; i < blocks; ++i) {
+            for (const MenuCommand c : ownCommands) {
+                SCOPED_TRACE(testing::Message() << "block " << i << " command " << static_cast<int>(c)
+                                                << (da ? " Da" : " Ne"));
+                Session s;
+                s.ui.answerAny = Answer::ok;
+                buildDamaged(s);
+                s.editor.menu.daChecked = da;
+                s.select(i);
+                const int shows = s.ui.dialogShows;
+                runMenuCommand(s.editor, c);
+                if (s.ui.dialogShows > shows && OKClick(s.editor, {"t"}))
+                    FormActivate(s.editor);
+                ASSERT_NE(s.editor.selectedBlock(), nullptr);
+                for (auto &b : s.list())
+                    ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(s.editor.memo.empty());
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tok::test
