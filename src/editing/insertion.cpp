@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace tok {
 namespace {
@@ -156,7 +157,7 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
     f.centre = request.Left;
     f.top = request.Top;
 
-    // The rows below share their source: the structure the new block joins.
+    // A join or a case end continues the sequence of the structure it closes.
     auto copyFrom = [&f](const TBlok &Q) {
         f.pos = (Q.nest ? Q.nest->pos : 0) + 1;
         f.yesBranch = Q.nest && Q.nest->yesBranch;
