@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,9 +49,12 @@ void paintArea(Editor &editor, QPainter &painter, const QRect &area)
     paintScene(editor, painter, area, false);
 }
 
+// Empty when the picture is too large to be held in memory.
 QByteArray png(Editor &editor, const QRect &area, int scale)
 {
     QImage image(area.size() * scale, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     image.fill(Qt::white);
     const int dpm = qRound(screenDpi * scale / 0.0254);
     image.setDotsPerMeterX(dpm);
@@ -129,9 +133,18 @@ bool exportImage(Editor &editor, const QString &path, QString *error)
         return false;
     }
     const QRect area = exportArea(editor);
-    if (ext == QLatin1String("png"))
-        return writeBytes(path, png(editor, area, 1), error)
-            && writeBytes(doubleSizePath(path), png(editor, area, 2), error);
+    if (ext == QLatin1String("png")) {
+        const QByteArray normal = png(editor, area, 1);
+        const QByteArray doubled = png(editor, area, 2);
+        if (normal.isEmpty() || doubled.isEmpty()) {
+            if (error)
+                *error = path + QStringLiteral(": slika je prevelika (%1 x %2 piksela)")
+                                    .arg(area.width())
+                                    .arg(area.height());
+            return false;
+        }
+        return writeBytes(path, normal, error) && writeBytes(doubleSizePath(path), doubled, error);
+    }
     if (ext == QLatin1String("svg"))
         return writeBytes(path, svg(editor, area), error);
     return writeBytes(path, pdf(editor, area), error);
@@ -141,23 +154,25 @@ bool exportImageDialog(Editor &editor, QWidget *parent)
 {
     QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // As the editor's other file dialogs: no overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
                                  QStringLiteral("PDF dokument (*.pdf)")};
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &f) {
-        static const char *const suffixes[] = {"png", "svg", "pdf"};
-        const auto i = filters.indexOf(f);
-        if (i >= 0)
-            dialog.setDefaultSuffix(QLatin1String(suffixes[i]));
-    });
     dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
     // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
     // decides where "Snimi" and "Snimi PAS" write.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    // A name typed without extension takes the format of the chosen filter.
+    QString file = dialog.selectedFiles().constFirst();
+    if (QFileInfo(file).suffix().isEmpty()) {
+        static const char *const suffixes[] = {"png", "svg", "pdf"};
+        const auto i = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+        file += QLatin1Char('.') + QLatin1String(suffixes[i]);
+    }
     QString error;
-    if (!exportImage(editor, dialog.selectedFiles().constFirst(), &error)) {
+    if (!exportImage(editor, file, &error)) {
         QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
         return false;
     }

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +19,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -227,6 +230,41 @@ private slots:
 
         copyToDocs(path("primer.svg"), QStringLiteral("export-example.svg"));
         copyToDocs(path("primer.pdf"), QStringLiteral("export-example.pdf"));
+    }
+
+    void theMenuDialogChoosesTheFormat()
+    {
+        Session s;
+        buildExample(s);
+        const QString startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        const auto answer = [](const QString &filter, const QString &name) {
+            QTimer::singleShot(50, [=] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                if (!filter.isEmpty())
+                    dialog->selectNameFilter(filter);
+                auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                if (!name.isEmpty()) {
+                    edit->clear();
+                    QTest::keyClicks(edit, name);
+                }
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        };
+        // Offered under the document's name, as a PNG.
+        answer(QString(), QString());
+        QVERIFY(exportImageDialog(s.editor, nullptr));
+        QVERIFY(!QImage(path("Primer.png")).isNull());
+        QVERIFY(QFile::exists(path("Primer@2x.png")));
+        // A name typed without extension takes the chosen format's.
+        answer(QStringLiteral("SVG slika (*.svg)"), QStringLiteral("crtez"));
+        QVERIFY(exportImageDialog(s.editor, nullptr));
+        QVERIFY(QSvgRenderer(path("crtez.svg")).isValid());
+        // The current directory stays where "Snimi" expects it.
+        QCOMPARE(QDir::currentPath(), QDir(tmp.path()).canonicalPath());
+        QDir::setCurrent(startDir);
     }
 
     void failuresSayWhy()
