@@ -47,6 +47,24 @@ TEST(Insertion, DaFillsTheYesBranchTopDown)
     expectLayoutAgrees(s);
 }
 
+TEST(Insertion, DaOnAnEmptyYesBranchGoesBeforeTheNoBranch)
+{
+    Session s;
+    on(s, "START", C::elseuslov, {"c"});
+    run(s, C::ne);
+    run(s, C::prvi, {"n"});
+    on(s, "c", C::da);
+    run(s, C::prvi, {"y"});
+
+    EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "c", "y", "n"}));
+    EXPECT_EQ(rows(s)[2], (Row{K::prav, "y", 2, 1, true, 1, -1, -1, 0}));
+    EXPECT_EQ(rows(s)[3], (Row{K::prav, "n", 2, 1, false, 1, -1, -1, 0}));
+    EXPECT_EQ(block(s, "y").Top, block(s, "c").bottom());
+    EXPECT_EQ(block(s, "n").Top, block(s, "c").bottom());
+    expectWellFormed(s);
+    expectLayoutAgrees(s);
+}
+
 struct NoBranchCase {
     const char *name;
     std::vector<std::string> yesBlocks;
