@@ -521,7 +521,7 @@ TEST(InsertionMends, NewOuterBranchPassesOverAnInnerCase)
     expectLayoutAgrees(s);
 }
 
-// The small program of the issue: a while loop holding an if-then-else, then END.
+// A small program: a while loop holding an if-then-else, then END.
 TEST(Insertion, WhileLoopHoldingAnIfThenElse)
 {
     Session s;
