@@ -1,0 +1,501 @@
+// Random command sequences through the core, as a user could give them, with
+// the store's invariants checked after every command and the document's
+// stability after every sequence.
+//
+// TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
+// TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards);
+//                              the sanitizer build runs fewer.
+#include "fuzz/driver.h"
+
+#include "document/diagramfile.h"
+#include "document/documentcommands.h"
+#include "editing/keyboard.h"
+#include "layout/connectors.h"
+#include "layout/moving.h"
+#include "layout/placeblocks.h"
+#include "mainwindow/subdiagram.h"
+#include "pascal/translator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace tok::test {
+namespace {
+
+constexpr int shards = 10;
+constexpr int commandsPerSequence = 200;
+
+// splitmix64: the same numbers on every platform and library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 1) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // 0 .. n-1
+    std::int64_t below(std::int64_t n) { return n <= 0 ? 0 : static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t state_;
+};
+
+std::int64_t envNumber(const char *name, std::int64_t fallback)
+{
+    const char *v = std::getenv(name);
+    return v && *v ? std::strtoll(v, nullptr, 10) : fallback;
+}
+
+// Every field the editor keeps, as text: two states are the same exactly when
+// their dumps are.
+std::string dump(Editor &e)
+{
+    std::unordered_map<const NestNode *, std::string> owner;
+    for (std::size_t d = 0; d < e.diagrams.size(); ++d)
+        for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i)
+            owner[(*e.diagrams[d])[i]->nest] = std::to_string(d) + "." + std::to_string(i);
+    std::ostringstream o;
+    o << "sel " << e.koja_lista << ' ' << e.koje_mesto << " last " << e.lastDiagramIndex
+      << " modified " << e.modified << " daChecked " << e.menu.daChecked << '\n';
+    for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
+        for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i) {
+            const TBlok &b = *(*e.diagrams[d])[i];
+            o << d << '.' << i << ' ' << kindName(b.oblik) << " L" << b.Left << " T" << b.Top
+              << " W" << b.Width << " H" << b.Height << " refy" << b.refy << " endp" << b.endp
+              << " brred" << b.brred << " hy" << b.hy << " gde" << b.gde << " prip" << b.prip
+              << " chy" << b.chy << " cgde" << b.cgde << " pomak" << b.pomak << " sel"
+              << b.selektovan << " font" << int(b.font) << " drag" << b.draggable << " menu"
+              << b.hasMenu << " dbl" << b.editOnDoubleClick;
+            for (const auto &l : b.lines)
+                o << " [" << l << ']';
+            if (b.nest) {
+                const auto p = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
+                o << " pos" << b.nest->pos << " kind" << kindName(b.nest->kind) << " yes"
+                  << b.nest->yesBranch << " parent "
+                  << (!b.nest->parent ? std::string("-")
+                      : p != owner.end() ? p->second : "free" + std::to_string(b.nest->parent->pos));
+            }
+            o << '\n';
+        }
+    }
+    for (const Segment &s : e.connectors)
+        o << "seg " << s.left << ' ' << s.top << ' ' << s.width << ' ' << s.height << '\n';
+    return o.str();
+}
+
+// A full connector pass on the pool as it stands and one from an empty pool,
+// with the editor put back as it was.
+bool fullPassIsThePicture(Editor &e, std::string &why)
+{
+    const std::vector<Segment> pool = e.connectors;
+    const std::int64_t counter = e.segmentCounter;
+    BlockList *cd = e.currentDiagram;
+    TBlok *cb = e.currentBlock;
+    std::vector<std::int64_t> refy;
+    for (auto &l : e.diagrams)
+        for (auto &b : *l)
+            refy.push_back(b->refy);
+
+    placeConnectors(e, false, 0);
+    const std::vector<Segment> fromPool = e.connectors;
+    e.connectors.clear();
+    placeConnectors(e, false, 0);
+    const bool same = fromPool == e.connectors;
+    if (!same)
+        why = "a full pass leaves " + std::to_string(fromPool.size()) + " segments, from an empty pool "
+            + std::to_string(e.connectors.size()) + " (or the same count, other segments)";
+
+    e.connectors = pool;
+    e.segmentCounter = counter;
+    e.currentDiagram = cd;
+    e.currentBlock = cb;
+    std::size_t k = 0;
+    for (auto &l : e.diagrams)
+        for (auto &b : *l)
+            b->refy = refy[k++];
+    return same;
+}
+
+class Sequence {
+public:
+    Sequence(std::uint64_t seed, bool verbose, const std::string &folder)
+        : rng_(seed), verbose_(verbose), folder_(folder)
+    {
+        ui().answer = [this](const std::string &text, MessageKind, Buttons b) {
+            Answer a = Answer::ok;
+            switch (b) {
+            case Buttons::ok: a = Answer::ok; break;
+            case Buttons::okCancel: a = rng_.chance(75) ? Answer::ok : Answer::cancel; break;
+            case Buttons::yesNo: a = rng_.chance(50) ? Answer::yes : Answer::no; break;
+            case Buttons::yesNoCancel: {
+                const std::int64_t r = rng_.below(3);
+                a = r == 0 ? Answer::yes : r == 1 ? Answer::no : Answer::cancel;
+                break;
+            }
+            }
+            log("  box \"" + text + "\" -> " + std::to_string(int(a)));
+            return a;
+        };
+        ui().savePath = [this]() -> std::optional<std::string> {
+            if (rng_.chance(15)) {
+                log("  save dialog cancelled");
+                return std::nullopt;
+            }
+            const std::string p = folder_ + "/doc" + std::to_string(rng_.below(3)) + ".tkv";
+            log("  save as " + p);
+            return p;
+        };
+        ui().openPath = [this]() -> std::optional<std::string> {
+            if (rng_.chance(10)) {
+                log("  open dialog cancelled");
+                return std::nullopt;
+            }
+            const std::string p = folder_ + "/doc" + std::to_string(rng_.below(4)) + ".tkv";
+            log("  open " + p);
+            return p;
+        };
+    }
+
+    // Runs the sequence; returns the first broken rule, or "" when none broke.
+    std::string run()
+    {
+        for (int step = 0; step < commandsPerSequence; ++step) {
+            oneCommand();
+            std::string why = checkAfterCommand();
+            if (!why.empty())
+                return "after command " + std::to_string(step) + ": " + why;
+        }
+        log("blocks at the end: " + std::to_string(ed().blockCount()));
+        return checkAfterSequence();
+    }
+
+    const std::vector<std::string> &trace() const { return trace_; }
+
+private:
+    fuzz::AnsweringUi &ui() { return d_.ui; }
+    Editor &ed() { return d_.editor; }
+
+    void log(const std::string &s)
+    {
+        trace_.push_back(s);
+        if (verbose_)
+            std::cout << s << '\n';
+    }
+
+    std::string randomLine()
+    {
+        static const char *const words[] = {"a", "i := i + 1", "x > 0", "n", "s := s + a[i]",
+                                            "crtaj(n)", "k", "'zdravo'", "j := 1 to n",
+                                            "čćšđž", "日本", "", " ", "a;", "b;;"};
+        if (rng_.chance(5))
+            return std::string(static_cast<std::size_t>(20 + rng_.below(30)), 'w');
+        return words[rng_.below(std::size(words))];
+    }
+
+    // The "Tekst" dialog is modal for the main window: it is answered at once.
+    void answerDialog(int shownBefore)
+    {
+        if (ui().dialogShows == shownBefore)
+            return;
+        for (;;) {
+            const std::int64_t r = rng_.below(100);
+            if (r < 8) {
+                log("  Otkazi");
+                OtkaziClick(ed());
+                FormActivate(ed());
+                if (handOver_)
+                    log("  (no block selected)");
+                return;
+            }
+            std::vector<std::string> lines;
+            const std::int64_t n = r < 14 ? 7 : rng_.below(7);
+            for (std::int64_t i = 0; i < n; ++i)
+                lines.push_back(randomLine());
+            log("  OK with " + std::to_string(n) + " lines");
+            if (OKClick(ed(), lines)) {
+                FormActivate(ed());
+                if (handOver_ && ed().selectedBlock() && ed().selectedBlock()->selektovan)
+                    handOver_ = false;
+                return;
+            }
+        }
+    }
+
+    TBlok *randomBlock(std::int64_t &diagram, std::int64_t &index)
+    {
+        diagram = rng_.below(static_cast<std::int64_t>(ed().diagrams.size()));
+        BlockList &l = ed().diagram(diagram);
+        index = rng_.below(count(l));
+        return blockAt(l, index);
+    }
+
+    void click(TBlok *b, std::int64_t d, std::int64_t i)
+    {
+        log("click " + std::to_string(d) + "." + std::to_string(i));
+        selectBlock(ed(), b);
+        handOver_ = false;
+    }
+
+    void menuCommand()
+    {
+        // A right click on a block (the selected one, most often) opens the menu.
+        std::int64_t d = ed().koja_lista, i = ed().koje_mesto;
+        TBlok *b = ed().selectedBlock();
+        if (!b || handOver_ || rng_.chance(25))
+            b = randomBlock(d, i);
+        click(b, d, i);
+        adjustBlockMenu(ed(), *b);
+        if (b->oblik == oblici::krajp)
+            return;
+        // The user picks among the entries the menu offers.
+        std::vector<MenuCommand> offered;
+        for (int k = 0; k < menuCommandCount; ++k)
+            if (ed().menu.isEnabled(static_cast<MenuCommand>(k)))
+                offered.push_back(static_cast<MenuCommand>(k));
+        if (offered.empty())
+            return;
+        const MenuCommand c = offered[static_cast<std::size_t>(rng_.below(static_cast<std::int64_t>(offered.size())))];
+        log("menu " + std::to_string(int(c)));
+        const int shows = ui().dialogShows;
+        runMenuCommand(ed(), c);
+        answerDialog(shows);
+    }
+
+    void key()
+    {
+        static const Key arrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+        static const char letters[] = "BCDEFIKNPRTUWAZ";
+        Key k;
+        Modifiers m;
+        const std::int64_t r = rng_.below(10);
+        if (r < 5) {
+            k = arrows[rng_.below(4)];
+        } else if (r < 6) {
+            k = Key::Space;
+        } else {
+            k = letterKey(letters[rng_.below(sizeof letters - 1)]);
+            m.ctrl = rng_.chance(50);
+            m.shift = !m.ctrl || rng_.chance(5);
+        }
+        log("key " + std::to_string(int(k)) + (m.ctrl ? " ctrl" : "") + (m.shift ? " shift" : ""));
+        const int shows = ui().dialogShows;
+        FormKeyDown(ed(), k, m);
+        answerDialog(shows);
+    }
+
+    void oneCommand()
+    {
+        const std::int64_t r = rng_.below(1000);
+        if (r < 450) {
+            menuCommand();
+        } else if (r < 750) {
+            key();
+        } else if (r < 850) {
+            std::int64_t d, i;
+            TBlok *b = randomBlock(d, i);
+            click(b, d, i);
+        } else if (r < 880) {
+            const std::int64_t x = rng_.below(1500), y = rng_.below(1000);
+            const bool function = rng_.chance(50);
+            log(std::string(function ? "Funkcija" : "Procedura") + " at " + std::to_string(x) + ","
+                + std::to_string(y));
+            FormMouseDown(ed(), x, y);
+            const int shows = ui().dialogShows;
+            handOver_ = true;
+            if (function)
+                Funkcija1Click(ed());
+            else
+                P1Click(ed());
+            answerDialog(shows);
+        } else if (r < 900) {
+            const std::int64_t d = rng_.below(static_cast<std::int64_t>(ed().diagrams.size()));
+            const std::int64_t x = rng_.below(1500) - 100, y = rng_.below(1200) - 100;
+            TBlok &first = *ed().diagram(d).front();
+            log("drag " + std::to_string(d) + " to " + std::to_string(x) + "," + std::to_string(y));
+            if (FormDragOver(&first))
+                FormDragDrop(ed(), first, x, y);
+        } else if (r < 930) {
+            log("Obnovi");
+            Sredi1Click(ed());
+        } else if (r < 950) {
+            log("Alg >> Pas");
+            (void)translateToPascal(ed());
+        } else if (r < 965) {
+            log("Snimi");
+            Snimi1Click(ed());
+        } else if (r < 975) {
+            log("Snimi kao");
+            Snimikao1Click(ed());
+        } else if (r < 985) {
+            log("Otvori");
+            Otvori1Click(ed());
+            handOver_ = false;
+        } else {
+            log("Novi");
+            Novi1Click(ed());
+            handOver_ = false;
+        }
+    }
+
+    std::string checkAfterCommand()
+    {
+        Editor &e = ed();
+        if (e.diagrams.empty())
+            return "no diagram";
+        if (e.lastDiagramIndex != static_cast<std::int64_t>(e.diagrams.size()) - 1)
+            return "lastDiagramIndex " + std::to_string(e.lastDiagramIndex) + " with "
+                + std::to_string(e.diagrams.size()) + " diagrams";
+        std::unordered_set<const TBlok *> seen;
+        std::int64_t selected = 0;
+        std::int64_t selD = -1, selI = -1;
+        for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
+            BlockList &l = *e.diagrams[d];
+            if (l.empty())
+                return "diagram " + std::to_string(d) + " is empty";
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                const TBlok *b = l[i].get();
+                const std::string at = std::to_string(d) + "." + std::to_string(i);
+                if (!b)
+                    return "empty entry at " + at;
+                if (!seen.insert(b).second)
+                    return "block at " + at + " stands in two places";
+                if (b->prip != static_cast<std::int64_t>(d))
+                    return "block at " + at + " has prip " + std::to_string(b->prip);
+                if (!b->nest)
+                    return "block at " + at + " has no chain node";
+                if (b->selektovan) {
+                    ++selected;
+                    selD = static_cast<std::int64_t>(d);
+                    selI = static_cast<std::int64_t>(i);
+                }
+            }
+        }
+        if (handOver_) {
+            if (selected > 1)
+                return std::to_string(selected) + " blocks selected";
+        } else {
+            if (selected != 1)
+                return std::to_string(selected) + " blocks selected";
+            if (selD != e.koja_lista || selI != e.koje_mesto)
+                return "koja_lista/koje_mesto " + std::to_string(e.koja_lista) + "."
+                    + std::to_string(e.koje_mesto) + " but the selected block is "
+                    + std::to_string(selD) + "." + std::to_string(selI);
+        }
+        std::string why;
+        if (!fullPassIsThePicture(e, why))
+            return why;
+        return "";
+    }
+
+    std::string checkAfterSequence()
+    {
+        Editor &e = ed();
+        Sredi1Click(e);
+        const std::string once = dump(e);
+        Sredi1Click(e);
+        const std::string twice = dump(e);
+        if (once != twice)
+            return "a second Obnovi changes the document:\n" + firstDifference(once, twice);
+
+        const std::vector<std::uint8_t> written = encodeDiagramBytes(e);
+        fuzz::Driver back;
+        const FileResult r = readDiagramBytes(back.editor, written);
+        if (!r.ok())
+            return "the written document is refused: " + fileErrorText(r, "memory");
+        if (encodeDiagramBytes(back.editor) != written)
+            return "write, read and write give other bytes";
+        const std::vector<std::string> pas = translateToPascal(e);
+        if (pas.empty())
+            return "the translation is empty";
+        return "";
+    }
+
+    static std::string firstDifference(const std::string &a, const std::string &b)
+    {
+        std::istringstream x(a), y(b);
+        std::string l, m;
+        while (true) {
+            const bool gx = static_cast<bool>(std::getline(x, l));
+            const bool gy = static_cast<bool>(std::getline(y, m));
+            if (!gx && !gy)
+                return "(no line differs)";
+            if (!gx || !gy || l != m)
+                return "  first: " + (gx ? l : "<end>") + "\n  again: " + (gy ? m : "<end>");
+        }
+    }
+
+    Random rng_;
+    bool verbose_;
+    std::string folder_;
+    fuzz::Driver d_;
+    bool handOver_ = false;
+    std::vector<std::string> trace_;
+};
+
+std::string tempFolder()
+{
+    // Every save syncs its file; memory-backed storage keeps that cheap.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string t = (base / "tokovnik-random-XXXXXX").string();
+    if (!::mkdtemp(t.data()))
+        return ".";
+    return t;
+}
+
+void runSeeds(std::uint64_t first, std::uint64_t n, bool verbose)
+{
+    const std::string folder = tempFolder();
+    for (std::uint64_t seed = first; seed < first + n; ++seed) {
+        // Files written by one sequence are not the next one's to open.
+        for (int k = 0; k < 4; ++k)
+            std::filesystem::remove(folder + "/doc" + std::to_string(k) + ".tkv");
+        Sequence s(seed, verbose, folder);
+        const std::string why = s.run();
+        if (!why.empty()) {
+            std::ostringstream tail;
+            const auto &t = s.trace();
+            for (std::size_t i = t.size() > 30 ? t.size() - 30 : 0; i < t.size(); ++i)
+                tail << "    " << t[i] << '\n';
+            ADD_FAILURE() << "seed " << seed << " " << why << "\n  last commands:\n" << tail.str()
+                          << "  replay: TOKOVNIK_RANDOM_SEED=" << seed << " " << ::testing::internal::GetArgvs()[0]
+                          << " --gtest_filter='*'";
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+class RandomEditing : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomEditing, EveryCommandKeepsTheStoreAndEverySequenceTheDocument)
+{
+    const std::int64_t one = envNumber("TOKOVNIK_RANDOM_SEED", -1);
+    if (one >= 0) {
+        if (GetParam() == 0)
+            runSeeds(static_cast<std::uint64_t>(one), 1, true);
+        return;
+    }
+    const std::int64_t perShard = envNumber("TOKOVNIK_RANDOM_SEQUENCES", 500);
+    runSeeds(static_cast<std::uint64_t>(GetParam()) * static_cast<std::uint64_t>(perShard),
+             static_cast<std::uint64_t>(perShard), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, RandomEditing, ::testing::Range(0, shards));
+
+} // namespace
+} // namespace tok::test
