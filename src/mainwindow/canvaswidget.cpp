@@ -6,11 +6,6 @@
 #include "model/diagramstore.h"
 #include "model/texthandover.h"
 
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,8 +16,6 @@
 
 namespace tok {
 
-const char *CanvasWidget::dragMimeType = "application/x-tokovnik-first-block";
-
 CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent)
     : QWidget(parent), editor_(editor), scrollArea_(scrollArea)
 {
@@ -31,7 +24,7 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setAcceptDrops(true);
+    setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     // Opaque painting: the paint routine fills what it is asked to repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,6 +84,11 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    if (dragged_) {
+        // Another button ends the drag without a drop.
+        finishDrag(p, false);
+        return;
+    }
     const Hit hit = hitTest(p);
     rightPressOnBlock_ = false;
     rightPressOnBackground_ = false;
@@ -114,6 +112,11 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (dragged_) {
+        if (event->button() == Qt::LeftButton)
+            finishDrag(event->position().toPoint(), true);
+        return;
+    }
     if (event->button() != Qt::RightButton)
         return;
     const bool onBlock = rightPressOnBlock_;
@@ -130,6 +133,8 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (dragged_)
+        return;
     const Hit hit = hitTest(event->position().toPoint());
     if (!hit.block)
         return;
@@ -147,6 +152,13 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (dragged_) {
+        finishDrag(QPoint(), false);
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+    }
     // The keys are the main window's, never the scroll area's.
     if (onKey)
         onKey(event);
@@ -155,47 +167,39 @@ void CanvasWidget::keyPressEvent(QKeyEvent *event)
 
 void CanvasWidget::startDrag(TBlok &block)
 {
+    // The drag stays inside this window, as the blocks do; the press grabs
+    // the mouse, so the move and release events come here wherever they are.
     dragged_ = &block;
-    auto *drag = new QDrag(this);
-    auto *mime = new QMimeData;
-    mime->setData(dragMimeType, QByteArray());
-    drag->setMimeData(mime);
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
-    dragged_ = nullptr;
+    setCursor(Qt::ForbiddenCursor);
 }
 
 bool CanvasWidget::acceptsDropAt(QPoint p) const
 {
-    return dragged_ && FormDragOver(dragged_) && hitTest(p).background();
+    return dragged_ && FormDragOver(dragged_) && rect().contains(p) && hitTest(p).background();
 }
 
-void CanvasWidget::dragEnterEvent(QDragEnterEvent *event)
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->source() == this && event->mimeData()->hasFormat(dragMimeType))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void CanvasWidget::dragMoveEvent(QDragMoveEvent *event)
-{
-    // The cursor tells whether a drop here would be taken.
-    if (event->source() == this && acceptsDropAt(event->position().toPoint()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void CanvasWidget::dropEvent(QDropEvent *event)
-{
-    const QPoint p = event->position().toPoint();
-    if (event->source() != this || !acceptsDropAt(p)) {
-        event->ignore();
+    if (!dragged_)
         return;
+    // The cursor tells whether a drop here would be taken.
+    setCursor(acceptsDropAt(event->position().toPoint()) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void CanvasWidget::finishDrag(QPoint p, bool drop)
+{
+    TBlok *source = dragged_;
+    dragged_ = nullptr;
+    unsetCursor();
+    // A command run while dragging may have replaced the document.
+    bool alive = false;
+    for (auto &list : editor_.diagrams)
+        for (auto &b : *list)
+            alive = alive || b.get() == source;
+    if (drop && alive && FormDragOver(source) && rect().contains(p) && hitTest(p).background()) {
+        FormDragDrop(editor_, *source, p.x(), p.y());
+        editor_.ui.changed();
     }
-    event->acceptProposedAction();
-    FormDragDrop(editor_, *dragged_, p.x(), p.y());
-    editor_.ui.changed();
 }
 
 } // namespace tok

@@ -30,8 +30,8 @@ public:
     // and never less than the visible area.
     void updateExtent();
 
-    // The mime type that carries a dragged first block inside this process.
-    static const char *dragMimeType;
+    // The first block being dragged, or nullptr.
+    TBlok *draggedBlock() const { return dragged_; }
     static constexpr int scrollMargin = 50;
 
     // Keys typed while the canvas has the focus.
@@ -47,14 +47,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void startDrag(TBlok &block);
+    void finishDrag(QPoint canvasPos, bool drop);
     bool acceptsDropAt(QPoint canvasPos) const;
 
     Editor &editor_;

@@ -1,0 +1,119 @@
+// Dragging a diagram by its first block with the mouse.
+#include "gui/guihelpers.h"
+
+
+using namespace tok;
+
+namespace {
+
+// Presses the left button on `from`, moves to `to` and releases there; the
+// cursor shape shown on arriving lands in `*shape`.
+void dragTo(EditorWindows &w, QPoint from, QPoint to, Qt::CursorShape *shape = nullptr)
+{
+    CanvasWidget *c = w.Form1.canvas();
+    QTest::mousePress(c, Qt::LeftButton, {}, from);
+    QTest::mouseMove(c, (from + to) / 2);
+    QTest::mouseMove(c, to);
+    if (shape)
+        *shape = c->cursor().shape();
+    QTest::mouseRelease(c, Qt::LeftButton, {}, to);
+}
+
+struct Place {
+    std::int64_t left, top;
+    bool operator==(const Place &) const = default;
+};
+
+std::vector<Place> places(EditorWindows &w, int diagram)
+{
+    std::vector<Place> out;
+    for (auto &b : w.editor.diagram(diagram))
+        out.push_back({b->Left, b->Top});
+    return out;
+}
+
+// START with one statement under it; the statement is selected.
+void startAndStatement(EditorWindows &w)
+{
+    QTest::keyClick(w.Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
+    guitest::typeAndConfirm(w, {QStringLiteral("x")});
+    QCOMPARE(w.editor.diagram(0).size(), std::size_t(2));
+}
+
+} // namespace
+
+class DragTest : public QObject {
+    Q_OBJECT
+private slots:
+    void droppingStartOnTheBackgroundMovesTheDiagram()
+    {
+        auto w = guitest::startEditor();
+        startAndStatement(*w);
+        Editor &e = w->editor;
+        const std::vector<Place> before = places(*w, 0);
+        const TBlok &start = *e.diagram(0)[0];
+        e.modified = false;
+
+        Qt::CursorShape shape = Qt::ArrowCursor;
+        dragTo(*w, guitest::centreOf(start), QPoint(150, 300), &shape);
+        QCOMPARE(shape, Qt::DragMoveCursor);
+        const std::vector<Place> after = places(*w, 0);
+        QCOMPARE(after[0].left, 150 - 20);
+        QCOMPARE(after[0].top, 300 - 20);
+        const std::int64_t dx = after[0].left - before[0].left, dy = after[0].top - before[0].top;
+        QCOMPARE(after[1].left, before[1].left + dx);
+        QCOMPARE(after[1].top, before[1].top + dy);
+        // Neither the selection nor the change flag moves with it, and the
+        // press did not reach START as a click.
+        QVERIFY(!e.modified);
+        QCOMPARE(e.koje_mesto, 1);
+        QVERIFY(!start.selektovan);
+        QVERIFY(!w->Form3.isVisible());
+    }
+
+    void droppingStartOnABlockMovesNothing()
+    {
+        auto w = guitest::startEditor();
+        startAndStatement(*w);
+        // A procedure heading to drop onto, in another diagram.
+        QTest::mouseClick(w->Form1.canvas(), Qt::RightButton, {}, QPoint(60, 300));
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
+        guitest::typeAndConfirm(*w, {QStringLiteral("P")});
+        const std::vector<Place> main = places(*w, 0), proc = places(*w, 1);
+        const TBlok &heading = *w->editor.diagram(1)[0];
+
+        Qt::CursorShape shape = Qt::ArrowCursor;
+        dragTo(*w, guitest::centreOf(*w->editor.diagram(0)[0]), guitest::centreOf(heading), &shape);
+        QCOMPARE(shape, Qt::ForbiddenCursor);
+        QVERIFY(places(*w, 0) == main);
+        QVERIFY(places(*w, 1) == proc);
+
+        // Its own statement refuses the drop as well.
+        dragTo(*w, guitest::centreOf(*w->editor.diagram(0)[0]), guitest::centreOf(*w->editor.diagram(0)[1]));
+        QVERIFY(places(*w, 0) == main);
+    }
+
+    void onlyAFirstBlockIsDragged()
+    {
+        auto w = guitest::startEditor();
+        startAndStatement(*w);
+        const std::vector<Place> before = places(*w, 0);
+        // A left press on the statement selects it and starts no drag.
+        QTest::mouseClick(w->Form1.canvas(), Qt::LeftButton, {}, guitest::centreOf(*w->editor.diagram(0)[1]));
+        QTest::mouseMove(w->Form1.canvas(), QPoint(100, 400));
+        QVERIFY(places(*w, 0) == before);
+        QCOMPARE(w->editor.koje_mesto, 1);
+        // A double click on START reaches it neither as a selection nor as editing.
+        const QPoint startCentre = guitest::centreOf(*w->editor.diagram(0)[0]);
+        QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
+        // QTest ends a double click on its second press; the button still comes up.
+        QTest::mouseRelease(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
+        QVERIFY(!w->Form3.isVisible());
+        QVERIFY(!w->editor.diagram(0)[0]->selektovan);
+        QVERIFY(places(*w, 0) == before);
+        QVERIFY(!w->Form1.canvas()->draggedBlock());
+    }
+};
+
+QTEST_MAIN(DragTest)
+#include "drag_test.moc"
