@@ -274,6 +274,9 @@ void TForm1::changeEvent(QEvent *event)
     // A real activation completes nothing unless a dialog result is pending.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         tok::FormActivate(editor_);
+    // Disabling took the focus away; the keys belong to the canvas again.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        canvas_->setFocus();
     QMainWindow::changeEvent(event);
 }
 

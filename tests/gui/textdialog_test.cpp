@@ -66,6 +66,7 @@ private slots:
         guitest::typeAndConfirm(*w, {QStringLiteral("a := 1;;")});
         QVERIFY(!w->Form3.isVisible());
         QVERIFY(w->Form1.isEnabled());
+        QCOMPARE(w->Form1.focusWidget(), w->Form1.canvas());
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
         const TBlok &b = blockAt(*w, 0, 1);
         QCOMPARE(b.oblik, oblici::prav);
