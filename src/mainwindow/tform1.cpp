@@ -3,6 +3,7 @@
 #include "document/documentcommands.h"
 #include "editing/commands.h"
 #include "editing/keyboard.h"
+#include "layout/imageexport.h"
 #include "layout/placeblocks.h"
 #include "mainwindow/canvaswidget.h"
 #include "mainwindow/completion.h"
@@ -110,6 +111,7 @@ void TForm1::buildMainMenu()
     Otvori1 = add(Datoteke1, "Otvori1", "Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
     Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
     Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
+    Izvezi1 = add(Datoteke1, "Izvezi1", "Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -222,6 +224,12 @@ void TForm1::Snimi1Click() { tok::Snimi1Click(editor_); refresh(); }
 void TForm1::Snimikao1Click() { tok::Snimikao1Click(editor_); refresh(); }
 void TForm1::Izlaz1Click() { tok::Izlaz1Click(editor_); refresh(); }
 void TForm1::Sredi1Click() { tok::Sredi1Click(editor_); refresh(); }
+
+void TForm1::Izvezi1Click()
+{
+    exportImageDialog(editor_, this);
+    refresh();
+}
 
 void TForm1::Stampaj1Click()
 {

@@ -44,6 +44,7 @@ public:
     QAction *Otvori1 = nullptr;
     QAction *Snimi1 = nullptr;
     QAction *Snimikao1 = nullptr;
+    QAction *Izvezi1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Alatke1 = nullptr;
@@ -68,6 +69,7 @@ public slots:
     void Otvori1Click();
     void Snimi1Click();
     void Snimikao1Click();
+    void Izvezi1Click();
     void Stampaj1Click();
     void Izlaz1Click();
     void Sredi1Click();
