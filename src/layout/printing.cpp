@@ -4,11 +4,13 @@
 #include "model/canvas.h"
 #include "model/qtcanvas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -81,6 +83,11 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
 void Stampaj1Click(Editor &editor, QWidget *parent)
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    // With no printer installed the dialog offers only a PDF file; name it
+    // after the document, in the current directory, as "Snimi PAS" does.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFileName(
+            QDir::current().filePath(QString::fromStdString(editor.documentName()) + QStringLiteral(".pdf")));
     if (!runPrintDialog(printer, parent))
         return;
     QString error;

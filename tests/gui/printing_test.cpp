@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -102,7 +105,12 @@ QList<QPoint> inkPoints(Editor &e)
     return pts;
 }
 
-// Accepts or cancels the print dialog once it is the active modal window.
+// What the print dialog said when it refused to close.
+QStringList dialogComplaints;
+
+// Accepts or cancels the print dialog once it is the active modal window. A
+// dialog that will not accept says why in a box of its own: the text is
+// recorded and both are closed, so that the test fails instead of waiting.
 void answerPrintDialog(bool accept)
 {
     QTimer::singleShot(50, [accept] {
@@ -111,10 +119,22 @@ void answerPrintDialog(bool accept)
             answerPrintDialog(accept);
             return;
         }
-        if (accept)
-            dialog->accept();
-        else
+        if (!accept) {
             dialog->reject();
+            return;
+        }
+        QPointer<QPrintDialog> guard(dialog);
+        QTimer::singleShot(500, [guard] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                dialogComplaints << box->text();
+                box->reject();
+            }
+            QTimer::singleShot(50, [guard] {
+                if (guard && guard->isVisible())
+                    guard->reject();
+            });
+        });
+        dialog->accept();
     });
 }
 
@@ -250,6 +270,22 @@ private slots:
         const QPoint page = printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
         for (const QPoint &p : inkPoints(s.editor))
             QVERIFY(darkNear(img, p + page));
+
+        // The menu command with no printer installed: a PDF named after the
+        // document in the current directory.
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            const QString startDir = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(tmp.path()));
+            answerPrintDialog(true);
+            dialogComplaints.clear();
+            Stampaj1Click(s.editor, nullptr);
+            QDir::setCurrent(startDir);
+            QCOMPARE(dialogComplaints, QStringList());
+            QImage menu = pageImage(path("Primer.pdf"), printer.resolution(), QStringLiteral("meni"));
+            QVERIFY(!menu.isNull());
+            for (const QPoint &p : inkPoints(s.editor))
+                QVERIFY(darkNear(menu, p + page));
+        }
 
         // The menu command itself, cancelled, leaves the document as it was.
         s.editor.modified = false;
