@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -111,6 +112,9 @@ int runPas(const std::vector<std::string> &args)
     }
 
     int status = exitOk;
+    // Documents are named by their file's name with its first letter in upper
+    // case, so "a.tkv" and "A.tkv" would write the same ".pas".
+    std::map<std::string, std::string> written;
     for (const std::string &file : files) {
         CliUi ui;
         ui.file = file;
@@ -127,12 +131,16 @@ int runPas(const std::vector<std::string> &args)
                                        : QFileInfo(QString::fromStdString(file)).path();
         const std::string out =
             QDir(dir).filePath(QString::fromStdString(pascalFileName(editor))).toStdString();
-        const PascalFileResult written = writePascalFile(out, lines);
-        if (!written.saved) {
-            fileError(out, written.error);
+        const std::string key = QFileInfo(QString::fromStdString(out)).absoluteFilePath().toStdString();
+        if (const auto earlier = written.find(key); earlier != written.end())
+            fileError(file, "prepisuje " + out + ", napravljen od " + earlier->second);
+        const PascalFileResult result = writePascalFile(out, lines);
+        if (!result.saved) {
+            fileError(out, result.error);
             status = exitFailed;
             continue;
         }
+        written[key] = file;
         std::printf("%s -> %s\n", file.c_str(), out.c_str());
     }
     return status;

@@ -154,6 +154,18 @@ private slots:
         QByteArray vezba = expected;
         vezba.replace("program Zadatak(", "program Vezba(");
         QCOMPARE(readAll(path("drugi/Vezba.pas")), vezba);
+
+        // Two documents of one name into one folder: the second wins, and says so.
+        const Run apart = run({QStringLiteral("pas"), path("drugi/vezba.tkv"), example, QStringLiteral("-o"),
+                               path("drugi")});
+        QCOMPARE(apart.code, 0);
+        QVERIFY(apart.err.isEmpty());
+        QVERIFY(QFile::copy(example, path("Vezba.tkv")));
+        const Run clash = run({QStringLiteral("pas"), path("drugi/vezba.tkv"), path("Vezba.tkv"),
+                               QStringLiteral("-o"), path("drugi")});
+        QCOMPARE(clash.code, 0);
+        QVERIFY2(clash.err.contains(path("Vezba.tkv") + QStringLiteral(": prepisuje ")), qPrintable(clash.err));
+        QCOMPARE(readAll(path("drugi/Vezba.pas")), vezba);
     }
 
     void checkReportsOpenStructuresAndMissingEnd()
