@@ -79,6 +79,7 @@ void TForm3::showText(const std::vector<std::string> &lines)
 
 void TForm3::FormActivate()
 {
+    pressedHere_ = 0;
     Podatak->clear();
     centreLines();
     Podatak->setFocus();
@@ -139,6 +140,7 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            pressedHere_ = k->key();
             // Only Ctrl+Enter makes a new line; a plain Enter waits for its release.
             if (k->modifiers() & Qt::ControlModifier) {
                 if (Podatak->toPlainText().size() < maxMemoCharacters)
@@ -146,12 +148,19 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        if (k->key() == Qt::Key_Escape)
+        if (k->key() == Qt::Key_Escape) {
+            pressedHere_ = k->key();
             return true;
+        }
     } else if (event->type() == QEvent::KeyRelease) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->isAutoRepeat() || !isVisible())
             return false;
+        // The release of a key pressed elsewhere (Enter on a menu entry that
+        // opened this dialog) is no answer.
+        if (k->key() != pressedHere_)
+            return false;
+        pressedHere_ = 0;
         // PodatakKeyUp
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             const Qt::KeyboardModifiers mods =

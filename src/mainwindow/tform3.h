@@ -48,6 +48,7 @@ private:
 
     Editor &editor_;
     QWidget *mainWindow_;
+    int pressedHere_ = 0; // Enter or Escape pressed in the memo, awaiting release
 };
 
 } // namespace tok

@@ -141,6 +141,11 @@ private slots:
         QTextEdit *memo = w->Form3.Podatak;
 
         askForStatement(*w);
+        // The release of an Enter pressed before the dialog opened (on a menu
+        // entry) answers nothing.
+        QTest::keyRelease(memo, Qt::Key_Return);
+        QTest::keyRelease(memo, Qt::Key_Escape);
+        QVERIFY(w->Form3.isVisible());
         QTest::keyClicks(memo, QStringLiteral("s"));
         QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
         QVERIFY(!w->Form3.isVisible());
