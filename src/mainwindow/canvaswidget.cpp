@@ -173,9 +173,13 @@ void CanvasWidget::startDrag(TBlok &block)
     setCursor(Qt::ForbiddenCursor);
 }
 
-bool CanvasWidget::acceptsDropAt(QPoint p) const
+bool CanvasWidget::acceptsDropAt(const TBlok *source, QPoint p) const
 {
-    return dragged_ && FormDragOver(dragged_) && rect().contains(p) && hitTest(p).background();
+    // Only the visible background takes a drop, not a part scrolled away
+    // behind the scroll bars or the menu.
+    const QWidget *viewport = scrollArea_.viewport();
+    return source && FormDragOver(source) && viewport->rect().contains(mapTo(viewport, p))
+        && hitTest(p).background();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
@@ -183,7 +187,8 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     if (!dragged_)
         return;
     // The cursor tells whether a drop here would be taken.
-    setCursor(acceptsDropAt(event->position().toPoint()) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    setCursor(acceptsDropAt(dragged_, event->position().toPoint()) ? Qt::DragMoveCursor
+                                                                    : Qt::ForbiddenCursor);
 }
 
 void CanvasWidget::finishDrag(QPoint p, bool drop)
@@ -196,7 +201,7 @@ void CanvasWidget::finishDrag(QPoint p, bool drop)
     for (auto &list : editor_.diagrams)
         for (auto &b : *list)
             alive = alive || b.get() == source;
-    if (drop && alive && FormDragOver(source) && rect().contains(p) && hitTest(p).background()) {
+    if (drop && alive && acceptsDropAt(source, p)) {
         FormDragDrop(editor_, *source, p.x(), p.y());
         editor_.ui.changed();
     }

@@ -54,7 +54,7 @@ protected:
 private:
     void startDrag(TBlok &block);
     void finishDrag(QPoint canvasPos, bool drop);
-    bool acceptsDropAt(QPoint canvasPos) const;
+    bool acceptsDropAt(const TBlok *source, QPoint canvasPos) const;
 
     Editor &editor_;
     QScrollArea &scrollArea_;

@@ -88,6 +88,10 @@ private slots:
         QVERIFY(places(*w, 0) == main);
         QVERIFY(places(*w, 1) == proc);
 
+        // So does a release outside the visible area, above it over the menu bar.
+        dragTo(*w, guitest::centreOf(*w->editor.diagram(0)[0]), QPoint(200, -10));
+        QVERIFY(places(*w, 0) == main);
+
         // Its own statement refuses the drop as well.
         dragTo(*w, guitest::centreOf(*w->editor.diagram(0)[0]), guitest::centreOf(*w->editor.diagram(0)[1]));
         QVERIFY(places(*w, 0) == main);
