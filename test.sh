@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: the suite in the ordinary build, the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (where
+# LeakSanitizer also checks the scripted GUI session), then the fuzzer for 60
+# seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev fonts-liberation \
-  fp-compiler poppler-utils
+  fp-compiler poppler-utils clang libclang-rt-14-dev
 jobs=$(nproc)
+failed=0
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOKOVNIK_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
+
+echo "== Fuzzing the diagram file reader for 60 seconds"
+mkdir -p build-fuzz
+if scripts/fuzz.sh 60 "$jobs" >build-fuzz/fuzz.log 2>&1; then
+  grep -E '^#[0-9]+' build-fuzz/fuzz.log | tail -1
+  echo "fuzzing: no crash, hang or sanitizer report (log in build-fuzz/fuzz.log)"
+else
+  tail -60 build-fuzz/fuzz.log
+  echo "fuzzing FAILED: the input is under build-fuzz/artifacts"
+  failed=1
+fi
+exit "$failed"

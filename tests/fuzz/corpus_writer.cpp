@@ -122,7 +122,7 @@ const std::vector<Document> documents = {
          d.command(C::iznos, {std::string(32, 'w')});
          d.command(C::unos, {std::string(60, 'v')});
      }},
-    {"round", [](fuzz::Driver &d) { fuzz::editingRound(d); }},
+    {"round", [](fuzz::Driver &d) { (void)fuzz::editingRound(d); }},
     {"function_round", [](fuzz::Driver &d) {
          subDiagram(d, true, 700, 20, {"f: integer"});
          d.select(1, 0);

@@ -33,19 +33,25 @@ void roundOnSelected(Driver &d)
 
 } // namespace
 
-void editingRound(Driver &d)
+std::string editingRound(Driver &d, const std::function<std::string()> &check)
 {
     for (std::size_t di = 0; di < std::min<std::size_t>(d.editor.diagrams.size(), 3); ++di) {
         for (int pick = 0; pick < 4; ++pick) {
             if (di >= d.editor.diagrams.size())
-                return;
+                return "";
             const std::size_t n = d.editor.diagrams[di]->size();
             const std::size_t at[] = {0, 1, n / 2, n - 1};
             if (!d.select(di, at[pick]))
                 continue;
             roundOnSelected(d);
+            if (check) {
+                std::string why = check();
+                if (!why.empty())
+                    return why;
+            }
         }
     }
+    return "";
 }
 
 } // namespace tok::fuzz

@@ -1,8 +1,10 @@
 // Fuzz target: the bytes of a ".tkv" file. A file the editor opens must
-// survive layout, translation and a round of every editing command, and what
-// the editor then writes must read back to the same bytes.
+// survive layout, translation and a round of every editing command with the
+// store's invariants kept, and what the editor then writes must read back to
+// the same bytes.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
+#include "fuzz/invariants.h"
 
 #include "document/diagramfile.h"
 #include "layout/placeblocks.h"
@@ -11,14 +13,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
-void fail(const char *what)
+void fail(const std::string &what)
 {
-    std::fprintf(stderr, "tkv_fuzz: %s\n", what);
+    std::fprintf(stderr, "tkv_fuzz: %s\n", what.c_str());
     std::abort();
+}
+
+std::string faults(tok::Editor &e)
+{
+    std::string why = tok::fuzz::storeFault(e, false);
+    return why.empty() ? tok::fuzz::poolFault(e) : why;
 }
 
 } // namespace
@@ -30,9 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::uint8_t> input(data, data + size);
     if (!readDiagramBytes(d.editor, input).ok())
         return 0;
+    if (const std::string why = faults(d.editor); !why.empty())
+        fail("after opening: " + why);
     Sredi1Click(d.editor);
     (void)translateToPascal(d.editor);
-    fuzz::editingRound(d);
+    if (const std::string why = fuzz::editingRound(d, [&] { return faults(d.editor); }); !why.empty())
+        fail("in the editing round: " + why);
     Sredi1Click(d.editor);
     (void)translateToPascal(d.editor);
 

@@ -6,6 +6,7 @@
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards);
 //                              the sanitizer build runs fewer.
 #include "fuzz/driver.h"
+#include "fuzz/invariants.h"
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
@@ -26,7 +27,6 @@
 #include <string>
 #include <unistd.h>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tok::test {
@@ -95,39 +95,6 @@ std::string dump(Editor &e)
     for (const Segment &s : e.connectors)
         o << "seg " << s.left << ' ' << s.top << ' ' << s.width << ' ' << s.height << '\n';
     return o.str();
-}
-
-// A full connector pass on the pool as it stands and one from an empty pool,
-// with the editor put back as it was.
-bool fullPassIsThePicture(Editor &e, std::string &why)
-{
-    const std::vector<Segment> pool = e.connectors;
-    const std::int64_t counter = e.segmentCounter;
-    BlockList *cd = e.currentDiagram;
-    TBlok *cb = e.currentBlock;
-    std::vector<std::int64_t> refy;
-    for (auto &l : e.diagrams)
-        for (auto &b : *l)
-            refy.push_back(b->refy);
-
-    placeConnectors(e, false, 0);
-    const std::vector<Segment> fromPool = e.connectors;
-    e.connectors.clear();
-    placeConnectors(e, false, 0);
-    const bool same = fromPool == e.connectors;
-    if (!same)
-        why = "a full pass leaves " + std::to_string(fromPool.size()) + " segments, from an empty pool "
-            + std::to_string(e.connectors.size()) + " (or the same count, other segments)";
-
-    e.connectors = pool;
-    e.segmentCounter = counter;
-    e.currentDiagram = cd;
-    e.currentBlock = cb;
-    std::size_t k = 0;
-    for (auto &l : e.diagrams)
-        for (auto &b : *l)
-            b->refy = refy[k++];
-    return same;
 }
 
 class Sequence {
@@ -343,62 +310,31 @@ private:
         } else if (r < 985) {
             log("Otvori");
             Otvori1Click(ed());
-            handOver_ = false;
+            endHandOverIfReplaced();
         } else {
             log("Novi");
             Novi1Click(ed());
-            handOver_ = false;
+            endHandOverIfReplaced();
         }
+    }
+
+    // Only a document that was replaced ends the hand-over, and a new document
+    // always has its first block selected. (A block's address cannot tell:
+    // the new START may take the old one's memory.)
+    void endHandOverIfReplaced()
+    {
+        if (!handOver_)
+            return;
+        for (auto &l : ed().diagrams)
+            for (auto &b : *l)
+                if (b->selektovan)
+                    handOver_ = false;
     }
 
     std::string checkAfterCommand()
     {
-        Editor &e = ed();
-        if (e.diagrams.empty())
-            return "no diagram";
-        if (e.lastDiagramIndex != static_cast<std::int64_t>(e.diagrams.size()) - 1)
-            return "lastDiagramIndex " + std::to_string(e.lastDiagramIndex) + " with "
-                + std::to_string(e.diagrams.size()) + " diagrams";
-        std::unordered_set<const TBlok *> seen;
-        std::int64_t selected = 0;
-        std::int64_t selD = -1, selI = -1;
-        for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
-            BlockList &l = *e.diagrams[d];
-            if (l.empty())
-                return "diagram " + std::to_string(d) + " is empty";
-            for (std::size_t i = 0; i < l.size(); ++i) {
-                const TBlok *b = l[i].get();
-                const std::string at = std::to_string(d) + "." + std::to_string(i);
-                if (!b)
-                    return "empty entry at " + at;
-                if (!seen.insert(b).second)
-                    return "block at " + at + " stands in two places";
-                if (b->prip != static_cast<std::int64_t>(d))
-                    return "block at " + at + " has prip " + std::to_string(b->prip);
-                if (!b->nest)
-                    return "block at " + at + " has no chain node";
-                if (b->selektovan) {
-                    ++selected;
-                    selD = static_cast<std::int64_t>(d);
-                    selI = static_cast<std::int64_t>(i);
-                }
-            }
-        }
-        if (handOver_) {
-            if (selected > 1)
-                return std::to_string(selected) + " blocks selected";
-        } else {
-            if (selected != 1)
-                return std::to_string(selected) + " blocks selected";
-            if (selD != e.koja_lista || selI != e.koje_mesto)
-                return "koja_lista/koje_mesto " + std::to_string(e.koja_lista) + "."
-                    + std::to_string(e.koje_mesto) + " but the selected block is "
-                    + std::to_string(selD) + "." + std::to_string(selI);
-        }
-        std::string why;
-        if (!fullPassIsThePicture(e, why))
-            return why;
-        return "";
+        std::string why = fuzz::storeFault(ed(), handOver_);
+        return why.empty() ? fuzz::poolFault(ed()) : why;
     }
 
     std::string checkAfterSequence()

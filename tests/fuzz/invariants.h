@@ -1,0 +1,91 @@
+#pragma once
+// The store's invariants, checked after commands by the fuzz target and the
+// random editing test. Each check returns what broke, or "" when nothing did.
+#include "layout/connectors.h"
+#include "model/editor.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace tok::fuzz {
+
+// Every block stands in exactly one list and its prip is that list's index;
+// exactly one block is selected and koja_lista/koje_mesto name it (during the
+// Procedura/Funkcija hand-over: at most one); lastDiagramIndex is the count
+// less one.
+inline std::string storeFault(const Editor &e, bool handOver)
+{
+    if (e.diagrams.empty())
+        return "no diagram";
+    if (e.lastDiagramIndex != static_cast<std::int64_t>(e.diagrams.size()) - 1)
+        return "lastDiagramIndex " + std::to_string(e.lastDiagramIndex) + " with "
+            + std::to_string(e.diagrams.size()) + " diagrams";
+    std::unordered_set<const TBlok *> seen;
+    std::int64_t selected = 0, selD = -1, selI = -1;
+    for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
+        const BlockList &l = *e.diagrams[d];
+        if (l.empty())
+            return "diagram " + std::to_string(d) + " is empty";
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const TBlok *b = l[i].get();
+            const std::string at = std::to_string(d) + "." + std::to_string(i);
+            if (!b)
+                return "empty entry at " + at;
+            if (!seen.insert(b).second)
+                return "block at " + at + " stands in two places";
+            if (b->prip != static_cast<std::int64_t>(d))
+                return "block at " + at + " has prip " + std::to_string(b->prip);
+            if (!b->nest)
+                return "block at " + at + " has no chain node";
+            if (b->selektovan) {
+                ++selected;
+                selD = static_cast<std::int64_t>(d);
+                selI = static_cast<std::int64_t>(i);
+            }
+        }
+    }
+    if (selected > 1 || (!handOver && selected != 1))
+        return std::to_string(selected) + " blocks selected";
+    if (selected == 1 && (selD != e.koja_lista || selI != e.koje_mesto))
+        return "koja_lista/koje_mesto " + std::to_string(e.koja_lista) + "." + std::to_string(e.koje_mesto)
+            + " but the selected block is " + std::to_string(selD) + "." + std::to_string(selI);
+    return "";
+}
+
+// A full connector pass on the pool as it stands gives what one from an
+// empty pool gives. The editor is put back as it was, refy included, so
+// that checking changes nothing the next command could see.
+inline std::string poolFault(Editor &e)
+{
+    const std::vector<Segment> pool = e.connectors;
+    const std::int64_t counter = e.segmentCounter;
+    BlockList *cd = e.currentDiagram;
+    TBlok *cb = e.currentBlock;
+    std::vector<std::int64_t> refy;
+    for (auto &l : e.diagrams)
+        for (auto &b : *l)
+            refy.push_back(b->refy);
+
+    placeConnectors(e, false, 0);
+    const std::vector<Segment> fromPool = e.connectors;
+    e.connectors.clear();
+    placeConnectors(e, false, 0);
+    std::string why;
+    if (fromPool != e.connectors)
+        why = "a full pass on the pool leaves " + std::to_string(fromPool.size())
+            + " segments, one from an empty pool " + std::to_string(e.connectors.size())
+            + (fromPool.size() == e.connectors.size() ? " (others)" : "");
+
+    e.connectors = pool;
+    e.segmentCounter = counter;
+    e.currentDiagram = cd;
+    e.currentBlock = cb;
+    std::size_t k = 0;
+    for (auto &l : e.diagrams)
+        for (auto &b : *l)
+            b->refy = refy[k++];
+    return why;
+}
+
+} // namespace tok::fuzz
