@@ -191,13 +191,13 @@ void TForm1::openBlockMenu(TBlok *block, QPoint globalPos)
 
 void TForm1::start()
 {
-    showMaximized();
-    // The window system maximizes asynchronously; the initial document needs
-    // the client width the window really has.
-    QCoreApplication::processEvents();
-    if (QScreen *s = screen(); s && !isMaximized())
+    // A window manager maximizes some time after the window is mapped; the
+    // initial document needs the client width of the maximized window, so
+    // the window takes the screen's work area before it is shown.
+    if (QScreen *s = screen())
         setGeometry(s->availableGeometry());
-    QCoreApplication::sendPostedEvents();
+    showMaximized();
+    QCoreApplication::processEvents();
     tok::FormCreate(editor_);
     refresh();
     canvas_->setFocus();

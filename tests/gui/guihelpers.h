@@ -20,7 +20,8 @@ namespace guitest {
 
 // Runs before QTEST_MAIN's QApplication.
 inline const bool environmentSet = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     return true;
 }();

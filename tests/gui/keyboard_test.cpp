@@ -131,6 +131,9 @@ private slots:
     {
         auto w = guitest::startEditor();
         Editor &e = w->editor;
+        // Shortcuts act in the active window only.
+        w->Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form1));
         // F1 ("Obnovi") lays the diagrams out again: a block moved by hand
         // under START comes back into line.
         QTest::keyClick(keys(*w), Qt::Key_P, Qt::ControlModifier);

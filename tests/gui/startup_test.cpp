@@ -86,9 +86,15 @@ private slots:
         CanvasWidget *c = w->Form1.canvas();
         QCOMPARE(c->width(), 3000 + 100 + 50);
         QCOMPARE(c->height(), 2000 + 41 + 50);
-        w->editor.ui.setScroll(2000, 1200);
-        QCOMPARE(w->editor.ui.scrollX(), 2000);
-        QCOMPARE(w->editor.ui.scrollY(), 1200);
+        // The whole range is reachable: the far block's right and bottom
+        // edges plus the margin come into view.
+        QScrollArea *area = w->Form1.scrollArea();
+        const QSize view = area->viewport()->size();
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 3150 - view.width());
+        QCOMPARE(area->verticalScrollBar()->maximum(), 2091 - view.height());
+        w->editor.ui.setScroll(3000, 2000);
+        QCOMPARE(w->editor.ui.scrollX(), 3150 - view.width());
+        QCOMPARE(w->editor.ui.scrollY(), 2091 - view.height());
         // Back near the origin the canvas shrinks to the visible area again.
         start.Left = 10;
         start.Top = 0;
