@@ -104,7 +104,9 @@ std::optional<std::string> QtUi::askOpenPath()
 {
     QFileDialog dialog(main_, QStringLiteral("Otvori"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A name that is not there is the reader's to report, with the system's
+    // error text, after the current directory has followed the dialog.
+    dialog.setFileMode(QFileDialog::AnyFile);
     return chosenPath(dialog);
 }
 
