@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -77,7 +78,7 @@ private:
     void tick()
     {
         QWidget *w = QApplication::activeModalWidget();
-        if (busy_ || !w || !w->isVisible())
+        if (pending_ || !w || !w->isVisible())
             return;
         // Keys go where a user's would only once the window system has
         // activated the new window and given it the focus.
@@ -86,43 +87,45 @@ private:
             return;
         }
         waited_ = 0;
-        busy_ = true;
         auto *box = qobject_cast<QMessageBox *>(w);
         auto *dialog = qobject_cast<QFileDialog *>(w);
         seen << (box ? describe(box) : dialog ? describe(dialog) : "modal " + QString::fromLatin1(w->metaObject()->className()));
         const bool expected = next_ < replies_.size() && (replies_[next_].fileDialog ? dialog != nullptr : box != nullptr);
-        if (!expected) {
+        const Reply reply = expected ? replies_[next_++] : Reply{};
+        if (!expected)
             seen.last() += QStringLiteral(" (unexpected)");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            else
-                w->close();
-        } else if (box) {
-            QAbstractButton *b = box->button(replies_[next_++].button);
-            if (b) {
-                QTest::mouseClick(b, Qt::LeftButton);
-            } else {
-                seen.last() += QStringLiteral(" (no such button)");
-                box->reject();
-            }
-        } else {
-            const QString typed = replies_[next_++].typed;
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (typed.isEmpty() || !edit) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            } else {
+        else if (box && !box->button(reply.button))
+            seen.last() += QStringLiteral(" (no such button)");
+        // Answered from a timer of its own: an answer may open the next
+        // window and run its loop, and Qt does not fire this tick's timer
+        // again inside its own handler.
+        pending_ = true;
+        QTimer::singleShot(0, &timer_, [this, w = QPointer<QWidget>(w), box, dialog, reply, expected] {
+            pending_ = false;
+            if (!w)
+                return;
+            if (!expected || (box && !box->button(reply.button))) {
+                if (auto *d = qobject_cast<QDialog *>(w.data()))
+                    d->reject();
+                else
+                    w->close();
+            } else if (box) {
+                QTest::mouseClick(box->button(reply.button), Qt::LeftButton);
+            } else if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                       edit && !reply.typed.isEmpty()) {
                 edit->clear();
-                QTest::keyClicks(edit, typed);
+                QTest::keyClicks(edit, reply.typed);
                 QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
             }
-        }
-        busy_ = false;
+        });
     }
 
     QList<Reply> replies_;
     qsizetype next_ = 0;
     int waited_ = 0;
-    bool busy_ = false;
+    bool pending_ = false;
     QTimer timer_;
 };
 
@@ -457,38 +460,41 @@ private slots:
     void currentDirectoryFollowsTheDialog_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("example"); // copied to the chosen path; empty: none
-        QTest::addColumn<QString>("bytes");   // written over the copy; empty: none
+        QTest::addColumn<QString>("content"); // of the chosen file: an example's name, other bytes, or none
+        QTest::addColumn<QString>("error");   // the start of the error box; empty: none
         QTest::newRow("Otvori") << QStringLiteral("Otvori") << QStringLiteral("factorial") << QString();
-        QTest::newRow("Otvori of a refused file") << QStringLiteral("Otvori") << QStringLiteral("factorial")
-                                                  << QStringLiteral("not a diagram");
+        QTest::newRow("Otvori of a refused file") << QStringLiteral("Otvori") << QStringLiteral("not a diagram")
+                                                  << QStringLiteral("Information [Ok] Datoteka");
+        QTest::newRow("Otvori of a missing file") << QStringLiteral("Otvori") << QString()
+                                                  << QStringLiteral("Information [Ok] No such file or directory");
         QTest::newRow("Snimi kao...") << QStringLiteral("Snimi kao...") << QString() << QString();
     }
 
     void currentDirectoryFollowsTheDialog()
     {
         QFETCH(QString, command);
-        QFETCH(QString, example);
-        QFETCH(QString, bytes);
+        QFETCH(QString, content);
+        QFETCH(QString, error);
         const QString chosen = tmp(QStringLiteral("a/b/doc.tkv"));
         QDir().mkpath(tmp(QStringLiteral("a/b")));
-        if (!example.isEmpty())
-            QVERIFY(!copyExample(example, QStringLiteral("a/b/doc.tkv")).isEmpty());
-        if (!bytes.isEmpty()) {
+        if (content == QStringLiteral("factorial")) {
+            QVERIFY(!copyExample(content, QStringLiteral("a/b/doc.tkv")).isEmpty());
+        } else if (!content.isEmpty()) {
             QFile f(chosen);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(bytes.toLatin1());
+            f.write(content.toLatin1());
         }
         QDir::setCurrent(tmp_->path());
         auto w = guitest::startEditor();
 
         QList<Reply> replies{typeName(chosen)};
-        if (!bytes.isEmpty())
+        if (!error.isEmpty())
             replies << press(QMessageBox::Ok);
         Modals m(replies);
         give(*w, command);
-        QCOMPARE(m.seen.size(), replies.size());
-        QVERIFY(m.allUsed());
+        QVERIFY2(m.seen.size() == replies.size() && m.allUsed(), qPrintable(m.seen.join(QStringLiteral(" | "))));
+        if (!error.isEmpty())
+            QVERIFY2(m.seen[1].startsWith(error), qPrintable(m.seen[1]));
         QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
                  QFileInfo(tmp(QStringLiteral("a/b"))).canonicalFilePath());
     }
@@ -539,7 +545,8 @@ private slots:
 
     void refusedOpenLeavesTheDocument_data()
     {
-        QTest::addColumn<int>("kindByte"); // -1: an empty file
+        QTest::addColumn<int>("kindByte"); // -1: an empty file, -2: no file
+        QTest::newRow("missing file") << -2;
         QTest::newRow("empty file") << -1;
         QTest::newRow("kind byte 21 in the second record") << 21;
     }
@@ -554,7 +561,7 @@ private slots:
             badBytes = bytesOf(copyExample(QStringLiteral("nested"), QStringLiteral("bad.tkv")));
             badBytes[256] = char(kindByte);
         }
-        {
+        if (kindByte != -2) {
             QFile f(bad);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(badBytes);
@@ -566,9 +573,12 @@ private slots:
 
         Modals m({press(QMessageBox::No), typeName(bad), press(QMessageBox::Ok)});
         give(*w, QStringLiteral("Otvori"));
-        QCOMPARE(m.seen.size(), 3);
+        QVERIFY2(m.seen.size() == 3, qPrintable(m.seen.join(QStringLiteral(" | "))));
         QCOMPARE(m.seen.mid(0, 2), QStringList({changePrompt, openDialog}));
-        QVERIFY2(isInformationAbout(m.seen[2], bad), qPrintable(m.seen[2]));
+        if (kindByte == -2)
+            QCOMPARE(m.seen[2], QStringLiteral("Information [Ok] No such file or directory"));
+        else
+            QVERIFY2(isInformationAbout(m.seen[2], bad), qPrintable(m.seen[2]));
         QCOMPARE(w->Form1.windowTitle(), QStringLiteral("Tokovnik - Work"));
         QCOMPARE(e.diagrams.size(), std::size_t(1));
         QCOMPARE(e.diagram(0).size(), std::size_t(14));
@@ -580,6 +590,7 @@ private slots:
         QCOMPARE(none.seen, QStringList());
         QCOMPARE(bytesOf(work).size(), 14 * 256);
         QCOMPARE(bytesOf(bad), badBytes);
+        QCOMPARE(QFileInfo::exists(bad), kindByte != -2);
     }
 
     void otvoriCancelledAfterNoKeepsTheDiagramsUnmodified()
