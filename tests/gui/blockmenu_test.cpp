@@ -173,8 +173,16 @@ private slots:
         guitest::rightClickBlock(ww, *list[7]);
         QVERIFY(!QApplication::activePopupWidget());
 
-        const QImage picture = renderScene(ww.editor, true, 20);
-        QVERIFY(picture.save(QStringLiteral(TOKOVNIK_BUILD_DIR "/program.png")));
+        // A procedure beside it, with one statement, for the window's picture.
+        QTest::mouseClick(ww.Form1.canvas(), Qt::RightButton, {}, QPoint(40, 60));
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
+        guitest::typeAndConfirm(ww, {QStringLiteral("Ispis(n: integer)")});
+        guitest::rightClickBlock(ww, *ww.editor.diagram(1)[0]);
+        QVERIFY(clickAction(ww, entry(ww, MenuEntry::iznos)));
+        guitest::typeAndConfirm(ww, {QStringLiteral("n")});
+        QCOMPARE(ww.editor.diagram(1).size(), std::size_t(2));
+        QCOMPARE(ww.editor.diagram(1)[1]->oblik, oblici::izlaz);
+        QVERIFY(ww.Form1.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/screenshot.png")));
     }
 
 private:
