@@ -268,6 +268,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // While the Tekst dialog is open the main window takes no commands, and
+    // a window manager's close button is one.
+    if (!quitting_ && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (quitting_ || tok::FormClose(editor_)) {
         event->accept();
         QApplication::exit(0);

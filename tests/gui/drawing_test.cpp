@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPicture>
 
 using namespace tok;
 
@@ -140,6 +141,43 @@ private slots:
         editor.diagram(0)[1]->selektovan = true;
         QCOMPARE(renderScene(editor, true, 0).pixelColor(100, 10), QColor(Qt::red));
         QCOMPARE(renderScene(editor, false, 0).pixelColor(100, 10), QColor(Qt::black));
+    }
+
+    void blocksOutsideTheClipAreNotPainted()
+    {
+        QtUi ui;
+        Editor editor(ui);
+        editor.diagrams.push_back(std::make_unique<BlockList>());
+        auto add = [&editor](std::int64_t left, std::int64_t top) {
+            auto b = std::make_unique<TBlok>();
+            b->oblik = oblici::prav;
+            b->Width = 100;
+            b->Left = left;
+            b->Top = top;
+            b->brred = 1;
+            b->lines[0] = "x";
+            updateBlockHeight(*b);
+            editor.diagram(0).push_back(std::move(b));
+        };
+        auto record = [&editor] {
+            QPicture picture;
+            QPainter p(&picture);
+            paintScene(editor, p, QRect(0, 0, 300, 200), true);
+            p.end();
+            return QByteArray(picture.data(), int(picture.size()));
+        };
+        add(10, 10);
+        editor.connectors.push_back(Segment{60, 51, 1, 30});
+        const QByteArray visible = record();
+        // Far away blocks and segments leave the recording of the visible
+        // part exactly as it was.
+        for (int i = 0; i < 500; ++i) {
+            add(10 + (i % 10) * 150, 5000 + i * 50);
+            editor.connectors.push_back(Segment{60, 5051 + i * 50, 1, 30});
+        }
+        QCOMPARE(record(), visible);
+        add(150, 20);
+        QVERIFY(record() != visible);
     }
 };
 

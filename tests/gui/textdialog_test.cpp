@@ -43,6 +43,9 @@ private slots:
         QCOMPARE(d.Otkazi->text(), QStringLiteral("Otkazi"));
         QVERIFY(!d.isModal());
         QVERIFY(!w->Form1.isEnabled());
+        // The disabled main window does not close either.
+        QVERIFY(!w->Form1.close());
+        QVERIFY(w->Form1.isVisible());
         QCOMPARE(d.focusWidget(), d.Podatak);
         QTest::keyClicks(d.Podatak, QStringLiteral("i := 1"));
         QCOMPARE(d.Podatak->alignment(), Qt::AlignHCenter);
