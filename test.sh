@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite in the ordinary build, the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer (where
-# LeakSanitizer also checks the scripted GUI session), then the fuzzer for 60
-# seconds.
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the fuzzer for 60 seconds. The scripted GUI session is checked for leaks by
+# valgrind in the first build and by LeakSanitizer in the second.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev fonts-liberation \
-  fp-compiler poppler-utils clang libclang-rt-14-dev
+  fp-compiler poppler-utils clang libclang-rt-14-dev valgrind
 jobs=$(nproc)
 failed=0
 
