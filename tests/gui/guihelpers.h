@@ -78,23 +78,28 @@ inline bool clickSubmenuEntry(const QString &submenu, const QString &entry)
 }
 
 // Answers the next message box with `button` as soon as it is open; the text it
-// showed lands in `*seen`.
-inline void answerNextMessage(QMessageBox::StandardButton button, QString *seen)
+// showed lands in `*seen`. Setting the returned flag to false stops waiting.
+inline std::shared_ptr<bool> answerNextMessage(QMessageBox::StandardButton button, QString *seen)
 {
+    auto waiting = std::make_shared<bool>(true);
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [button, seen, tries, poll] {
+    *poll = [button, seen, tries, waiting, poll] {
+        if (!*waiting)
+            return;
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
             if (++*tries < 200)
                 QTimer::singleShot(10, *poll);
             return;
         }
+        *waiting = false;
         if (seen)
             *seen = box->text();
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     };
     QTimer::singleShot(0, *poll);
+    return waiting;
 }
 
 inline QPoint centreOf(const tok::TBlok &b)

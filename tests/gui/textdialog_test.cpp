@@ -101,6 +101,13 @@ private slots:
         guitest::typeAndConfirm(*w, lines);
         QCOMPARE(seen, QString::fromUtf8(tooManyLinesMessage));
         QVERIFY(w->Form3.isVisible());
+        // The Enter that dismissed the message comes up in the memo again;
+        // that is no second OK.
+        QString again;
+        auto waiting = guitest::answerNextMessage(QMessageBox::Ok, &again);
+        QTest::keyRelease(w->Form3.Podatak, Qt::Key_Return);
+        QVERIFY(again.isEmpty());
+        *waiting = false;
         QVERIFY(!w->Form1.isEnabled());
         QCOMPARE(w->Form3.memoLines().size(), std::size_t(7));
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
