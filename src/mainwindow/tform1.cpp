@@ -81,6 +81,8 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     scrollArea_->viewport()->setPalette(pal);
     canvas_ = new CanvasWidget(editor_, *scrollArea_);
     scrollArea_->setWidget(canvas_);
+    // The scroll area's own arrow-key scrolling would take the selection keys.
+    scrollArea_->setFocusProxy(canvas_);
     setCentralWidget(scrollArea_);
     canvas_->onKey = [this](QKeyEvent *e) { FormKeyDown(e); };
     connect(canvas_, &CanvasWidget::blockMenuRequested, this, &TForm1::openBlockMenu);
@@ -207,6 +209,7 @@ void TForm1::refresh()
 {
     canvas_->updateExtent();
     canvas_->update();
+    syncBlockMenu();
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
         setWindowTitle(title);

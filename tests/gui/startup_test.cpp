@@ -37,6 +37,10 @@ private slots:
         QCOMPARE(e.koja_lista, 0);
         QCOMPARE(e.koje_mesto, 0);
         QVERIFY(!e.modified);
+        // The keys go to the canvas, not to the scroll area around it.
+        QCOMPARE(w->Form1.focusWidget(), w->Form1.canvas());
+        w->Form1.scrollArea()->setFocus();
+        QCOMPARE(w->Form1.focusWidget(), w->Form1.canvas());
     }
 
     void paintsTheSelectedStartBlockRedOnScreenOnly()
