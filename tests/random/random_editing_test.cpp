@@ -2,6 +2,10 @@
 // the store's invariants checked after every command and the document's
 // stability after every sequence.
 //
+// No command loses work either: a save that clears `modified` wrote the
+// document, and a document with unsaved changes is replaced only after No to
+// the prompt or once it is in a file.
+//
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards);
 //                              the sanitizer build runs fewer.
@@ -20,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -115,6 +121,8 @@ public:
             }
             }
             log("  box \"" + text + "\" -> " + std::to_string(int(a)));
+            if (text == savePromptMessage)
+                promptAnswer_ = a;
             return a;
         };
         ui().savePath = [this]() -> std::optional<std::string> {
@@ -122,7 +130,9 @@ public:
                 log("  save dialog cancelled");
                 return std::nullopt;
             }
-            const std::string p = folder_ + "/doc" + std::to_string(rng_.below(3)) + ".tkv";
+            // Now and then a folder that is not there: the write fails.
+            const std::string p = rng_.chance(10) ? folder_ + "/missing/doc.tkv"
+                                                  : folder_ + "/doc" + std::to_string(rng_.below(3)) + ".tkv";
             log("  save as " + p);
             return p;
         };
@@ -303,17 +313,25 @@ private:
             (void)translateToPascal(ed());
         } else if (r < 965) {
             log("Snimi");
+            const bool was = ed().modified;
             Snimi1Click(ed());
+            workFault_ = savedWhereItSays(was);
         } else if (r < 975) {
             log("Snimi kao");
+            const bool was = ed().modified;
             Snimikao1Click(ed());
+            workFault_ = savedWhereItSays(was);
         } else if (r < 985) {
             log("Otvori");
+            const Before before = remember();
             Otvori1Click(ed());
+            workFault_ = lostWork(before);
             endHandOverIfReplaced();
         } else {
             log("Novi");
+            const Before before = remember();
             Novi1Click(ed());
+            workFault_ = lostWork(before);
             endHandOverIfReplaced();
         }
     }
@@ -331,8 +349,57 @@ private:
                     handOver_ = false;
     }
 
+    struct Before {
+        bool modified;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    Before remember()
+    {
+        promptAnswer_.reset();
+        return {ed().modified, encodeDiagramBytes(ed())};
+    }
+
+    static std::vector<std::uint8_t> fileBytes(const std::string &path)
+    {
+        std::vector<std::uint8_t> bytes;
+        if (FILE *f = std::fopen(path.c_str(), "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                bytes.push_back(static_cast<std::uint8_t>(c));
+            std::fclose(f);
+        }
+        return bytes;
+    }
+
+    // A save that cleared `modified` put the document in its file.
+    std::string savedWhereItSays(bool wasModified)
+    {
+        if (!wasModified || ed().modified)
+            return "";
+        if (fileBytes(ed().documentPath) != encodeDiagramBytes(ed()))
+            return "a save cleared modified, but " + ed().documentPath + " does not hold the document";
+        return "";
+    }
+
+    // Unsaved changes leave only when the user said No to the prompt, or when
+    // they are in a file.
+    std::string lostWork(const Before &before)
+    {
+        if (!before.modified || promptAnswer_ == Answer::no || encodeDiagramBytes(ed()) == before.bytes)
+            return "";
+        for (int k = 0; k < 3; ++k)
+            if (fileBytes(folder_ + "/doc" + std::to_string(k) + ".tkv") == before.bytes)
+                return "";
+        return std::string("unsaved changes replaced ")
+            + (promptAnswer_ ? "after the prompt was answered " + std::to_string(int(*promptAnswer_))
+                             : "without a prompt");
+    }
+
     std::string checkAfterCommand()
     {
+        if (!workFault_.empty())
+            return workFault_;
         std::string why = fuzz::storeFault(ed(), handOver_);
         return why.empty() ? fuzz::poolFault(ed()) : why;
     }
@@ -379,6 +446,8 @@ private:
     std::string folder_;
     fuzz::Driver d_;
     bool handOver_ = false;
+    std::optional<Answer> promptAnswer_;
+    std::string workFault_;
     std::vector<std::string> trace_;
 };
 
