@@ -77,28 +77,29 @@ inline bool clickSubmenuEntry(const QString &submenu, const QString &entry)
     return true;
 }
 
+inline void pollForMessage(QMessageBox::StandardButton button, QString *seen,
+                           std::shared_ptr<bool> waiting, int triesLeft)
+{
+    if (!*waiting)
+        return;
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) {
+        if (triesLeft > 0)
+            QTimer::singleShot(10, [=] { pollForMessage(button, seen, waiting, triesLeft - 1); });
+        return;
+    }
+    *waiting = false;
+    if (seen)
+        *seen = box->text();
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+}
+
 // Answers the next message box with `button` as soon as it is open; the text it
 // showed lands in `*seen`. Setting the returned flag to false stops waiting.
 inline std::shared_ptr<bool> answerNextMessage(QMessageBox::StandardButton button, QString *seen)
 {
     auto waiting = std::make_shared<bool>(true);
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [button, seen, tries, waiting, poll] {
-        if (!*waiting)
-            return;
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries < 200)
-                QTimer::singleShot(10, *poll);
-            return;
-        }
-        *waiting = false;
-        if (seen)
-            *seen = box->text();
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [=] { pollForMessage(button, seen, waiting, 200); });
     return waiting;
 }
 
