@@ -7,8 +7,8 @@
 // the prompt or once it is in a file.
 //
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
-// TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards);
-//                              the sanitizer build runs fewer.
+// TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
+// TOKOVNIK_RANDOM_COMMANDS=N   commands per sequence (default 200).
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
 
@@ -25,10 +25,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -38,8 +38,14 @@
 namespace tok::test {
 namespace {
 
+std::int64_t envNumber(const char *name, std::int64_t fallback)
+{
+    const char *v = std::getenv(name);
+    return v && *v ? std::strtoll(v, nullptr, 10) : fallback;
+}
+
 constexpr int shards = 10;
-constexpr int commandsPerSequence = 200;
+const int commandsPerSequence = static_cast<int>(envNumber("TOKOVNIK_RANDOM_COMMANDS", 200));
 
 // splitmix64: the same numbers on every platform and library.
 class Random {
@@ -60,11 +66,6 @@ private:
     std::uint64_t state_;
 };
 
-std::int64_t envNumber(const char *name, std::int64_t fallback)
-{
-    const char *v = std::getenv(name);
-    return v && *v ? std::strtoll(v, nullptr, 10) : fallback;
-}
 
 // Every field the editor keeps, as text: two states are the same exactly when
 // their dumps are.
