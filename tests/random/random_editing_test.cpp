@@ -9,6 +9,7 @@
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
 // TOKOVNIK_RANDOM_COMMANDS=N   commands per sequence (default 200).
+// TOKOVNIK_RANDOM_FROM=DIR     sequences start from the documents in DIR.
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +148,12 @@ public:
             log("  open " + p);
             return p;
         };
+    }
+
+    // Starts from a document read from `bytes` instead of the start-up one.
+    bool open(const std::vector<std::uint8_t> &bytes)
+    {
+        return readDiagramBytes(ed(), bytes).ok();
     }
 
     // Runs the sequence; returns the first broken rule, or "" when none broke.
@@ -463,6 +471,32 @@ std::string tempFolder()
     return t;
 }
 
+// TOKOVNIK_RANDOM_FROM=DIR: every sequence starts from one of the files
+// there (a fuzzer's corpus, say) instead of the start-up document.
+const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> &startFiles()
+{
+    static const auto files = [] {
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> out;
+        const char *dir = std::getenv("TOKOVNIK_RANDOM_FROM");
+        if (!dir || !*dir)
+            return out;
+        for (const auto &e : std::filesystem::directory_iterator(dir)) {
+            std::FILE *f = std::fopen(e.path().c_str(), "rb");
+            if (!f)
+                continue;
+            std::vector<std::uint8_t> bytes;
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                bytes.push_back(static_cast<std::uint8_t>(c));
+            std::fclose(f);
+            out.emplace_back(e.path().string(), std::move(bytes));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return files;
+}
+
 void runSeeds(std::uint64_t first, std::uint64_t n, bool verbose)
 {
     const std::string folder = tempFolder();
@@ -471,6 +505,13 @@ void runSeeds(std::uint64_t first, std::uint64_t n, bool verbose)
         for (int k = 0; k < 4; ++k)
             std::filesystem::remove(folder + "/doc" + std::to_string(k) + ".tkv");
         Sequence s(seed, verbose, folder);
+        if (!startFiles().empty()) {
+            const auto &f = startFiles()[seed % startFiles().size()];
+            if (verbose)
+                std::cout << "from " << f.first << '\n';
+            if (!s.open(f.second))
+                continue;
+        }
         const std::string why = s.run();
         if (!why.empty()) {
             std::ostringstream tail;
