@@ -130,7 +130,9 @@ void placeBlocks(Editor &editor)
             B->Top = y;
             break;
         case oblici::ctelo: {
-            if (B->chy == P->chy)
+            // The first branch follows its selector, whose own chy is that of
+            // an enclosing case branch: it stays branch 1.
+            if (B->chy == P->chy && P->oblik != oblici::cuslov)
                 B->chy = B->chy + 1;
             const TBlok *before = blockAt(L, B->cgde - 1);
             const TBlok *after = blockAt(L, B->cgde + 1);
