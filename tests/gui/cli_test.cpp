@@ -1,5 +1,5 @@
 // tokovnik-cli as a process, on files written by the editor's own writer.
-#include "support/session.h"
+#include "sampledocument.h"
 
 #include "document/blockrecordcodec.h"
 #include "document/diagramfile.h"
@@ -30,30 +30,10 @@ namespace {
 
 const QString cli = QStringLiteral(TOKOVNIK_BUILD_DIR "/src/cli/tokovnik-cli");
 
-int qtWidth(const std::string &t)
-{
-    return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
-}
-
 void buildExample(Session &s)
 {
-    s.ui.measure = qtWidth;
-    s.command(MenuCommand::unos, {"n"});
-    s.command(MenuCommand::prvi, {"f := 1"});
-    s.command(MenuCommand::wpo, {"n > 1"});
-    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
-    s.command(MenuCommand::wkr);
-    s.command(MenuCommand::elseuslov, {"f > 100"});
-    const std::int64_t condition = s.editor.koje_mesto;
-    s.command(MenuCommand::pf, {"Ispis(f)"});
-    s.select(condition);
-    s.command(MenuCommand::ne);
-    s.command(MenuCommand::iznos, {"'malo \"\\ ok'", "'ćčžšđ'"});
-    s.command(MenuCommand::kraj_elseuslova);
-    s.command(MenuCommand::kp);
-    s.newSubDiagram(false, 720, 20, {"Ispis(x: integer)"});
-    s.command(MenuCommand::iznos, {"'f = ', x"});
-    s.command(MenuCommand::kp);
+    // Quotes, a backslash and letters outside ASCII, for the JSON and the code page.
+    buildSampleDocument(s, 720, {"'malo \"\\ ok'", "'ćčžšđ'"});
 }
 
 struct Run {
@@ -131,7 +111,7 @@ private slots:
         QVERIFY(r.out.contains(path("pas/Zadatak.pas")));
 
         FakeUi ui;
-        ui.measure = qtWidth;
+        ui.measure = qtTextWidth;
         Editor e(ui);
         openHere(e, example, "Zadatak");
         TForm4 window(e);
@@ -171,7 +151,7 @@ private slots:
     void checkReportsOpenStructuresAndMissingEnd()
     {
         Session s;
-        s.ui.measure = qtWidth;
+        s.ui.measure = qtTextWidth;
         s.command(MenuCommand::prvi, {"i := 0"});
         s.command(MenuCommand::wpo, {"i < 10"});
         s.command(MenuCommand::prvi, {"i := i + 1"});
@@ -283,7 +263,7 @@ private slots:
 
         // Connectors as the reader placed them, then as "Obnovi" places them.
         FakeUi ui;
-        ui.measure = qtWidth;
+        ui.measure = qtTextWidth;
         Editor e(ui);
         openHere(e, example, "Zadatak");
         const auto compareConnectors = [&](const QJsonArray &got) {
@@ -321,7 +301,7 @@ private slots:
         const Run r = run({QStringLiteral("image"), example, path("slika.png")}, true);
         QCOMPARE(r.code, 0);
         FakeUi ui;
-        ui.measure = qtWidth;
+        ui.measure = qtTextWidth;
         Editor e(ui);
         openHere(e, example, "Zadatak");
         QString error;

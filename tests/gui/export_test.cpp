@@ -1,6 +1,6 @@
 // "Izvezi sliku...": PNG (with its 2x copy), SVG and PDF of a document with a
 // main program and a procedure, painted as the screen paints it.
-#include "support/session.h"
+#include "sampledocument.h"
 
 #include "layout/imageexport.h"
 #include "mainwindow/scenepainter.h"
@@ -29,45 +29,6 @@ using namespace tok::test;
 
 namespace {
 
-// A main program with a loop and an if-then-else, and a procedure beside it,
-// built through the block menu with the editor's own text widths.
-void buildExample(Session &s)
-{
-    s.ui.measure = [](const std::string &t) {
-        return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
-    };
-    s.command(MenuCommand::unos, {"n"});
-    s.command(MenuCommand::prvi, {"f := 1"});
-    s.command(MenuCommand::wpo, {"n > 1"});
-    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
-    s.command(MenuCommand::wkr);
-    s.command(MenuCommand::elseuslov, {"f > 100"});
-    const std::int64_t condition = s.editor.koje_mesto;
-    s.command(MenuCommand::pf, {"Ispis(f)"});
-    s.select(condition);
-    s.command(MenuCommand::ne);
-    s.command(MenuCommand::iznos, {"'malo'"});
-    s.command(MenuCommand::kraj_elseuslova);
-    s.command(MenuCommand::kp);
-    s.newSubDiagram(false, 720, 20, {"Ispis(x: integer)"});
-    s.command(MenuCommand::iznos, {"'f = ', x"});
-    s.command(MenuCommand::kp);
-}
-
-bool isDark(QRgb c) { return qGray(c) < 128; }
-bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
-
-// A dark pixel within one pixel of `p`: line ends and rounding may differ by one.
-bool darkNear(const QImage &img, QPoint p)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (img.rect().contains(q) && isDark(img.pixel(q)))
-                return true;
-        }
-    return false;
-}
 
 // Points that the picture must draw, in canvas coordinates: the entry arrow
 // of every block that has one, the ellipse of every start block, the middle
@@ -128,7 +89,7 @@ private slots:
     void pngIsTheScreenPictureCroppedWithItsMargin()
     {
         Session s;
-        buildExample(s);
+        buildSampleDocument(s, 720);
         QVERIFY(s.ui.shownMessages.empty());
         QCOMPARE(s.editor.diagrams.size(), std::size_t(2));
         s.editor.modified = true;
@@ -178,7 +139,7 @@ private slots:
     void svgAndPdfKeepTheOnScreenSize()
     {
         Session s;
-        buildExample(s);
+        buildSampleDocument(s, 720);
         const QRect area = exportArea(s.editor);
         const QPoint origin = area.topLeft();
         QString error;
@@ -235,7 +196,7 @@ private slots:
     void theMenuDialogChoosesTheFormat()
     {
         Session s;
-        buildExample(s);
+        buildSampleDocument(s, 720);
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(tmp.path()));
         const auto answer = [](const QString &filter, const QString &name) {

@@ -1,6 +1,6 @@
 // "Stampaj": the page as the printer gets it, printed to a PDF file and
 // looked at through pdftoppm.
-#include "support/session.h"
+#include "sampledocument.h"
 
 #include "document/documentcommands.h"
 #include "layout/printing.h"
@@ -33,45 +33,13 @@ using namespace tok::test;
 
 namespace {
 
-// The example of the exported pictures, in a narrower window so that both
-// diagrams fit on an A4 page.
+// The sample document in a narrower window, so that both diagrams fit on an
+// A4 page.
 void buildExample(Session &s)
 {
-    s.ui.measure = [](const std::string &t) {
-        return QFontMetrics(blockQFont(BlockFont::arial)).horizontalAdvance(QString::fromStdString(t));
-    };
     s.ui.width = 700;
     Novi1Click(s.editor);
-    s.command(MenuCommand::unos, {"n"});
-    s.command(MenuCommand::prvi, {"f := 1"});
-    s.command(MenuCommand::wpo, {"n > 1"});
-    s.command(MenuCommand::prvi, {"f := f * n", "n := n - 1"});
-    s.command(MenuCommand::wkr);
-    s.command(MenuCommand::elseuslov, {"f > 100"});
-    const std::int64_t condition = s.editor.koje_mesto;
-    s.command(MenuCommand::pf, {"Ispis(f)"});
-    s.select(condition);
-    s.command(MenuCommand::ne);
-    s.command(MenuCommand::iznos, {"'malo'"});
-    s.command(MenuCommand::kraj_elseuslova);
-    s.command(MenuCommand::kp);
-    s.newSubDiagram(false, 540, 20, {"Ispis(x: integer)"});
-    s.command(MenuCommand::iznos, {"'f = ', x"});
-    s.command(MenuCommand::kp);
-}
-
-bool isDark(QRgb c) { return qGray(c) < 128; }
-bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
-
-bool darkNear(const QImage &img, QPoint p)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (img.rect().contains(q) && isDark(img.pixel(q)))
-                return true;
-        }
-    return false;
+    buildSampleDocument(s, 540);
 }
 
 bool whiteAround(const QImage &img, QPoint p, int r)
