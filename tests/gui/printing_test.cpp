@@ -53,26 +53,6 @@ bool whiteAround(const QImage &img, QPoint p, int r)
     return true;
 }
 
-QList<QPoint> inkPoints(Editor &e)
-{
-    QList<QPoint> pts;
-    for (auto &list : e.diagrams)
-        for (auto &b : *list) {
-            switch (b->oblik) {
-            case oblici::krug: pts << QPoint(toInt(b->Left + 50), toInt(b->Top + 10)); break;
-            case oblici::popr: case oblici::pofu:
-                pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 10));
-                break;
-            case oblici::krajif: case oblici::krajw: case oblici::krajc: break;
-            default: pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 5)); break;
-            }
-        }
-    for (const Segment &s : e.connectors)
-        if (s.visible())
-            pts << QPoint(toInt(s.left + s.width / 2), toInt(s.top + s.height / 2));
-    return pts;
-}
-
 // What the print dialog said when it refused to close.
 QStringList dialogComplaints;
 

@@ -4,10 +4,12 @@
 // block menu with the editor's own text widths) and pixel checks.
 #include "support/session.h"
 
+#include "mainwindow/scenepainter.h"
 #include "model/qtcanvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 
 #include <string>
@@ -55,6 +57,29 @@ inline bool darkNear(const QImage &img, QPoint p)
                 return true;
         }
     return false;
+}
+
+// Points that the picture must draw, in canvas coordinates: the entry arrow
+// of every block that has one, the ellipse of every start block, the middle
+// of every visible connector segment.
+inline QList<QPoint> inkPoints(Editor &e)
+{
+    QList<QPoint> pts;
+    for (auto &list : e.diagrams)
+        for (auto &b : *list) {
+            switch (b->oblik) {
+            case oblici::krug: pts << QPoint(toInt(b->Left + 50), toInt(b->Top + 10)); break;
+            case oblici::popr: case oblici::pofu:
+                pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 10));
+                break;
+            case oblici::krajif: case oblici::krajw: case oblici::krajc: break;
+            default: pts << QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + 5)); break;
+            }
+        }
+    for (const Segment &s : e.connectors)
+        if (s.visible())
+            pts << QPoint(toInt(s.left + s.width / 2), toInt(s.top + s.height / 2));
+    return pts;
 }
 
 } // namespace tok::test
