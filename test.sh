@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the suite in the ordinary build, the
 # same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
 # the fuzzer for 60 seconds. The scripted GUI session is checked for leaks by
-# valgrind in the first build and by LeakSanitizer in the second.
+# valgrind in the first build; LeakSanitizer checks every test in the second.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev fonts-liberation \
@@ -17,9 +17,8 @@ ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOKOVNIK_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-# Leaks are the scripted session's to check (it sets detect_leaks=1 itself);
-# the other tests' own helpers need not free what they leave at exit.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# LeakSanitizer checks every test here, the scripted GUI session included.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
 
 echo "== Fuzzing the diagram file reader for 60 seconds"
