@@ -12,14 +12,14 @@ failed=0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
+ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log || failed=1
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOKOVNIK_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 # LeakSanitizer checks every test here, the scripted GUI session included.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee build-asan/ctest.log || failed=1
 
 echo "== Fuzzing the diagram file reader for 60 seconds"
 mkdir -p build-fuzz
@@ -31,4 +31,15 @@ else
   echo "fuzzing FAILED: the input is under build-fuzz/artifacts"
   failed=1
 fi
+
+# One closing line over both builds: ctest counts a skipped test as passed.
+total=0 bad=0 skipped=0
+for log in build/ctest.log build-asan/ctest.log; do
+  line=$(grep -E 'tests failed out of [0-9]+' "$log" | tail -1)
+  [ -n "$line" ] || { failed=1; continue; }
+  total=$((total + $(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")))
+  bad=$((bad + $(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")))
+  skipped=$((skipped + $(grep -cE '^[[:space:]]*[0-9]+ - .*\(Skipped\)$' "$log" || true)))
+done
+echo "tests: $((total - bad - skipped)) passed, $bad failed, $skipped skipped"
 exit "$failed"
