@@ -36,7 +36,7 @@ void moveBranch(Editor &editor)
             const std::int64_t d = S->hy;
             const NestNode *N = S->nest;
             // The first block of S's no branch; a case branch head never is
-            // one (issue 6). The join, back at depth d, ends the search.
+            // one. The join, back at depth d, ends the search.
             auto opensNoBranch = [&](const TBlok &F) {
                 return F.nest && F.oblik != oblici::ctelo && F.nest->parent == N
                     && F.nest->pos == 1 && !F.nest->yesBranch;

@@ -11,7 +11,7 @@ namespace {
 // The first block of the no branch of the condition that owns `join`: a block
 // that opens a branch (pos 1, "Ne", with a parent) two steps below the join's
 // parent. A case branch head never opens an if-then-else branch, even while a
-// new one still carries pos 1 (issue 4). Searches k = from .. 1; -1 if none.
+// new one still carries pos 1. Searches k = from .. 1; -1 if none.
 std::int64_t firstNoBranchBlock(BlockList &L, std::int64_t from, const NestNode *joinParent)
 {
     for (std::int64_t k = std::min(from, count(L) - 1); k >= 1; --k) {
@@ -121,7 +121,7 @@ void placeBlocks(Editor &editor)
         case oblici::krajf:
         case oblici::krajda:
             if (P->oblik == headKindOf(B->oblik)) {
-                // Emptied body: P is the head itself (issue 4).
+                // Emptied body: P is the head itself.
                 B->gde = P->gde;
             } else if (P->gde != -1) {
                 if (const TBlok *head = blockAt(L, P->gde))

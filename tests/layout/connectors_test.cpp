@@ -197,7 +197,7 @@ TEST(Connectors, IfThenAndForRails)
                                     seg(429, gy + 5, 0, 1)}));
 }
 
-// Issue 4: an emptied body leaves the head right before its end.
+// An emptied body leaves the head right before its end.
 TEST(Connectors, EmptiedLoopBodyUsesItsOwnHead)
 {
     Session s;
@@ -214,7 +214,7 @@ TEST(Connectors, EmptiedLoopBodyUsesItsOwnHead)
     EXPECT_EQ(r[2].top, s.at(3).bottom() - 5);
 }
 
-// Issue 4: a case branch head that still has pos 1 is not a no branch.
+// A case branch head that still has pos 1 is not a no branch.
 TEST(Connectors, NewCaseHeadIsNotTakenForTheNoBranch)
 {
     Session s;

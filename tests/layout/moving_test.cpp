@@ -113,7 +113,7 @@ TEST(MoveBranch, PomeriWithDaOnAnEmptyYesBranchMovesNothing)
     EXPECT_EQ(s.editor.connectors.size(), 8u); // placed again
 }
 
-// Issue 6: a case branch head never is the first block of the no branch.
+// A case branch head never is the first block of the no branch.
 TEST(MoveBranch, ACaseHeadIsNotTakenForTheNoBranch)
 {
     Session s;

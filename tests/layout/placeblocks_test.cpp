@@ -194,7 +194,7 @@ TEST(PlaceBlocks, LoopEndTakesTheLevelAroundItsHead)
     EXPECT_EQ(s.at(5).Top, s.at(4).bottom());
 }
 
-// Issue 4: a body emptied by deletions leaves the head right before its end.
+// A body emptied by deletions leaves the head right before its end.
 TEST(PlaceBlocks, EmptiedLoopBodyEndTakesItsHeadsGde)
 {
     Session s;
