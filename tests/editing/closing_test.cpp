@@ -145,6 +145,36 @@ INSTANTIATE_TEST_SUITE_P(
         Twice{"JoinFromTheYesBranch", closedIfThenElse, "a", C::kraj_elseuslova, {}, K::krajif}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A case closed in the middle of its last branch: the blocks after the end
+// follow the case, so a second "Kraj case" there finds no open case.
+TEST(Closing, CaseClosedInTheMiddleOfItsLastBranch)
+{
+    Session s;
+    on(s, "START", C::cc, {"k"});
+    run(s, C::nbl, {"1"});
+    run(s, C::prvi, {"a"});
+    on(s, "k", C::nbl, {"2"});
+    run(s, C::prvi, {"b"});
+    run(s, C::prvi, {"b2"});
+    run(s, C::prvi, {"b3"});
+    on(s, "b", C::kc);
+
+    EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "a", "2", "b", "krajc", "b2", "b3"}));
+    EXPECT_EQ(block(s, "b2").cgde, -1);
+    EXPECT_EQ(block(s, "b2").chy, 0);
+    EXPECT_EQ(block(s, "b3").cgde, -1);
+    EXPECT_EQ(block(s, "b3").chy, 0);
+    expectWellFormed(s);
+
+    s.editor.modified = false;
+    const auto before = rows(s);
+    for (const char *t : {"b2", "b3"}) {
+        on(s, t, C::kc);
+        EXPECT_EQ(rows(s), before) << t;
+    }
+    EXPECT_FALSE(s.editor.modified);
+}
+
 // The end of the outer loop stands behind a nested loop of the same kind; a
 // closing given before the nested loop must still find it.
 TEST(Closing, EndBehindANestedLoopOfTheSameKindIsFound)

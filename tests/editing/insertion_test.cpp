@@ -128,6 +128,29 @@ TEST_P(ConditionAtBranchHead, PushesTheFormerFirstBlockToPosTwo)
 INSTANTIATE_TEST_SUITE_P(, ConditionAtBranchHead, ::testing::Values(true, false),
                          [](const auto &info) { return std::string(info.param ? "Da" : "Ne"); });
 
+// A condition with empty branches inside a yes branch: the block after it is
+// its sibling, not the head of its yes branch, and keeps its place.
+TEST(Insertion, ConditionAtTheHeadOfAnEmptyBranchLeavesTheNextSiblingAlone)
+{
+    Session s;
+    on(s, "START", C::elseuslov, {"c"});
+    run(s, C::prvi, {"p1"});
+    run(s, C::prvi, {"p3"});
+    on(s, "p1", C::elseuslov, {"c2"});
+    run(s, C::elseuslov, {"c3"});
+
+    const std::vector<Row> want = {
+        {K::krug, "START", 1, 1, false, -1, -1, -1, 0},
+        {K::uslov, "c", 1, 2, false, -1, -1, -1, 0},
+        {K::prav, "p1", 2, 1, true, 1, -1, -1, 0},
+        {K::uslov, "c2", 2, 2, true, 1, -1, -1, 0},
+        {K::uslov, "c3", 3, 1, true, 3, -1, -1, 0},
+        {K::prav, "p3", 2, 3, true, 1, -1, -1, 0},
+    };
+    EXPECT_EQ(rows(s), want);
+    expectWellFormed(s);
+}
+
 // START, a case "k" with branches "1" [a] and "2" [b].
 void twoBranchCase(Session &s)
 {
