@@ -31,16 +31,40 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
     scrollArea_.viewport()->installEventFilter(this);
 }
 
+const std::vector<TBlok *> &CanvasWidget::stacking() const
+{
+    // Blocks first seen together (start-up, a file read) were made in list order.
+    std::unordered_map<const TBlok *, Made> now;
+    std::vector<std::pair<std::uint64_t, TBlok *>> order;
+    for (auto &list : editor_.diagrams)
+        for (auto &bp : *list) {
+            TBlok *b = bp.get();
+            if (!b)
+                continue;
+            const auto it = made_.find(b);
+            const std::uint64_t serial =
+                it != made_.end() && it->second.nest == b->nest ? it->second.serial : nextSerial_++;
+            now.emplace(b, Made{b->nest, serial});
+            order.emplace_back(serial, b);
+        }
+    std::sort(order.begin(), order.end());
+    made_.swap(now);
+    stacking_.clear();
+    stacking_.reserve(order.size());
+    for (const auto &entry : order)
+        stacking_.push_back(entry.second);
+    return stacking_;
+}
+
 CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 {
     Hit hit;
-    // Later blocks lie on top, so the last one containing the point wins.
-    for (auto d = editor_.diagrams.rbegin(); d != editor_.diagrams.rend(); ++d) {
-        for (auto b = (*d)->rbegin(); b != (*d)->rend(); ++b) {
-            if (blockRect(**b).contains(p)) {
-                hit.block = b->get();
-                return hit;
-            }
+    // The topmost block containing the point wins.
+    const std::vector<TBlok *> &blocks = stacking();
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+        if (blockRect(**b).contains(p)) {
+            hit.block = *b;
+            return hit;
         }
     }
     for (const Segment &s : editor_.connectors) {
@@ -54,6 +78,8 @@ CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 
 void CanvasWidget::updateExtent()
 {
+    // Called after every command: blocks made by it are on top from now on.
+    stacking();
     const QRect bounds = sceneBounds(editor_);
     int w = 0, h = 0;
     if (!bounds.isEmpty()) {
@@ -78,7 +104,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
-    paintScene(editor_, painter, clip, true);
+    paintScene(editor_, painter, clip, true, &stacking());
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 class QScrollArea;
 
@@ -29,6 +32,10 @@ public:
     // Resizes the canvas to cover every block and segment plus the margins,
     // and never less than the visible area.
     void updateExtent();
+
+    // Every block, bottom to top: in the order the blocks were made, as the
+    // other library stacked its block controls, whatever their lists say.
+    const std::vector<TBlok *> &stacking() const;
 
     // The first block being dragged, or nullptr.
     TBlok *draggedBlock() const { return dragged_; }
@@ -58,6 +65,17 @@ private:
 
     Editor &editor_;
     QScrollArea &scrollArea_;
+    // When each block was first seen, by block and chain node: a node is
+    // never reused within a document, so a new block at a freed block's
+    // address still counts as new.
+    struct Made {
+        const NestNode *nest;
+        std::uint64_t serial;
+    };
+    mutable std::unordered_map<const TBlok *, Made> made_;
+    mutable std::uint64_t nextSerial_ = 0;
+    mutable std::vector<TBlok *> stacking_;
+
     TBlok *dragged_ = nullptr;
     bool rightPressOnBlock_ = false;
     bool rightPressOnBackground_ = false;

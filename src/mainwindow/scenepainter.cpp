@@ -27,7 +27,8 @@ QRect segmentRect(const Segment &s)
     return QRect(toInt(s.left), toInt(s.top), toInt(s.width), toInt(s.height));
 }
 
-void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markSelection)
+void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markSelection,
+                const std::vector<TBlok *> *stacking)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -50,20 +51,25 @@ void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markS
         }
     }
 
-    for (auto &list : editor.diagrams) {
-        for (auto &bp : *list) {
-            TBlok &b = *bp;
-            const QRect r = blockRect(b);
-            if (r.isEmpty() || !r.intersects(clip))
-                continue;
-            painter.save();
-            painter.setClipRect(r, Qt::IntersectClip);
-            painter.fillRect(r, Qt::white);
-            QtCanvas canvas(painter);
-            canvas.setPenColor(markSelection && b.selektovan ? Color::red : Color::black);
-            drawBlock(b, canvas, false);
-            painter.restore();
-        }
+    auto paintBlock = [&](TBlok &b) {
+        const QRect r = blockRect(b);
+        if (r.isEmpty() || !r.intersects(clip))
+            return;
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+        painter.fillRect(r, Qt::white);
+        QtCanvas canvas(painter);
+        canvas.setPenColor(markSelection && b.selektovan ? Color::red : Color::black);
+        drawBlock(b, canvas, false);
+        painter.restore();
+    };
+    if (stacking) {
+        for (TBlok *b : *stacking)
+            paintBlock(*b);
+    } else {
+        for (auto &list : editor.diagrams)
+            for (auto &bp : *list)
+                paintBlock(*bp);
     }
     painter.restore();
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <vector>
+
 namespace tok {
 
 // Converts model coordinates to Qt's int, clamped far inside its range.
@@ -19,9 +21,10 @@ QRect segmentRect(const Segment &segment);
 
 // Paints everything that intersects `clipInCanvasCoords`. The painter maps
 // canvas coordinates to its device. The selected block is outlined in red
-// only when `markSelection` is set.
+// only when `markSelection` is set. Blocks are painted in `stacking` order,
+// bottom first, when given, else diagram by diagram in list order.
 void paintScene(Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
-                bool markSelection);
+                bool markSelection, const std::vector<TBlok *> *stacking = nullptr);
 
 // The rectangle covering every block and every visible segment; empty when
 // there is nothing to draw.

@@ -97,6 +97,55 @@ private slots:
         QVERIFY(places(*w, 0) == main);
     }
 
+    void overlappingBlocksStackInTheOrderTheyWereMade_data()
+    {
+        QTest::addColumn<bool>("headingFirst");
+        QTest::addRow("heading made before the statement") << true;
+        QTest::addRow("heading made after the statement") << false;
+    }
+
+    void overlappingBlocksStackInTheOrderTheyWereMade()
+    {
+        QFETCH(bool, headingFirst);
+        auto w = guitest::startEditor();
+        CanvasWidget *c = w->Form1.canvas();
+        auto makeHeading = [&] {
+            QTest::mouseClick(c, Qt::RightButton, {}, QPoint(40, 400));
+            QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
+            guitest::typeAndConfirm(*w, {QStringLiteral("P")});
+        };
+        if (headingFirst) {
+            makeHeading();
+            guitest::rightClickBlock(*w, *w->editor.diagram(0)[0]);
+            QVERIFY(guitest::clickPopupEntry(QStringLiteral("Prav")));
+            guitest::typeAndConfirm(*w, {QStringLiteral("x")});
+        } else {
+            startAndStatement(*w);
+            makeHeading();
+        }
+        const TBlok &statement = *w->editor.diagram(0)[1];
+        const TBlok &heading = *w->editor.diagram(1)[0];
+        // Dropped just below the statement's right end, the heading covers it.
+        const int right = int(statement.Left + statement.Width), bottom = int(statement.Top + statement.Height);
+        dragTo(*w, guitest::centreOf(heading), QPoint(right - 5, bottom + 5));
+        QCOMPARE(heading.Left, right - 25);
+        QCOMPARE(heading.Top, bottom - 15);
+        // In the strip they share the heading draws nothing but its white
+        // ground; the statement's red outline shows there only from on top.
+        const QImage screen = c->grab().toImage();
+        bool redShows = false;
+        for (int y = bottom - 15; y < bottom; ++y)
+            for (int x = right - 25; x < right - 12; ++x)
+                redShows = redShows || screen.pixelColor(x, y) == QColor(Qt::red);
+        QCOMPARE(redShows, headingFirst);
+        // A press there goes to the block on top.
+        QTest::mouseClick(c, Qt::RightButton, {}, QPoint(right - 20, bottom - 5));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        QCOMPARE(heading.selektovan, !headingFirst);
+        QCOMPARE(statement.selektovan, headingFirst);
+    }
+
     void onlyAFirstBlockIsDragged()
     {
         auto w = guitest::startEditor();
