@@ -116,7 +116,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     const Hit hit = hitTest(p);
-    rightPressOnBlock_ = false;
+    rightPressBlock_ = nullptr;
     rightPressOnBackground_ = false;
     if (hit.block) {
         TBlok &b = *hit.block;
@@ -125,7 +125,8 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
             startDrag(b);
             return;
         }
-        rightPressOnBlock_ = event->button() == Qt::RightButton;
+        if (event->button() == Qt::RightButton)
+            rightPressBlock_ = &b;
         selectBlock(editor_, &b);
         update();
         return;
@@ -145,16 +146,21 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::RightButton)
         return;
-    const bool onBlock = rightPressOnBlock_;
+    TBlok *pressed = rightPressBlock_;
     const bool onBackground = rightPressOnBackground_;
-    rightPressOnBlock_ = rightPressOnBackground_ = false;
-    const QPoint p = event->position().toPoint();
-    const Hit hit = hitTest(p);
+    rightPressBlock_ = nullptr;
+    rightPressOnBackground_ = false;
     const QPoint global = event->globalPosition().toPoint();
-    if (onBlock && hit.block && hit.block->hasMenu)
-        emit blockMenuRequested(hit.block, global);
-    else if (onBackground && hit.background())
+    if (pressed) {
+        // A command run since the press may have removed the block.
+        bool alive = false;
+        for (const TBlok *b : stacking())
+            alive = alive || b == pressed;
+        if (alive && pressed->hasMenu)
+            emit blockMenuRequested(pressed, global);
+    } else if (onBackground) {
         emit backgroundMenuRequested(global);
+    }
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)

@@ -77,7 +77,9 @@ private:
     mutable std::vector<TBlok *> stacking_;
 
     TBlok *dragged_ = nullptr;
-    bool rightPressOnBlock_ = false;
+    // What the right button went down on: its menu opens on the release,
+    // wherever that is, since the press holds the mouse.
+    TBlok *rightPressBlock_ = nullptr;
     bool rightPressOnBackground_ = false;
 };
 

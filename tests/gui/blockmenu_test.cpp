@@ -100,6 +100,47 @@ private slots:
         QVERIFY(!items[int(MenuEntry::ne)]->isChecked());
     }
 
+    void theMenuOfThePressIsTheOneThatOpens_data()
+    {
+        // Where the right button goes down and where it comes up; the menu
+        // that opens belongs to the press, as the mouse is captured by it.
+        QTest::addColumn<QString>("pressOn");
+        QTest::addColumn<QString>("releaseOn");
+        QTest::addRow("START, released on the statement") << "START" << "statement";
+        QTest::addRow("START, released on the background") << "START" << "background";
+        QTest::addRow("background, released on START") << "background" << "START";
+        QTest::addRow("statement, released on the statement") << "statement" << "statement";
+    }
+
+    void theMenuOfThePressIsTheOneThatOpens()
+    {
+        QFETCH(QString, pressOn);
+        QFETCH(QString, releaseOn);
+        auto w = guitest::startEditor();
+        command(*w, 0, entry(*w, MenuEntry::prvi), QStringLiteral("x := 1"));
+        const QPoint background(20, 300);
+        auto at = [&](const QString &what) {
+            return what == QStringLiteral("background") ? background
+                                                        : guitest::centreOf(blockAt(*w, what == QStringLiteral("START") ? 0 : 1));
+        };
+        CanvasWidget *c = w->Form1.canvas();
+        QTest::mousePress(c, Qt::RightButton, {}, at(pressOn));
+        QTest::mouseMove(c, at(releaseOn));
+        QTest::mouseRelease(c, Qt::RightButton, {}, at(releaseOn));
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        if (pressOn == QStringLiteral("background")) {
+            QCOMPARE(popup, w->Form1.PopupMenu1);
+        } else {
+            QCOMPARE(popup, w->Form1.me);
+            // Adjusted for the block the press selected.
+            const int selected = pressOn == QStringLiteral("START") ? 0 : 1;
+            QVERIFY(blockAt(*w, selected).selektovan);
+            QCOMPARE(entry(*w, MenuEntry::brisi)->isEnabled(), selected == 1);
+        }
+        popup->close();
+    }
+
     void rightClickOnStartOffersOnlyInsertions()
     {
         auto w = guitest::startEditor();
