@@ -42,15 +42,15 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return !err;
 }
 
-void paintArea(Editor &editor, QPainter &painter, const QRect &area)
+void paintArea(Editor &editor, QPainter &painter, const QRect &area, const std::vector<TBlok *> *stacking)
 {
     painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
     painter.translate(-area.topLeft());
-    paintScene(editor, painter, area, false);
+    paintScene(editor, painter, area, false, stacking);
 }
 
 // Empty when the picture is too large to be held in memory.
-QByteArray png(Editor &editor, const QRect &area, int scale)
+QByteArray png(Editor &editor, const QRect &area, int scale, const std::vector<TBlok *> *stacking)
 {
     QImage image(area.size() * scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -61,7 +61,7 @@ QByteArray png(Editor &editor, const QRect &area, int scale)
     image.setDotsPerMeterY(dpm);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintArea(editor, painter, area);
+    paintArea(editor, painter, area, stacking);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -70,7 +70,7 @@ QByteArray png(Editor &editor, const QRect &area, int scale)
     return bytes;
 }
 
-QByteArray svg(Editor &editor, const QRect &area)
+QByteArray svg(Editor &editor, const QRect &area, const std::vector<TBlok *> *stacking)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -82,12 +82,12 @@ QByteArray svg(Editor &editor, const QRect &area)
     generator.setResolution(screenDpi);
     generator.setTitle(QString::fromStdString(editor.documentName()));
     QPainter painter(&generator);
-    paintArea(editor, painter, area);
+    paintArea(editor, painter, area, stacking);
     painter.end();
     return bytes;
 }
 
-QByteArray pdf(Editor &editor, const QRect &area)
+QByteArray pdf(Editor &editor, const QRect &area, const std::vector<TBlok *> *stacking)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -101,7 +101,7 @@ QByteArray pdf(Editor &editor, const QRect &area)
                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
-    paintArea(editor, painter, area);
+    paintArea(editor, painter, area, stacking);
     painter.end();
     return bytes;
 }
@@ -124,7 +124,7 @@ QString doubleSizePath(const QString &pngPath)
     return stem + QStringLiteral("@2x.") + suffix;
 }
 
-bool exportImage(Editor &editor, const QString &path, QString *error)
+bool exportImage(Editor &editor, const QString &path, QString *error, const std::vector<TBlok *> *stacking)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf")) {
@@ -134,8 +134,8 @@ bool exportImage(Editor &editor, const QString &path, QString *error)
     }
     const QRect area = exportArea(editor);
     if (ext == QLatin1String("png")) {
-        const QByteArray normal = png(editor, area, 1);
-        const QByteArray doubled = png(editor, area, 2);
+        const QByteArray normal = png(editor, area, 1, stacking);
+        const QByteArray doubled = png(editor, area, 2, stacking);
         if (normal.isEmpty() || doubled.isEmpty()) {
             if (error)
                 *error = path + QStringLiteral(": slika je prevelika (%1 x %2 piksela)")
@@ -146,11 +146,11 @@ bool exportImage(Editor &editor, const QString &path, QString *error)
         return writeBytes(path, normal, error) && writeBytes(doubleSizePath(path), doubled, error);
     }
     if (ext == QLatin1String("svg"))
-        return writeBytes(path, svg(editor, area), error);
-    return writeBytes(path, pdf(editor, area), error);
+        return writeBytes(path, svg(editor, area, stacking), error);
+    return writeBytes(path, pdf(editor, area, stacking), error);
 }
 
-bool exportImageDialog(Editor &editor, QWidget *parent)
+bool exportImageDialog(Editor &editor, QWidget *parent, const std::vector<TBlok *> *stacking)
 {
     QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -172,7 +172,7 @@ bool exportImageDialog(Editor &editor, QWidget *parent)
         file += QLatin1Char('.') + QLatin1String(suffixes[i]);
     }
     QString error;
-    if (!exportImage(editor, file, &error)) {
+    if (!exportImage(editor, file, &error, stacking)) {
         QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
         return false;
     }

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace tok {
@@ -20,13 +22,15 @@ QRect exportArea(Editor &editor);
 // .svg, .pdf, any case). A PNG also gets a twice-as-large copy beside it,
 // named with "@2x" before the extension and marked 192 dpi, for sharp print.
 // On failure returns false with the reason in `error`. Leaves `modified`.
-bool exportImage(Editor &editor, const QString &path, QString *error);
+// Blocks are stacked as `stacking` orders them, bottom first, when given.
+bool exportImage(Editor &editor, const QString &path, QString *error,
+                 const std::vector<TBlok *> *stacking = nullptr);
 
 // The name of the 2x copy of a PNG: "a/b.png" gives "a/b@2x.png".
 QString doubleSizePath(const QString &pngPath);
 
 // The menu entry: asks for a file name, exports, shows a failure in a box.
 // Returns whether a file was written.
-bool exportImageDialog(Editor &editor, QWidget *parent);
+bool exportImageDialog(Editor &editor, QWidget *parent, const std::vector<TBlok *> *stacking = nullptr);
 
 } // namespace tok

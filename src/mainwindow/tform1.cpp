@@ -230,7 +230,8 @@ void TForm1::Sredi1Click() { tok::Sredi1Click(editor_); refresh(); }
 
 void TForm1::Izvezi1Click()
 {
-    exportImageDialog(editor_, this);
+    // The picture stacks its blocks as the screen does.
+    exportImageDialog(editor_, this, &canvas_->stacking());
     refresh();
 }
 

@@ -1,6 +1,12 @@
 // Dragging a diagram by its first block with the mouse.
 #include "gui/guihelpers.h"
 
+#include "layout/imageexport.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
 
 using namespace tok;
 
@@ -138,6 +144,30 @@ private slots:
             for (int x = right - 25; x < right - 12; ++x)
                 redShows = redShows || screen.pixelColor(x, y) == QColor(Qt::red);
         QCOMPARE(redShows, headingFirst);
+        // The exported picture stacks them as the screen does; the
+        // statement's outline is black there.
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("slika.png"));
+        QTimer::singleShot(0, [png] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            name->setText(png);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        w->Form1.Izvezi1->trigger();
+        const QImage picture(png);
+        QVERIFY(!picture.isNull());
+        const QPoint origin = exportArea(w->editor).topLeft();
+        bool outlineShows = false;
+        for (int y = bottom - 15; y < bottom; ++y)
+            for (int x = right - 25; x < right - 12; ++x)
+                outlineShows = outlineShows || picture.pixelColor(x - origin.x(), y - origin.y()) != QColor(Qt::white);
+        QCOMPARE(outlineShows, headingFirst);
         // A press there goes to the block on top.
         QTest::mouseClick(c, Qt::RightButton, {}, QPoint(right - 20, bottom - 5));
         if (QWidget *popup = QApplication::activePopupWidget())
