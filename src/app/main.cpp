@@ -1,5 +1,5 @@
 // The editor: one main window, the "Tekst" dialog and the code window.
-#include "mainwindow/editorwindows.h"
+#include "gui/editorwindows.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "cli/cliui.h"
 
-#include "model/qtcanvas.h"
+#include "gui/qtcanvas.h"
 
 #include <QFontMetrics>
 #include <QString>

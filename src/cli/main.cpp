@@ -5,7 +5,7 @@
 #include "cli/dump.h"
 #include "cli/loading.h"
 
-#include "layout/imageexport.h"
+#include "gui/imageexport.h"
 #include "layout/placeblocks.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"

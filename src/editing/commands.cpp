@@ -4,7 +4,7 @@
 #include "editing/deletion.h"
 #include "editing/insertion.h"
 #include "layout/moving.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 namespace tok {
 

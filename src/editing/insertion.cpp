@@ -4,7 +4,7 @@
 #include "layout/placeblocks.h"
 #include "model/canvas.h"
 #include "model/diagramstore.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "editing/commands.h"
 #include "model/blockmenu.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "editing/commands.h"
 #include "editing/insertion.h"
 #include "layout/connectors.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <functional>
 

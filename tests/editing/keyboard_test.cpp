@@ -1,6 +1,6 @@
 #include "editing/keyboard.h"
 #include "model/diagramstore.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 #include "support/session.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "support/session.h"
 
 #include "editing/commands.h"
-#include "mainwindow/completion.h"
-#include "model/texthandover.h"
+#include "editing/completion.h"
+#include "editing/texthandover.h"
 
 #include <gtest/gtest.h>
 

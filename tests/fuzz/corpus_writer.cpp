@@ -7,7 +7,7 @@
 #include "document/diagramfile.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
-#include "mainwindow/subdiagram.h"
+#include "editing/subdiagram.h"
 
 #include <cstdio>
 #include <functional>

@@ -4,12 +4,12 @@
 // openings. Shared by the fuzz target, the corpus writer and the random
 // editing test, none of which may stop at a box a scripted test would expect.
 #include "editing/commands.h"
-#include "mainwindow/completion.h"
-#include "mainwindow/startup.h"
+#include "editing/completion.h"
+#include "editing/startup.h"
 #include "model/blockmenu.h"
 #include "model/diagramstore.h"
 #include "model/editor.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 #include "model/userinterface.h"
 
 #include <functional>

@@ -3,11 +3,11 @@
 
 #include "document/blockrecordcodec.h"
 #include "document/diagramfile.h"
-#include "layout/imageexport.h"
+#include "gui/imageexport.h"
 #include "layout/placeblocks.h"
 #include "model/canvas.h"
-#include "model/qtcanvas.h"
-#include "pascal/tform4.h"
+#include "gui/qtcanvas.h"
+#include "gui/codewindow.h"
 #include "pascal/translator.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The code window on the real editor windows: Ctrl+A fills and shows it,
 // "Snimi PAS" writes the memo as it stands into the current directory.
 #include "editing/commands.h"
-#include "mainwindow/editorwindows.h"
+#include "gui/editorwindows.h"
 #include "pascal/translator.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // points that tell its figure apart; the picture of all 21 is written out.
 #include "gui/guihelpers.h"
 
-#include "mainwindow/qtui.h"
-#include "model/qtcanvas.h"
+#include "gui/qtui.h"
+#include "gui/qtcanvas.h"
 
 #include <QDir>
 #include <QPainter>

@@ -2,9 +2,9 @@
 // main program and a procedure, painted as the screen paints it.
 #include "sampledocument.h"
 
-#include "layout/imageexport.h"
-#include "mainwindow/scenepainter.h"
-#include "model/qtcanvas.h"
+#include "gui/imageexport.h"
+#include "gui/scenepainter.h"
+#include "gui/qtcanvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the GUI tests: the real windows on the offscreen platform, and
 // ways to answer the menus and message boxes they open.
-#include "mainwindow/canvaswidget.h"
-#include "mainwindow/editorwindows.h"
-#include "mainwindow/scenepainter.h"
+#include "gui/canvaswidget.h"
+#include "gui/editorwindows.h"
+#include "gui/scenepainter.h"
 
 #include <QApplication>
 #include <QMenu>

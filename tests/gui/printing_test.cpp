@@ -3,9 +3,9 @@
 #include "sampledocument.h"
 
 #include "document/documentcommands.h"
-#include "layout/printing.h"
-#include "mainwindow/scenepainter.h"
-#include "model/qtcanvas.h"
+#include "gui/printing.h"
+#include "gui/scenepainter.h"
+#include "gui/qtcanvas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

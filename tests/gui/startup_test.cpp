@@ -2,7 +2,7 @@
 // window's caption and menus.
 #include "gui/guihelpers.h"
 
-#include "model/qtcanvas.h"
+#include "gui/qtcanvas.h"
 
 #include <QMenuBar>
 #include <QScrollArea>

@@ -2,8 +2,8 @@
 // keyboard to the block it makes or edits.
 #include "gui/guihelpers.h"
 
-#include "model/qtcanvas.h"
-#include "model/texthandover.h"
+#include "gui/qtcanvas.h"
+#include "editing/texthandover.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>

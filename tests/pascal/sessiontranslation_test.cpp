@@ -2,8 +2,8 @@
 // fields its commands and its layout leave behind.
 #include "pascal/translator.h"
 
-#include "mainwindow/completion.h"
-#include "model/texthandover.h"
+#include "editing/completion.h"
+#include "editing/texthandover.h"
 #include "support/session.h"
 
 #include <gtest/gtest.h>

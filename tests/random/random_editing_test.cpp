@@ -19,7 +19,7 @@
 #include "layout/connectors.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
-#include "mainwindow/subdiagram.h"
+#include "editing/subdiagram.h"
 #include "pascal/translator.h"
 
 #include <gtest/gtest.h>

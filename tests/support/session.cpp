@@ -1,11 +1,11 @@
 #include "support/session.h"
 
 #include "editing/commands.h"
-#include "mainwindow/completion.h"
-#include "mainwindow/startup.h"
-#include "mainwindow/subdiagram.h"
+#include "editing/completion.h"
+#include "editing/startup.h"
+#include "editing/subdiagram.h"
 #include "model/diagramstore.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pascal/tform4.h"
+#include "gui/codewindow.h"
 
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"

@@ -1,8 +1,8 @@
-#include "subdiagram.h"
+#include "editing/subdiagram.h"
 
 #include "model/canvas.h"
 #include "model/diagramstore.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qtcanvas.h"
+#include "gui/qtcanvas.h"
 
 #include <QFontMetrics>
 #include <QPolygon>

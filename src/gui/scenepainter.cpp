@@ -1,7 +1,7 @@
-#include "scenepainter.h"
+#include "gui/scenepainter.h"
 
 #include "model/canvas.h"
-#include "model/qtcanvas.h"
+#include "gui/qtcanvas.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "completion.h"
+#include "editing/completion.h"
 
 #include "editing/closing.h"
 #include "editing/insertion.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
-#include "mainwindow/subdiagram.h"
+#include "editing/subdiagram.h"
 #include "model/canvas.h"
 
 #include <algorithm>

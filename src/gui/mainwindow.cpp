@@ -1,15 +1,15 @@
-#include "tform1.h"
+#include "gui/mainwindow.h"
 
 #include "document/documentcommands.h"
 #include "editing/commands.h"
 #include "editing/keyboard.h"
-#include "layout/imageexport.h"
+#include "gui/imageexport.h"
 #include "layout/placeblocks.h"
-#include "mainwindow/canvaswidget.h"
-#include "mainwindow/completion.h"
-#include "mainwindow/startup.h"
-#include "mainwindow/subdiagram.h"
-#include "model/qtcanvas.h"
+#include "gui/canvaswidget.h"
+#include "editing/completion.h"
+#include "editing/startup.h"
+#include "editing/subdiagram.h"
+#include "gui/qtcanvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>

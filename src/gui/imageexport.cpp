@@ -1,6 +1,6 @@
-#include "layout/imageexport.h"
+#include "gui/imageexport.h"
 
-#include "mainwindow/scenepainter.h"
+#include "gui/scenepainter.h"
 
 #include <QBuffer>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "tform3.h"
+#include "gui/textdialog.h"
 
-#include "mainwindow/completion.h"
-#include "model/qtcanvas.h"
-#include "model/texthandover.h"
+#include "editing/completion.h"
+#include "gui/qtcanvas.h"
+#include "editing/texthandover.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "texthandover.h"
+#include "editing/texthandover.h"
 
 namespace tok {
 

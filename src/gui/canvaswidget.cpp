@@ -1,10 +1,10 @@
-#include "canvaswidget.h"
+#include "gui/canvaswidget.h"
 
 #include "layout/moving.h"
-#include "mainwindow/scenepainter.h"
-#include "mainwindow/startup.h"
+#include "gui/scenepainter.h"
+#include "editing/startup.h"
 #include "model/diagramstore.h"
-#include "model/texthandover.h"
+#include "editing/texthandover.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The text hand-over between a command and the "Tekst" dialog. The dialog
 // itself is a window of the Qt layer; these are the rules it applies.
-#include "editor.h"
+#include "model/editor.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The block canvas on a QPainter: screen, printer and images all draw through it.
-#include "canvas.h"
+#include "model/canvas.h"
 
 #include <QFont>
 #include <QPainter>

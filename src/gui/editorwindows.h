@@ -1,11 +1,11 @@
 #pragma once
 // The editor's three windows and the core they share, created in the order
 // main window, "Tekst" dialog, code window.
-#include "mainwindow/qtui.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform3.h"
+#include "gui/qtui.h"
+#include "gui/mainwindow.h"
+#include "gui/textdialog.h"
 #include "model/editor.h"
-#include "pascal/tform4.h"
+#include "gui/codewindow.h"
 
 namespace tok {
 

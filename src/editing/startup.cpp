@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "editing/startup.h"
 
 #include "model/canvas.h"
 #include "model/diagramstore.h"

@@ -1,8 +1,8 @@
-#include "layout/printing.h"
+#include "gui/printing.h"
 
-#include "mainwindow/scenepainter.h"
+#include "gui/scenepainter.h"
 #include "model/canvas.h"
-#include "model/qtcanvas.h"
+#include "gui/qtcanvas.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "qtui.h"
+#include "gui/qtui.h"
 
-#include "mainwindow/canvaswidget.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform3.h"
-#include "model/qtcanvas.h"
+#include "gui/canvaswidget.h"
+#include "gui/mainwindow.h"
+#include "gui/textdialog.h"
+#include "gui/qtcanvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "editorwindows.h"
+#include "gui/editorwindows.h"
 
-#include "layout/printing.h"
+#include "gui/printing.h"
 
 namespace tok {
 
