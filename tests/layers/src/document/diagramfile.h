@@ -1,0 +1,2 @@
+#include "layout/placeblocks.h"
+#include "model/tblok.h"

@@ -1,0 +1,2 @@
+#include "document/diagramfile.h"
+#include "cli/dump.h"

@@ -1,0 +1,2 @@
+#include "model/tblok.h"
+#  include "../document/diagramfile.h"
