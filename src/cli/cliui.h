@@ -18,7 +18,7 @@ public:
     int textWidth(const std::string &utf8, BlockFont font) override;
     Answer message(const std::string &text, MessageKind kind, Buttons buttons) override;
     void showTextDialog(const std::vector<std::string> &) override {}
-    void changed() override {}
+    void changed(const Changes &) override {}
     // A fixed client area: the tool has no window to measure.
     std::int64_t clientWidth() override { return 1024; }
     std::int64_t clientHeight() override { return 768; }

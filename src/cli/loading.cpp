@@ -2,7 +2,6 @@
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
-#include "model/canvas.h"
 
 namespace tok::cli {
 
@@ -23,13 +22,6 @@ bool openDocument(Editor &editor, const std::string &path, std::string *error)
     editor.documentPath = path;
     editor.modified = false;
     return true;
-}
-
-void paintAll(Editor &editor)
-{
-    for (auto &list : editor.diagrams)
-        for (auto &b : *list)
-            updateBlockHeight(*b);
 }
 
 } // namespace tok::cli

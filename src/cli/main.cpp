@@ -46,8 +46,8 @@ const char *const helpText =
     "      (while, for i repeat petlja, if-then, if-then-else, case) i koji dijagram\n"
     "      nema END.\n"
     "  tokovnik-cli dump DATOTEKA.tkv [--obnovi]\n"
-    "      Ispisuje dokument kao JSON, onakav kakav je posle citanja datoteke (pre\n"
-    "      prvog crtanja), ili posle \"Obnovi\" (F1) sa --obnovi:\n"
+    "      Ispisuje dokument kao JSON, onakav kakav je posle citanja datoteke, ili\n"
+    "      posle \"Obnovi\" (F1) sa --obnovi:\n"
     "      {\"caption\": \"Tokovnik - Ime\", \"lastDiagramIndex\": n, \"koja_lista\": n,\n"
     "       \"koje_mesto\": n, \"diagrams\": [[blok, ...], ...], \"connectors\":\n"
     "       [[left, top, width, height], ...]}\n"
@@ -126,7 +126,6 @@ int runPas(const std::vector<std::string> &args)
             status = exitFailed;
             continue;
         }
-        paintAll(editor);
         const std::vector<std::string> lines = translateToPascal(editor);
         const QString dir = haveOutDir ? QString::fromStdString(outDir)
                                        : QFileInfo(QString::fromStdString(file)).path();
@@ -168,7 +167,6 @@ int runImage(const std::vector<std::string> &args)
         fileError(file, error);
         return exitFailed;
     }
-    paintAll(editor);
     QString exportError;
     if (!exportImage(editor, out, &exportError)) {
         std::fprintf(stderr, "tokovnik-cli: %s\n", exportError.toStdString().c_str());
@@ -228,11 +226,8 @@ int runDump(const std::vector<std::string> &args)
         fileError(files[0], error);
         return exitFailed;
     }
-    if (obnovi) {
-        // In the editor "Obnovi" comes after the window has painted the blocks.
-        paintAll(editor);
+    if (obnovi)
         Sredi1Click(editor);
-    }
     const std::string json = dumpJson(editor);
     std::fwrite(json.data(), 1, json.size(), stdout);
     std::fputc('\n', stdout);

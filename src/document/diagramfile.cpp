@@ -27,7 +27,7 @@ FileResult failure(FileStatus status, int err)
     return r;
 }
 
-FileResult refusal(Refusal why, std::int64_t record)
+FileResult refusal(FileRefusal why, std::int64_t record)
 {
     FileResult r;
     r.status = FileStatus::refused;
@@ -36,16 +36,16 @@ FileResult refusal(Refusal why, std::int64_t record)
     return r;
 }
 
-Refusal refusalOf(RecordFault f)
+FileRefusal refusalOf(RecordFault f)
 {
     switch (f) {
-    case RecordFault::notStartKind: return Refusal::notStartKind;
-    case RecordFault::kindOutOfRange: return Refusal::kindOutOfRange;
-    case RecordFault::brredOutOfRange: return Refusal::brredOutOfRange;
-    case RecordFault::lineTooLong: return Refusal::lineTooLong;
+    case RecordFault::notStartKind: return FileRefusal::notStartKind;
+    case RecordFault::kindOutOfRange: return FileRefusal::kindOutOfRange;
+    case RecordFault::brredOutOfRange: return FileRefusal::brredOutOfRange;
+    case RecordFault::lineTooLong: return FileRefusal::lineTooLong;
     case RecordFault::none: break;
     }
-    return Refusal::none;
+    return FileRefusal::none;
 }
 
 // Owns a file descriptor; closing it is the caller's to test where it matters.
@@ -285,6 +285,10 @@ void install(Editor &editor, LoadedDocument &doc)
         list.reserve(loaded->size());
         for (auto &b : *loaded) {
             editor.currentBlock = b.get();
+            editor.adopt(*b);
+            // A file's Height is only what its writer drew; the kind and the
+            // lines decide it here, before any connector is placed by it.
+            updateBlockHeight(*b);
             list.push_back(std::move(b));
             if (list.size() > 1)
                 placeConnectors(editor, true, count(list) - 1);
@@ -335,7 +339,7 @@ FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &byt
 {
     const std::int64_t records = static_cast<std::int64_t>(bytes.size() / recordSize);
     if (records == 0)
-        return refusal(Refusal::noRecords, 0);
+        return refusal(FileRefusal::noRecords, 0);
     for (std::int64_t k = 0; k < records; ++k) {
         const RecordFault f = checkRecord(bytes.data() + k * recordSize, k == 0);
         if (f != RecordFault::none)
@@ -377,7 +381,7 @@ std::string fileErrorText(const FileResult &result, const std::string &path)
 {
     if (result.status != FileStatus::refused)
         return result.systemText;
-    if (result.refusal == Refusal::noRecords)
+    if (result.refusal == FileRefusal::noRecords)
         return "Datoteka \"" + path + "\" ne sadrzi nijedan blok algoritma.";
     return "Datoteka \"" + path + "\" nije algoritam Tokovnika: zapis "
         + std::to_string(result.badRecord + 1) + " nije ispravan.";

@@ -25,7 +25,7 @@ enum class FileStatus : std::uint8_t {
     noConversion,  // the system lacks the Windows-1250 conversion
 };
 
-enum class Refusal : std::uint8_t {
+enum class FileRefusal : std::uint8_t {
     none,
     noRecords,
     notStartKind,
@@ -40,7 +40,7 @@ struct FileResult {
     FileStatus status = FileStatus::ok;
     int errorNumber = 0;
     std::string systemText;
-    Refusal refusal = Refusal::none;
+    FileRefusal refusal = FileRefusal::none;
     std::int64_t badRecord = -1; // 0-based
     int cutLines = 0;            // lines a write cut to 32 characters
 

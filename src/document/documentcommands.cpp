@@ -1,8 +1,8 @@
 #include "documentcommands.h"
 
-#include "cp1250.h"
-#include "diagramfile.h"
-#include "model/canvas.h"
+#include "document/cp1250.h"
+#include "document/diagramfile.h"
+#include "document/newdocument.h"
 
 #include <memory>
 #include <optional>
@@ -18,50 +18,36 @@ void showFileError(Editor &editor, const FileResult &result, const std::string &
     editor.ui.message(fileErrorText(result, path), MessageKind::information, Buttons::ok);
 }
 
-bool save(Editor &editor, const std::string &path)
+CommandResult saved(Changes changes = {})
+{
+    changes.caption = true; // `modified` is part of what the caption stands for
+    return {changes, Refusal::none};
+}
+
+CommandResult save(Editor &editor, const std::string &path, Changes changes = {})
 {
     const FileResult result = writeDiagramFile(editor, path);
-    editor.ui.changed();
     if (!result.ok()) {
         showFileError(editor, result, path);
-        return false;
+        return {changes, Refusal::fileFailed};
     }
     editor.modified = false;
     if (result.cutLines > 0)
         editor.ui.message(cutLinesText(result.cutLines), MessageKind::information, Buttons::ok);
-    return true;
+    return saved(changes);
 }
 
 // The change prompt of Novi, Otvori and Izlaz: whether the command goes on.
 // A Yes whose save does not happen stops it, so that the work stays open.
-bool settleChanges(Editor &editor)
+CommandResult settleChanges(Editor &editor)
 {
     if (!editor.modified)
-        return true;
+        return {};
     switch (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNoCancel)) {
     case Answer::yes: return Snimi1Click(editor);
-    case Answer::no: return true;
-    default: return false;
+    case Answer::no: return {};
+    default: return CommandResult::refused(Refusal::cancelled);
     }
-}
-
-// A START as start-up makes it, for a main program whose first block is not
-// one (only in a file no editor writes).
-std::unique_ptr<TBlok> freshStart()
-{
-    auto b = std::make_unique<TBlok>();
-    b->oblik = oblici::krug;
-    b->Width = 100;
-    b->lines[0] = "START";
-    b->brred = 1;
-    b->hy = 1;
-    b->gde = -1;
-    b->cgde = -1;
-    b->draggable = true;
-    b->hasMenu = true;
-    b->editOnDoubleClick = true;
-    updateBlockHeight(*b);
-    return b;
 }
 
 } // namespace
@@ -77,17 +63,19 @@ std::string documentNameOf(const std::string &path)
     return name;
 }
 
-bool Snimikao1Click(Editor &editor)
+CommandResult Snimikao1Click(Editor &editor)
 {
     const std::optional<std::string> path = editor.ui.askSavePath();
     if (!path)
-        return false;
+        return CommandResult::refused(Refusal::cancelled);
     editor.caption = captionPrefix + documentNameOf(*path);
     editor.documentPath = *path;
-    return save(editor, *path);
+    Changes renamed;
+    renamed.caption = true;
+    return save(editor, *path, renamed);
 }
 
-bool Snimi1Click(Editor &editor)
+CommandResult Snimi1Click(Editor &editor)
 {
     if (editor.caption == newDocumentCaption)
         return Snimikao1Click(editor);
@@ -98,37 +86,47 @@ bool Snimi1Click(Editor &editor)
     return save(editor, path);
 }
 
-void Otvori1Click(Editor &editor)
+CommandResult Otvori1Click(Editor &editor)
 {
-    if (!settleChanges(editor))
-        return;
+    CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
+        return prompt;
     const std::optional<std::string> path = editor.ui.askOpenPath();
-    if (path) {
-        const FileResult result = readDiagramFile(editor, *path);
-        if (!result.ok()) {
-            // The open document stays, with its name and its changes.
-            showFileError(editor, result, *path);
-            return;
-        }
-        editor.caption = captionPrefix + documentNameOf(*path);
-        editor.documentPath = *path;
+    if (!path) {
+        // The document stays, but counts as unchanged from now on.
+        editor.modified = false;
+        prompt.refusal = Refusal::cancelled;
+        prompt.changed.caption = true;
+        return prompt;
     }
+    const FileResult result = readDiagramFile(editor, *path);
+    if (!result.ok()) {
+        // The open document stays, with its name and its changes.
+        showFileError(editor, result, *path);
+        prompt.refusal = Refusal::fileFailed;
+        return prompt;
+    }
+    editor.caption = captionPrefix + documentNameOf(*path);
+    editor.documentPath = *path;
     editor.modified = false;
-    editor.ui.changed();
+    return saved(Changes::document());
 }
 
-void Novi1Click(Editor &editor)
+CommandResult Novi1Click(Editor &editor)
 {
-    if (!settleChanges(editor))
-        return;
+    const CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
+        return prompt;
     editor.connectors.clear();
     if (editor.diagrams.empty())
         editor.diagrams.push_back(std::make_unique<BlockList>());
     editor.diagrams.resize(1);
     BlockList &main = *editor.diagrams[0];
+    // A main program whose first block is no START comes only from a file
+    // no editor writes.
     if (main.empty() || !main[0] || main[0]->oblik != oblici::krug) {
         main.clear();
-        main.push_back(freshStart());
+        main.push_back(makeStartBlock(editor));
     }
     main.resize(1);
     editor.nodes.clear();
@@ -138,6 +136,7 @@ void Novi1Click(Editor &editor)
     // The start-up place: half the client width, halved toward zero, less 70.
     start.Left = editor.ui.clientWidth() / 2 - 70;
     start.Top = 0;
+    updateBlockHeight(start);
     start.selektovan = true;
     start.endp = false;
     start.prip = 0;
@@ -150,22 +149,24 @@ void Novi1Click(Editor &editor)
     editor.documentPath.clear();
     editor.modified = false;
     editor.lastDiagramIndex = 0;
-    editor.ui.changed();
+    return saved(Changes::document());
 }
 
-void Izlaz1Click(Editor &editor)
+CommandResult Izlaz1Click(Editor &editor)
 {
-    if (settleChanges(editor))
+    const CommandResult prompt = settleChanges(editor);
+    if (prompt.done())
         editor.ui.quit();
+    return prompt;
 }
 
-bool FormClose(Editor &editor)
+CommandResult FormClose(Editor &editor)
 {
     if (!editor.modified)
-        return true;
+        return {};
     if (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNo) == Answer::yes)
         return Snimi1Click(editor);
-    return true;
+    return {};
 }
 
 } // namespace tok

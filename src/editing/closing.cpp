@@ -1,8 +1,9 @@
-#include "closing.h"
+#include "editing/closing.h"
 
 #include "editing/insertion.h"
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
+#include "model/structure.h"
 
 #include <algorithm>
 
@@ -25,14 +26,16 @@ struct Anchor {
     BlockList *L = nullptr;
     std::int64_t S = -1;
     TBlok *A = nullptr;
+    // Why there is no A to close after.
+    Refusal missing() const { return L ? Refusal::nothingToClose : Refusal::noSelection; }
 };
 
 Anchor anchor(Editor &editor)
 {
     Anchor a;
-    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
+    a.L = editor.selectedDiagram();
+    if (!a.L)
         return a;
-    a.L = &editor.diagram(editor.koja_lista);
     editor.currentDiagram = a.L;
     a.S = editor.koje_mesto;
     a.A = blockAt(*a.L, a.S);
@@ -43,24 +46,21 @@ Anchor anchor(Editor &editor)
 
 } // namespace
 
-void closeStructure(Editor &editor, oblici headKind, oblici endKind)
+Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
+                       const std::vector<std::string> &lines)
 {
-    // The until text of a refused repeat end must not reach a later block.
-    auto refuse = [&] {
-        if (endKind == oblici::krajr)
-            editor.memo.clear();
-    };
-
     Anchor a = anchor(editor);
-    if (!a.A || a.A->gde == -1)
-        return refuse();
+    if (!a.A)
+        return a.missing();
+    if (a.A->gde == -1)
+        return Refusal::nothingToClose;
     BlockList &L = *a.L;
     const TBlok &A = *a.A;
     const std::int64_t S = a.S;
     const std::int64_t h = A.gde;
     const TBlok *head = blockAt(L, h);
     if (!head || h >= S)
-        return refuse();
+        return Refusal::damaged;
 
     // The end already present: the block before every end is the last block
     // of its body, so an end whose predecessor lies directly in this body
@@ -70,11 +70,11 @@ void closeStructure(Editor &editor, oblici headKind, oblici endKind)
         const TBlok *x = blockAt(L, i);
         const TBlok *p = blockAt(L, i - 1);
         if (is(x, endKind) && p && p->gde == h && p->oblik != headKind)
-            return refuse();
+            return Refusal::alreadyClosed;
     }
 
     if (head->oblik != headKind)
-        return refuse();
+        return Refusal::nothingToClose;
 
     openGap(editor, S + 1);
     // The blocks after the new end now follow the structure instead of
@@ -84,22 +84,25 @@ void closeStructure(Editor &editor, oblici headKind, oblici endKind)
         if (x && x->gde == h)
             x->gde = head->gde;
     }
-    const BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
-    createBlock(editor, request, S + 1, S);
+    BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
+    setRequestText(request, lines);
+    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
-void closeCase(Editor &editor)
+Refusal closeCase(Editor &editor)
 {
     Anchor a = anchor(editor);
-    if (!a.A || a.A->cgde == -1)
-        return;
+    if (!a.A)
+        return a.missing();
+    if (a.A->cgde == -1)
+        return Refusal::nothingToClose;
     BlockList &L = *a.L;
     const TBlok &A = *a.A;
     const std::int64_t S = a.S;
     const std::int64_t H = A.cgde;
     const TBlok *selector = blockAt(L, H);
     if (!is(selector, oblici::cuslov) || H >= S)
-        return;
+        return Refusal::damaged;
 
     std::int64_t heads = 0;
     for (std::int64_t i = H; i <= S; ++i) {
@@ -108,7 +111,7 @@ void closeCase(Editor &editor)
             ++heads;
     }
     if (heads < 2)
-        return;
+        return Refusal::tooFewBranches;
 
     // The end already present closes the last block of a branch of this
     // case, so its predecessor carries this selector's index. A later branch
@@ -118,9 +121,9 @@ void closeCase(Editor &editor)
         const TBlok *x = blockAt(L, i);
         const TBlok *p = blockAt(L, i - 1);
         if (is(x, oblici::krajc) && p && p->cgde == H)
-            return;
+            return Refusal::alreadyClosed;
         if (is(x, oblici::ctelo) && x->cgde == H)
-            return;
+            return Refusal::notLastBranch;
     }
 
     openGap(editor, S + 1);
@@ -133,14 +136,16 @@ void closeCase(Editor &editor)
         }
     }
     const BlockRecord request = makeInsertRequest(oblici::krajc, A.nest, A.centerX(), A.bottom(), A.hy);
-    createBlock(editor, request, S + 1, S);
+    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
-void closeIfThenElse(Editor &editor)
+Refusal closeIfThenElse(Editor &editor)
 {
     Anchor a = anchor(editor);
-    if (!a.A || a.A->hy < 2 || !a.A->nest->parent)
-        return;
+    if (!a.A)
+        return a.missing();
+    if (a.A->hy < 2 || !a.A->nest->parent)
+        return Refusal::nothingToClose;
     BlockList &L = *a.L;
     TBlok &A = *a.A;
     const std::int64_t S = a.S;
@@ -148,8 +153,9 @@ void closeIfThenElse(Editor &editor)
     const std::int64_t D = A.hy - 1;
     NestNode *CN = A.nest->parent;
 
+    // A loop or case opened in the branch is closed first.
     if (A.gde != -1 || A.cgde != -1)
-        return;
+        return Refusal::innerStillOpen;
 
     std::int64_t pos = -1;
     std::int64_t yYes = 0;
@@ -157,32 +163,32 @@ void closeIfThenElse(Editor &editor)
     if (A.nest->yesBranch) {
         const TBlok *B = blockAt(L, S + 1);
         if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
-            return;
+            return Refusal::notBranchEnd;
         pos = subtreeEnd(editor, CN, D, S);
         const TBlok *P = blockAt(L, pos - 1);
-        if (pos <= S + 1 || !P || P->hy != D + 1 || P->oblik == oblici::uslov)
-            return;
-        if (P->gde != -1 || P->cgde != -1)
-            return;
+        if (pos <= S + 1 || !P)
+            return Refusal::damaged;
+        if (P->hy != D + 1 || P->oblik == oblici::uslov || P->gde != -1 || P->cgde != -1)
+            return Refusal::innerStillOpen;
         yYes = A.refy;
         yNo = P->refy;
     } else {
         const TBlok *next = blockAt(L, S + 1);
         if (next && next->nest && !next->nest->yesBranch && next->nest->parent == CN)
-            return;
-        // A case branch head also has pos 1 until the next layout: it never
-        // counts as the first block of the no branch.
+            return Refusal::notBranchEnd;
         std::int64_t firstNo = -1;
         for (std::int64_t k = S; k >= 1; --k) {
             const TBlok *x = blockAt(L, k);
-            if (x && x->nest && x->oblik != oblici::ctelo && x->nest->pos == 1 && x->nest->parent == CN) {
+            if (x && opensNoBranchOf(*x, CN)) {
                 firstNo = k;
                 break;
             }
         }
         const TBlok *lastYes = blockAt(L, firstNo - 1);
-        if (firstNo < 1 || !lastYes || lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
-            return;
+        if (firstNo < 1 || !lastYes)
+            return Refusal::damaged;
+        if (lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
+            return Refusal::innerStillOpen;
         const TBlok *Y = nullptr;
         for (std::int64_t k = S - 1; k >= 1; --k) {
             const TBlok *x = blockAt(L, k);
@@ -191,29 +197,31 @@ void closeIfThenElse(Editor &editor)
                 break;
             }
         }
-        if (!Y || Y->gde != -1 || Y->cgde != -1)
-            return;
+        if (!Y)
+            return Refusal::damaged;
+        if (Y->gde != -1 || Y->cgde != -1)
+            return Refusal::innerStillOpen;
         yYes = Y->refy;
         yNo = A.refy;
         pos = S + 1;
     }
     if (pos <= S || pos > n)
-        return;
+        return Refusal::damaged;
 
     openGap(editor, pos);
     const TBlok *Q = blockAt(L, findOpener(editor, pos, A));
     if (!Q || Q->nest != CN) {
         closeGap(editor, pos);
-        return;
+        return Refusal::damaged;
     }
     const std::int64_t y = std::max(yYes, yNo);
     const TBlok *after = blockAt(L, pos + 1);
     if (is(after, oblici::krajif) && after->nest && after->nest->parent == Q->nest->parent) {
         closeGap(editor, pos);
-        return;
+        return Refusal::alreadyClosed;
     }
     const BlockRecord request = makeInsertRequest(oblici::krajif, Q->nest, Q->centerX(), y, Q->hy);
-    createBlock(editor, request, pos, S);
+    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace tok

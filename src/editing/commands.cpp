@@ -1,40 +1,69 @@
-#include "commands.h"
+#include "editing/commands.h"
 
 #include "editing/closing.h"
 #include "editing/deletion.h"
 #include "editing/insertion.h"
-#include "layout/moving.h"
 #include "editing/texthandover.h"
+#include "layout/moving.h"
 
 namespace tok {
+namespace {
 
-void runMenuCommand(Editor &editor, MenuCommand command)
+// A command that asks for text changes nothing until OK.
+CommandResult asks(Editor &editor, oblici kind)
+{
+    askForText(editor, kind);
+    return {};
+}
+
+// What an insertion or closing in the selected diagram gives.
+CommandResult edited(Editor &editor, Refusal why)
+{
+    if (why != Refusal::none)
+        return CommandResult::refused(why);
+    return {Changes::inDiagram(editor.koja_lista), Refusal::none};
+}
+
+CommandResult branchChoice(Editor &editor, bool da)
+{
+    if (editor.daChecked == da)
+        return {};
+    editor.daChecked = da;
+    return {Changes::selection(), Refusal::none};
+}
+
+} // namespace
+
+CommandResult runMenuCommand(Editor &editor, MenuCommand command)
 {
     switch (command) {
-    case MenuCommand::prvi: askForText(editor, oblici::prav); break;
-    case MenuCommand::unos: askForText(editor, oblici::ulaz); break;
-    case MenuCommand::iznos: askForText(editor, oblici::izlaz); break;
-    case MenuCommand::elseuslov: askForText(editor, oblici::uslov); break;
-    case MenuCommand::kraj_elseuslova: closeIfThenElse(editor); break;
-    case MenuCommand::da: editor.menu.daChecked = true; break;
-    case MenuCommand::ne: editor.menu.daChecked = false; break;
-    case MenuCommand::Pomeri: moveBranch(editor); break;
-    case MenuCommand::uslov: askForText(editor, oblici::dauslov); break;
-    case MenuCommand::kraj_uslova: closeStructure(editor, oblici::dauslov, oblici::krajda); break;
-    case MenuCommand::cc: caseOfCommand(editor); break;
-    case MenuCommand::nbl: askForText(editor, oblici::ctelo); break;
-    case MenuCommand::kc: closeCase(editor); break;
-    case MenuCommand::wpo: askForText(editor, oblici::wpetlja); break;
-    case MenuCommand::wkr: closeStructure(editor, oblici::wpetlja, oblici::krajw); break;
-    case MenuCommand::fpo: askForText(editor, oblici::fpetlja); break;
-    case MenuCommand::fkr: closeStructure(editor, oblici::fpetlja, oblici::krajf); break;
-    case MenuCommand::rpo: insertKind(editor, oblici::rpetlja); break;
+    case MenuCommand::prvi: return asks(editor, oblici::prav);
+    case MenuCommand::unos: return asks(editor, oblici::ulaz);
+    case MenuCommand::iznos: return asks(editor, oblici::izlaz);
+    case MenuCommand::elseuslov: return asks(editor, oblici::uslov);
+    case MenuCommand::kraj_elseuslova: return edited(editor, closeIfThenElse(editor));
+    case MenuCommand::da: return branchChoice(editor, true);
+    case MenuCommand::ne: return branchChoice(editor, false);
+    case MenuCommand::Pomeri:
+        moveBranch(editor);
+        return {Changes::inDiagram(editor.koja_lista), Refusal::none};
+    case MenuCommand::uslov: return asks(editor, oblici::dauslov);
+    case MenuCommand::kraj_uslova: return edited(editor, closeStructure(editor, oblici::dauslov, oblici::krajda));
+    case MenuCommand::cc: return CommandResult::refused(caseOfCommand(editor));
+    case MenuCommand::nbl: return asks(editor, oblici::ctelo);
+    case MenuCommand::kc: return edited(editor, closeCase(editor));
+    case MenuCommand::wpo: return asks(editor, oblici::wpetlja);
+    case MenuCommand::wkr: return edited(editor, closeStructure(editor, oblici::wpetlja, oblici::krajw));
+    case MenuCommand::fpo: return asks(editor, oblici::fpetlja);
+    case MenuCommand::fkr: return edited(editor, closeStructure(editor, oblici::fpetlja, oblici::krajf));
+    case MenuCommand::rpo: return edited(editor, insertKind(editor, oblici::rpetlja));
     // The until condition comes first; the completion of the dialog closes the loop.
-    case MenuCommand::rkr: askForText(editor, oblici::krajr); break;
-    case MenuCommand::pf: askForText(editor, oblici::func); break;
-    case MenuCommand::brisi: deleteSelected(editor); break;
-    case MenuCommand::kp: endProgramCommand(editor); break;
+    case MenuCommand::rkr: return asks(editor, oblici::krajr);
+    case MenuCommand::pf: return asks(editor, oblici::func);
+    case MenuCommand::brisi: return deleteSelected(editor);
+    case MenuCommand::kp: return edited(editor, endProgramCommand(editor));
     }
+    return {};
 }
 
 } // namespace tok

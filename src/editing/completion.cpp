@@ -2,66 +2,63 @@
 
 #include "editing/closing.h"
 #include "editing/insertion.h"
+#include "editing/subdiagram.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
-#include "editing/subdiagram.h"
-#include "model/canvas.h"
 
 #include <algorithm>
 
 namespace tok {
 namespace {
 
-void storeEditedText(Editor &editor)
+CommandResult storeEditedText(Editor &editor, TBlok &b, const std::vector<std::string> &lines)
 {
-    editor.currentDiagram = &editor.diagram(editor.koja_lista);
-    TBlok *b = editor.selectedBlock();
-    if (!b) {
-        editor.memo.clear();
-        editor.editingExisting = false;
-        return;
-    }
-    editor.currentBlock = b;
-    const auto n = std::min<std::size_t>(editor.memo.size(), 6);
-    b->brred = static_cast<std::int64_t>(n);
-    const std::int64_t centre = b->centerX();
+    editor.currentBlock = &b;
+    const auto n = std::min<std::size_t>(lines.size(), 6);
+    b.brred = static_cast<std::int64_t>(n);
+    const std::int64_t centre = b.centerX();
     std::int64_t widest = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        b->lines[i] = editor.memo[i];
-        widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b->lines[i], b->font));
+        b.lines[i] = lines[i];
+        widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
     }
-    editor.memo.clear();
-    b->Width = blockWidthFor(widest);
-    b->Left = centre - b->Width / 2;
-    editor.editingExisting = false;
-    updateBlockHeight(*b);
+    b.Width = blockWidthFor(widest);
+    b.Left = centre - b.Width / 2;
+    updateBlockHeight(b);
     for (auto &list : editor.diagrams) {
         editor.currentDiagram = list.get();
         placeBlocks(editor);
-        for (auto &x : *list)
-            updateBlockHeight(*x);
         placeConnectors(editor, false, 0);
     }
+    return {Changes::document(), Refusal::none};
 }
 
 } // namespace
 
-void FormActivate(Editor &editor)
+CommandResult completeText(Editor &editor, const PendingText &pending,
+                           const std::vector<std::string> &lines)
 {
-    if (!editor.textConfirmed)
-        return;
-    editor.textConfirmed = false;
-    if (editor.editingExisting) {
-        storeEditedText(editor);
-    } else {
-        switch (editor.pendingKind) {
-        case oblici::krajr: closeStructure(editor, oblici::rpetlja, oblici::krajr); break;
-        case oblici::popr:
-        case oblici::pofu: createSubDiagram(editor); break;
-        default: insertKind(editor, editor.pendingKind); break;
-        }
+    if (pending.editingExisting) {
+        TBlok *b = editor.block(pending.target);
+        if (!b)
+            return CommandResult::refused(Refusal::staleBlock);
+        return storeEditedText(editor, *b, lines);
     }
-    editor.ui.changed();
+    if (pending.pendingKind == oblici::popr || pending.pendingKind == oblici::pofu)
+        return createSubDiagram(editor, pending.pendingKind, lines);
+
+    // The main window was disabled while the dialog was open, so the block
+    // the command was given on is still the selected one.
+    const TBlok *anchor = editor.selectedBlock();
+    if (!anchor || anchor->serial != pending.target)
+        return CommandResult::refused(Refusal::staleBlock);
+    const std::int64_t diagram = editor.koja_lista;
+    const Refusal why = pending.pendingKind == oblici::krajr
+        ? closeStructure(editor, oblici::rpetlja, oblici::krajr, lines)
+        : insertKind(editor, pending.pendingKind, lines);
+    if (why != Refusal::none)
+        return CommandResult::refused(why);
+    return {Changes::inDiagram(diagram), Refusal::none};
 }
 
 } // namespace tok

@@ -1,11 +1,16 @@
 #pragma once
-// The main window's activation after the "Tekst" dialog: completes the command
-// that waited for text, or stores an edited text.
+// The completion of a command that waited for the "Tekst" dialog: inserts the
+// block, closes the repeat loop, makes the new diagram, or stores an edited text.
+#include "model/commandresult.h"
 #include "model/editor.h"
+
+#include <string>
+#include <vector>
 
 namespace tok {
 
-// Does nothing unless the dialog was confirmed.
-void FormActivate(Editor &editor);
+// `lines` are the dialog's confirmed lines, at most six, without trailing ";".
+CommandResult completeText(Editor &editor, const PendingText &pending,
+                           const std::vector<std::string> &lines);
 
 } // namespace tok

@@ -1,8 +1,9 @@
-#include "deletion.h"
+#include "editing/deletion.h"
 
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
+#include "model/structure.h"
 
 #include <algorithm>
 
@@ -21,19 +22,6 @@ struct Run {
 std::int64_t posOf(const TBlok &b) { return b.nest ? b.nest->pos : 0; }
 
 NestNode *contextOf(const TBlok &head) { return head.nest ? head.nest->parent : nullptr; }
-
-bool isStructureEnd(oblici k) { return isLoopEnd(k) || k == oblici::krajif || k == oblici::krajc; }
-
-oblici endKindOf(oblici head)
-{
-    switch (head) {
-    case oblici::wpetlja: return oblici::krajw;
-    case oblici::rpetlja: return oblici::krajr;
-    case oblici::fpetlja: return oblici::krajf;
-    case oblici::dauslov: return oblici::krajda;
-    default: return oblici::krajc;
-    }
-}
 
 // `x` lies directly in the other branch of the if-then-else whose branch holds
 // `head`. The context test alone matches both branches of that condition.
@@ -56,21 +44,6 @@ bool inContext(const TBlok &x, const TBlok &head)
 bool insideCondition(const TBlok &x, const TBlok &cond)
 {
     return cond.nest && nthParent(x.nest, x.hy - cond.hy) == cond.nest;
-}
-
-// Index of the `krajc` closing the case whose selector is at `i`, counting
-// the selectors and ends of cases nested in it; -1 when it has none.
-std::int64_t caseEnd(const BlockList &list, std::int64_t i)
-{
-    std::int64_t depth = 0;
-    for (; i < count(list); ++i) {
-        const oblici k = list[static_cast<std::size_t>(i)]->oblik;
-        if (k == oblici::cuslov)
-            ++depth;
-        else if (k == oblici::krajc && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 // An if-then-else condition at `s`: the condition, both branches and its join.
@@ -124,7 +97,7 @@ Run branchRun(BlockList &list, std::int64_t s)
         if (!x || x->oblik == oblici::krajc || !inContext(*x, a))
             return {i, false};
         if (x->oblik == oblici::cuslov) {
-            const std::int64_t e = caseEnd(list, i);
+            const std::int64_t e = caseEndOf(list, i);
             i = e < 0 ? count(list) : e + 1;
         } else {
             ++i;
@@ -152,7 +125,7 @@ BranchCount countBranches(BlockList &list, std::int64_t s)
         if (x->oblik == oblici::krajc || !inContext(*x, a))
             return BranchCount::tooFew;
         if (x->oblik == oblici::cuslov) {
-            const std::int64_t e = caseEnd(list, i);
+            const std::int64_t e = caseEndOf(list, i);
             if (e < 0)
                 return BranchCount::unfinished;
             i = e + 1;
@@ -169,15 +142,9 @@ bool asked(Editor &editor, const char *question, MessageKind kind = MessageKind:
     return editor.ui.message(question, kind, Buttons::okCancel) == Answer::ok;
 }
 
-void refuse(Editor &editor, const char *text)
+void tell(Editor &editor, const char *text)
 {
     editor.ui.message(text, MessageKind::information, Buttons::ok);
-}
-
-// First block of a no branch, judged by its own node.
-bool opensNoBranch(const TBlok &a)
-{
-    return a.nest && a.nest->pos == 1 && !a.nest->yesBranch && a.nest->parent;
 }
 
 struct Deletion {
@@ -187,6 +154,7 @@ struct Deletion {
     std::int64_t removedCount = 0;
     bool relayoutNeeded = true;
     bool wasFirst = false;
+    bool procedureRemoved = false;
 
     void remove(const Run &run, const TBlok &a)
     {
@@ -221,19 +189,20 @@ struct Deletion {
         s = 0;
         editor.koja_lista = 0;
         editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
+        procedureRemoved = true;
     }
 
-    void run()
+    Refusal run()
     {
         TBlok &a = *blockAt(*list, s);
         const oblici k = a.oblik;
         if (k == oblici::uslov) {
             if (!asked(editor, deleteConditionQuestion))
-                return;
+                return Refusal::cancelled;
             if (posOf(a) == 1) {
                 wasFirst = true;
                 if (opensNoBranch(a) && !noBranchGuard(editor, s, false))
-                    return;
+                    return Refusal::noBranchEmpty;
             }
             remove(conditionRun(*list, s), a);
         } else if (isLoopHead(k) || k == oblici::cuslov) {
@@ -241,44 +210,45 @@ struct Deletion {
                 : k == oblici::dauslov                ? deleteConditionQuestion
                                                       : deleteLoopQuestion;
             if (!asked(editor, question))
-                return;
+                return Refusal::cancelled;
             if (posOf(a) == 1) {
                 wasFirst = true;
                 if (opensNoBranch(a) && !noBranchGuard(editor, s, true))
-                    return;
+                    return Refusal::noBranchEmpty;
             }
             remove(headRun(*list, s), a);
         } else if (k == oblici::ctelo) {
             relayoutNeeded = false;
             switch (countBranches(*list, s)) {
             case BranchCount::unfinished:
-                return;
+                return Refusal::unfinishedCase;
             case BranchCount::tooFew:
-                refuse(editor, caseTwoBranchesMessage);
-                return;
+                tell(editor, caseTwoBranchesMessage);
+                return Refusal::caseNeedsTwoBranches;
             case BranchCount::enough:
                 break;
             }
             relayoutNeeded = true;
             if (!asked(editor, deleteBranchQuestion))
-                return;
+                return Refusal::cancelled;
             remove(branchRun(*list, s), a);
         } else if (k == oblici::popr || k == oblici::pofu) {
             if (!asked(editor, deleteProcedureQuestion, MessageKind::information))
-                return;
+                return Refusal::cancelled;
             removeProcedure();
         } else if (k == oblici::krug || isStructureEnd(k)) {
             // The menu never offers these: removing them would break the diagram.
-            return;
+            return Refusal::cannotDelete;
         } else {
             const TBlok *next = blockAt(*list, s + 1);
             if (posOf(a) == 1 && a.nest && !a.nest->yesBranch && next
                 && next->oblik == oblici::krajif) {
-                refuse(editor, noBranchMessage);
-                return;
+                tell(editor, noBranchMessage);
+                return Refusal::noBranchEmpty;
             }
             remove({s + 1, true}, a);
         }
+        return Refusal::none;
     }
 
     void finish()
@@ -305,20 +275,26 @@ struct Deletion {
 
 } // namespace
 
-void deleteSelected(Editor &editor)
+CommandResult deleteSelected(Editor &editor)
 {
     editor.modified = true;
-    if (!editor.selectedBlock()) {
-        editor.ui.changed();
-        return;
-    }
+    if (!editor.selectedBlock())
+        return CommandResult::refused(Refusal::noSelection);
     Deletion d{editor};
-    d.list = &editor.diagram(editor.koja_lista);
+    d.list = editor.selectedDiagram();
     editor.currentDiagram = d.list;
     d.s = editor.koje_mesto;
-    d.run();
+    const TBlok *before = editor.selectedBlock();
+    const bool wasSelected = before->selektovan;
+    CommandResult result{{}, d.run()};
     d.finish();
-    editor.ui.changed();
+    if (d.procedureRemoved)
+        result.changed = Changes::document();
+    else if (d.removedCount > 0 || d.relayoutNeeded)
+        result.changed = Changes::inDiagram(editor.koja_lista);
+    else if (!wasSelected || editor.selectedBlock() != before)
+        result.changed = Changes::selection();
+    return result;
 }
 
 bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode)
@@ -348,7 +324,7 @@ bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode)
     if (!fills)
         fills = (headMode ? headRun(*list, index) : conditionRun(*list, index)).end >= j;
     if (fills)
-        refuse(editor, noBranchMessage);
+        tell(editor, noBranchMessage);
     return !fills;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // "Brisi blok": removing a block with everything that depends on it.
+#include "model/commandresult.h"
 #include "model/editor.h"
 
 namespace tok {
@@ -12,7 +13,9 @@ inline constexpr const char *deleteProcedureQuestion = "Brise se cela procedura!
 inline constexpr const char *caseTwoBranchesMessage = "\"Case\" struktura mora da sadrzi bar dve grane";
 inline constexpr const char *noBranchMessage = "\"Ne\" grana mora da sadrzi bar jedan blok.";
 
-void deleteSelected(Editor &editor);
+// Sets `modified` whatever happens; the diagram is laid out again also after
+// a refusal or a cancelled question, except where a case branch is refused.
+CommandResult deleteSelected(Editor &editor);
 bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode);
 
 } // namespace tok

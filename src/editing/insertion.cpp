@@ -1,10 +1,10 @@
-#include "insertion.h"
+#include "editing/insertion.h"
 
+#include "editing/texthandover.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
-#include "model/canvas.h"
 #include "model/diagramstore.h"
-#include "editing/texthandover.h"
+#include "model/structure.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,40 +30,6 @@ bool is(const TBlok *b, oblici k) { return b && b->oblik == k; }
 bool sameNode(const NestNode *a, const NestNode *b)
 {
     return a && b && a->pos == b->pos && a->yesBranch == b->yesBranch && a->parent == b->parent;
-}
-
-// Index of the join that closes the if-then-else whose condition stands at
-// `cond`: the first later krajif with the condition's parent and branch flag.
-// An if-then-else nested inside has a different parent, so its join is passed
-// over. -1 when the condition has no join.
-std::int64_t joinOf(BlockList &L, std::int64_t cond)
-{
-    const TBlok *c = blockAt(L, cond);
-    if (!c || !c->nest)
-        return -1;
-    for (std::int64_t j = cond + 1; j < count(L); ++j) {
-        const TBlok *x = blockAt(L, j);
-        if (is(x, oblici::krajif) && x->nest && x->nest->parent == c->nest->parent
-            && x->nest->yesBranch == c->nest->yesBranch)
-            return j;
-    }
-    return -1;
-}
-
-// Index of the case end that closes the selector at `sel`, found by counting
-// selectors and ends: `cgde` may be one off until the next layout, so it is
-// not trusted here. -1 when the case has no end.
-std::int64_t caseEndOf(BlockList &L, std::int64_t sel)
-{
-    std::int64_t depth = 0;
-    for (std::int64_t j = sel; j < count(L); ++j) {
-        const TBlok *x = blockAt(L, j);
-        if (is(x, oblici::cuslov))
-            ++depth;
-        else if (is(x, oblici::krajc) && --depth == 0)
-            return j;
-    }
-    return -1;
 }
 
 // Where a new branch of the case whose selector stands at S goes: after the
@@ -169,11 +135,11 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
     if (R.oblik == oblici::uslov) {
         f.hy = request.hy + 1;
         f.pos = 1;
-        f.yesBranch = editor.menu.daChecked;
+        f.yesBranch = editor.daChecked;
         f.gde = -1;
         f.cgde = -1;
         f.chy = 0;
-        f.centre = request.Left + (editor.menu.daChecked ? branchOffset : -branchOffset);
+        f.centre = request.Left + (editor.daChecked ? branchOffset : -branchOffset);
     } else if (kind == oblici::krajif) {
         if (const TBlok *Q = blockAt(L, findOpener(editor, pos, R)))
             copyFrom(*Q);
@@ -229,27 +195,32 @@ void scrollToShow(Editor &editor, const TBlok &b)
 
 } // namespace
 
-void insertKind(Editor &editor, oblici kind)
+void setRequestText(BlockRecord &request, const std::vector<std::string> &lines)
 {
-    // A refused block must not hand its typed text to the next block made
-    // without the dialog.
-    auto refuse = [&editor] { editor.memo.clear(); };
+    const std::size_t n = std::min<std::size_t>(lines.size(), maxBlockLines);
+    request.brred = static_cast<std::int64_t>(n);
+    for (std::size_t i = 0; i < n; ++i)
+        request.lines[i] = lines[i];
+}
 
-    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
-        return refuse();
-    BlockList &L = editor.diagram(editor.koja_lista);
+Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &lines)
+{
+    BlockList *list = editor.selectedDiagram();
+    if (!list)
+        return Refusal::noSelection;
+    BlockList &L = *list;
     editor.currentDiagram = &L;
     const std::int64_t S = editor.koje_mesto;
     TBlok *A = blockAt(L, S);
     if (!A || !A->nest)
-        return refuse();
+        return Refusal::noSelection;
     const std::int64_t n = count(L);
 
     std::int64_t pos = S + 1;
     // A condition put at the head of a branch pushes the former head to
     // second place.
     TBlok *formerHead = nullptr;
-    if (A->oblik == oblici::uslov && editor.menu.daChecked) {
+    if (A->oblik == oblici::uslov && editor.daChecked) {
         TBlok *first = blockAt(L, S + 1);
         if (kind == oblici::uslov && first && first->nest && first->nest->yesBranch
             && first->nest->parent == A->nest)
@@ -257,12 +228,9 @@ void insertKind(Editor &editor, oblici kind)
     } else if (A->oblik == oblici::uslov) {
         const std::int64_t E = std::clamp<std::int64_t>(subtreeEnd(editor, A->nest, A->hy, S), S + 1, n);
         pos = E;
-        // A case branch head also has pos 1 until the next layout: it never
-        // opens the no branch.
         for (std::int64_t e = E - 1; e > S; --e) {
             TBlok *x = blockAt(L, e);
-            if (x && x->nest && x->oblik != oblici::ctelo && x->nest->pos == 1
-                && x->nest->parent == A->nest && !x->nest->yesBranch) {
+            if (x && opensNoBranchOf(*x, A->nest)) {
                 pos = e;
                 if (kind == oblici::uslov)
                     formerHead = x;
@@ -272,10 +240,10 @@ void insertKind(Editor &editor, oblici kind)
     } else if (A->oblik == oblici::cuslov) {
         pos = newBranchIndex(L, S);
         if (pos < 0)
-            return refuse();
+            return Refusal::caseStillOpen;
     } else if (A->oblik == oblici::ctelo && kind == oblici::uslov
                && is(blockAt(L, S + 1), oblici::ctelo)) {
-        return refuse();
+        return Refusal::ifInEmptyBranch;
     }
 
     if (formerHead)
@@ -284,22 +252,22 @@ void insertKind(Editor &editor, oblici kind)
         editor.connectors.insert(editor.connectors.end(), caseBranchSegments, Segment{});
 
     openGap(editor, pos);
-    const BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
-    createBlock(editor, request, pos, S);
+    BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
+    setRequestText(request, lines);
+    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
-void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref)
+bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref)
 {
     if (!editor.currentDiagram)
-        return;
+        return false;
     BlockList &L = *editor.currentDiagram;
     if (pos <= 0 || pos >= count(L) || L[static_cast<std::size_t>(pos)])
-        return;
+        return false;
     TBlok *R = ref < pos ? blockAt(L, ref) : nullptr;
     if (!R) {
         closeGap(editor, pos);
-        editor.memo.clear();
-        return;
+        return false;
     }
 
     // The gap moved every block after it one place on, selectors included:
@@ -317,7 +285,7 @@ void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     if (f.hy != 1 && request.node)
         parent = request.node->kind == oblici::uslov ? request.node : request.node->parent;
 
-    auto made = std::make_unique<TBlok>();
+    std::unique_ptr<TBlok> made = editor.newBlock();
     TBlok &b = *made;
     b.hy = f.hy;
     b.nest = pushNestNode(editor.nodes, parent, f.pos, kind, f.yesBranch);
@@ -327,15 +295,13 @@ void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     // Measured in the font the block is born with, before it gets Arial.
     std::int64_t widest = 0;
     if (carriesText(kind)) {
-        const auto lines = std::min<std::size_t>(editor.memo.size(), maxBlockLines);
-        b.brred = static_cast<std::int64_t>(lines);
-        for (std::size_t i = 0; i < lines; ++i) {
-            b.lines[i] = editor.memo[i];
+        b.brred = std::clamp<std::int64_t>(request.brred, 0, maxBlockLines);
+        for (std::int64_t i = 0; i < b.brred; ++i) {
+            b.lines[i] = request.lines[i];
             widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
         }
     }
     b.Width = blockWidthFor(widest);
-    editor.memo.clear();
 
     b.Left = f.centre - b.Width / 2;
     b.gde = f.gde;
@@ -347,7 +313,6 @@ void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     b.cgde = f.cgde;
 
     R->selektovan = false;
-    updateBlockHeight(*R);
     b.selektovan = true;
     updateBlockHeight(b);
     if (kind != oblici::krajp)
@@ -367,37 +332,34 @@ void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
         editor.currentDiagram = &L;
         placeBlocks(editor);
         placeConnectors(editor, false, 0);
-        updateBlockHeight(b);
-        const bool last = pos == count(L) - 1;
-        if (TBlok *O = blockAt(L, last ? pos - 1 : pos + 1))
-            updateBlockHeight(*O);
     }
 
     scrollToShow(editor, b);
-    editor.ui.changed();
+    return true;
 }
 
-void caseOfCommand(Editor &editor)
+Refusal caseOfCommand(Editor &editor)
 {
-    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
-        return;
-    BlockList &L = editor.diagram(editor.koja_lista);
-    editor.currentDiagram = &L;
-    if (editor.koje_mesto != count(L) - 1) {
+    BlockList *L = editor.selectedDiagram();
+    if (!L)
+        return Refusal::noSelection;
+    editor.currentDiagram = L;
+    if (editor.koje_mesto != count(*L) - 1) {
         editor.ui.message(caseNotLastMessage, MessageKind::information, Buttons::ok);
-        return;
+        return Refusal::caseNotLast;
     }
     askForText(editor, oblici::cuslov);
+    return Refusal::none;
 }
 
-void endProgramCommand(Editor &editor)
+Refusal endProgramCommand(Editor &editor)
 {
-    const std::int64_t before = editor.blockCount();
-    insertKind(editor, oblici::krajp);
-    if (editor.blockCount() == before)
-        return;
+    const Refusal why = insertKind(editor, oblici::krajp);
+    if (why != Refusal::none)
+        return why;
     for (auto &b : editor.diagram(editor.koja_lista))
         b->endp = true;
+    return Refusal::none;
 }
 
 } // namespace tok

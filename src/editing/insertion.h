@@ -1,18 +1,32 @@
 #pragma once
 // Inserting blocks and opening structures relative to the selected block.
 #include "model/blockrecord.h"
+#include "model/commandresult.h"
 #include "model/editor.h"
+
+#include <string>
+#include <vector>
 
 namespace tok {
 
 inline constexpr const char *caseNotLastMessage = "\"Case\" struktura se ne moze ubacivati.";
 
-void insertKind(Editor &editor, oblici kind);
-void createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref);
+// Inserts a block of `kind` with `lines` after the selected block, or where
+// the selected condition or selector puts it.
+Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &lines = {});
+
+// Builds the block of `request` (its kind, anchor node, centre x, top, depth
+// and text) in the gap that the caller opened at `pos` of currentDiagram;
+// `ref` is the anchor's index. False, with the gap closed again, when the
+// gap or the anchor is not where they should be (a damaged diagram).
+bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref);
+
+// The request's text: the first six of `lines`.
+void setRequestText(BlockRecord &request, const std::vector<std::string> &lines);
 
 // Menu entry "Case..of": refused with a message unless the anchor is last.
-void caseOfCommand(Editor &editor);
+Refusal caseOfCommand(Editor &editor);
 // Menu entry "Kraj programa".
-void endProgramCommand(Editor &editor);
+Refusal endProgramCommand(Editor &editor);
 
 } // namespace tok

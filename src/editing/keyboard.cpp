@@ -86,37 +86,38 @@ bool moveSelection(Editor &editor, Key key)
     t.selektovan = true;
     editor.currentBlock = &t;
     followSelection(editor, t, *list.back());
-    editor.ui.changed();
     return true;
 }
 
 } // namespace
 
-void FormKeyDown(Editor &editor, Key key, Modifiers shift)
+CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
 {
-    if (editor.koja_lista < 0 || editor.koja_lista >= static_cast<std::int64_t>(editor.diagrams.size()))
-        return;
-    editor.currentDiagram = &editor.diagram(editor.koja_lista);
+    editor.currentDiagram = editor.selectedDiagram();
     TBlok *block = editor.selectedBlock();
     if (!block)
-        return;
+        return CommandResult::refused(Refusal::noSelection);
     editor.currentBlock = block;
 
     if (moveSelection(editor, key))
-        return;
+        return {Changes::selection(), Refusal::none};
 
-    if (key == Key::Space)
+    if (key == Key::Space) {
         editBlockText(editor, *block);
-    adjustBlockMenu(editor, *block);
+        return {};
+    }
     if (block->oblik == oblici::krajp)
-        return;
+        return CommandResult::refused(Refusal::endBlock);
     std::optional<MenuCommand> command;
     if (onlyCtrl(shift))
         command = ctrlCommand(key);
     else if (onlyShift(shift))
         command = shiftCommand(key);
-    if (command && editor.menu.isEnabled(*command))
-        runMenuCommand(editor, *command);
+    if (!command)
+        return CommandResult::refused(Refusal::noSuchKey);
+    if (!adjustBlockMenu(*block).isEnabled(*command))
+        return CommandResult::refused(Refusal::entryDisabled);
+    return runMenuCommand(editor, *command);
 }
 
 } // namespace tok

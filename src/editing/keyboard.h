@@ -1,6 +1,7 @@
 #pragma once
 // The main window's keys: selection movement, Space, and the Ctrl and Shift
 // shortcuts of the block menu.
+#include "model/commandresult.h"
 #include "model/editor.h"
 
 namespace tok {
@@ -20,6 +21,6 @@ struct Modifiers {
     bool mouseButton = false;
 };
 
-void FormKeyDown(Editor &editor, Key key, Modifiers shift);
+CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift);
 
 } // namespace tok

@@ -1,44 +1,37 @@
 #include "editing/subdiagram.h"
 
-#include "model/canvas.h"
-#include "model/diagramstore.h"
 #include "editing/texthandover.h"
+#include "model/diagramstore.h"
 
 #include <algorithm>
 
 namespace tok {
 
-void P1Click(Editor &editor)
+CommandResult newHeading(Editor &editor, oblici kind)
 {
     selectBlock(editor, nullptr);
-    askForText(editor, oblici::popr);
+    askForText(editor, kind);
+    return {Changes::selection(), Refusal::none};
 }
 
-void Funkcija1Click(Editor &editor)
+CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<std::string> &lines)
 {
-    selectBlock(editor, nullptr);
-    askForText(editor, oblici::pofu);
-}
-
-void createSubDiagram(Editor &editor)
-{
-    auto heading = std::make_unique<TBlok>();
+    std::unique_ptr<TBlok> heading = editor.newBlock();
     TBlok &b = *heading;
     editor.currentBlock = &b;
     b.editOnDoubleClick = true;
-    b.oblik = editor.pendingKind;
+    b.oblik = kind;
     b.Left = editor.clickX;
     b.Top = editor.clickY;
-    b.nest = editor.nodes.make(nullptr, 1, editor.pendingKind, false);
-    const auto n = std::min<std::size_t>(editor.memo.size(), 6);
+    b.nest = editor.nodes.make(nullptr, 1, kind, false);
+    const auto n = std::min<std::size_t>(lines.size(), 6);
     b.brred = static_cast<std::int64_t>(n);
     std::int64_t widest = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        b.lines[i] = editor.memo[i];
+        b.lines[i] = lines[i];
         widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
     }
     b.Width = blockWidthFor(widest);
-    editor.memo.clear();
     updateBlockHeight(b);
     attachBlockMenu(b);
     b.hy = 1;
@@ -57,7 +50,7 @@ void createSubDiagram(Editor &editor)
     editor.currentDiagram->push_back(std::move(heading));
     editor.koja_lista = editor.lastDiagramIndex;
     editor.koje_mesto = 0;
-    editor.ui.changed();
+    return {Changes::document(), Refusal::none};
 }
 
 } // namespace tok

@@ -1,11 +1,18 @@
 #pragma once
 // New procedure and function diagrams, placed where the background was clicked.
+#include "model/commandresult.h"
 #include "model/editor.h"
+
+#include <string>
+#include <vector>
 
 namespace tok {
 
-void P1Click(Editor &editor);
-void Funkcija1Click(Editor &editor);
-void createSubDiagram(Editor &editor);
+// "Procedura" (popr) and "Funkcija" (pofu) of the background menu: no block
+// stays selected, and the heading's text is asked for.
+CommandResult newHeading(Editor &editor, oblici kind);
+
+// The heading `kind` with `lines` at (clickX, clickY), in a new diagram.
+CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<std::string> &lines);
 
 } // namespace tok

@@ -1,19 +1,20 @@
 #include "editing/texthandover.h"
 
+#include "editing/completion.h"
+
 namespace tok {
 
 void askForText(Editor &editor, oblici kind)
 {
-    editor.pendingKind = kind;
-    editor.memo.clear();
+    const TBlok *anchor = editor.selectedBlock();
+    editor.pending = PendingText{kind, false, anchor ? anchor->serial : 0};
     editor.ui.showTextDialog({});
 }
 
 void editBlockText(Editor &editor, TBlok &block)
 {
     std::vector<std::string> lines(block.lines.begin(), block.lines.begin() + block.lineCount());
-    editor.memo = lines;
-    editor.editingExisting = true;
+    editor.pending = PendingText{oblici::prav, true, block.serial};
     editor.ui.showTextDialog(lines);
 }
 
@@ -24,23 +25,27 @@ std::string stripTrailingSemicolons(std::string line)
     return line;
 }
 
-bool OKClick(Editor &editor, std::vector<std::string> lines)
+CommandResult OKClick(Editor &editor, std::vector<std::string> lines)
 {
+    if (!editor.pending)
+        return CommandResult::refused(Refusal::noTextPending);
     if (lines.size() > maxBlockLines) {
         editor.ui.message(tooManyLinesMessage, MessageKind::information, Buttons::ok);
-        return false;
+        return CommandResult::refused(Refusal::tooManyLines);
     }
     for (auto &l : lines)
         l = stripTrailingSemicolons(std::move(l));
-    editor.memo = std::move(lines);
-    editor.textConfirmed = true;
-    return true;
+    const PendingText done = *editor.pending;
+    editor.pending.reset();
+    return completeText(editor, done, lines);
 }
 
-void OtkaziClick(Editor &editor)
+CommandResult OtkaziClick(Editor &editor)
 {
-    editor.memo.clear();
-    editor.editingExisting = false;
+    if (!editor.pending)
+        return CommandResult::refused(Refusal::noTextPending);
+    editor.pending.reset();
+    return CommandResult::refused(Refusal::cancelled);
 }
 
 } // namespace tok

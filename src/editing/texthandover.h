@@ -1,6 +1,8 @@
 #pragma once
-// The text hand-over between a command and the "Tekst" dialog. The dialog
-// itself is a window of the Qt layer; these are the rules it applies.
+// The text hand-over between a command and the "Tekst" dialog. The dialog is
+// a window of the Qt layer; these are the rules it applies. A command that
+// needs text leaves editor.pending; only OK or Otkazi ends it.
+#include "model/commandresult.h"
 #include "model/editor.h"
 
 #include <string>
@@ -12,19 +14,22 @@ inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 
 inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
 
-// First half of every command that needs text.
+// First half of every command that needs text: the selected block, if any,
+// is the one the block will follow.
 void askForText(Editor &editor, oblici kind);
 
 // Opens the dialog on `block`'s text; the block is the selected one.
 void editBlockText(Editor &editor, TBlok &block);
 
 // OK on the dialog with its displayed lines. More than six: the message, and
-// false (the dialog stays open). Otherwise the lines lose their trailing
-// semicolons and become the memo, and textConfirmed is set.
-bool OKClick(Editor &editor, std::vector<std::string> lines);
+// tooManyLines (the dialog stays open, the command keeps waiting). Otherwise
+// the lines lose their trailing semicolons and the waiting command is
+// completed with them.
+CommandResult OKClick(Editor &editor, std::vector<std::string> lines);
 
-// Otkazi, or closing the dialog by any other means.
-void OtkaziClick(Editor &editor);
+// Otkazi, or closing the dialog by any other means: the waiting command ends
+// with nothing made.
+CommandResult OtkaziClick(Editor &editor);
 
 // Removes every trailing ';'.
 std::string stripTrailingSemicolons(std::string line);

@@ -1,10 +1,8 @@
 #include "gui/canvaswidget.h"
 
-#include "layout/moving.h"
+#include "editing/apply.h"
 #include "gui/scenepainter.h"
-#include "editing/startup.h"
-#include "model/diagramstore.h"
-#include "editing/texthandover.h"
+#include "layout/moving.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -31,37 +29,21 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
     scrollArea_.viewport()->installEventFilter(this);
 }
 
-const std::vector<TBlok *> &CanvasWidget::stacking() const
+void CanvasWidget::sceneChanged(const Changes &changes)
 {
-    // Blocks first seen together (start-up, a file read) were made in list order.
-    std::unordered_map<const TBlok *, Made> now;
-    std::vector<std::pair<std::uint64_t, TBlok *>> order;
-    for (auto &list : editor_.diagrams)
-        for (auto &bp : *list) {
-            TBlok *b = bp.get();
-            if (!b)
-                continue;
-            const auto it = made_.find(b);
-            const std::uint64_t serial =
-                it != made_.end() && it->second.nest == b->nest ? it->second.serial : nextSerial_++;
-            now.emplace(b, Made{b->nest, serial});
-            order.emplace_back(serial, b);
-        }
-    std::sort(order.begin(), order.end());
-    made_.swap(now);
-    stacking_.clear();
-    stacking_.reserve(order.size());
-    for (const auto &entry : order)
-        stacking_.push_back(entry.second);
-    return stacking_;
+    if (changes.blocks())
+        stacking_ = blockStacking(editor_);
+    if (changes.blocks() || changes.connectors)
+        updateExtent();
+    if (changes.scope != Changes::Scope::none || changes.connectors)
+        update();
 }
 
 CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 {
     Hit hit;
     // The topmost block containing the point wins.
-    const std::vector<TBlok *> &blocks = stacking();
-    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+    for (auto b = stacking_.rbegin(); b != stacking_.rend(); ++b) {
         if (blockRect(**b).contains(p)) {
             hit.block = *b;
             return hit;
@@ -78,8 +60,6 @@ CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 
 void CanvasWidget::updateExtent()
 {
-    // Called after every command: blocks made by it are on top from now on.
-    stacking();
     const QRect bounds = sceneBounds(editor_);
     int w = 0, h = 0;
     if (!bounds.isEmpty()) {
@@ -104,7 +84,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
-    paintScene(editor_, painter, clip, true, &stacking());
+    paintScene(editor_, painter, clip, true, stacking_);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
@@ -116,24 +96,23 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     const Hit hit = hitTest(p);
-    rightPressBlock_ = nullptr;
+    rightPressBlock_ = 0;
     rightPressOnBackground_ = false;
     if (hit.block) {
-        TBlok &b = *hit.block;
+        const TBlok &b = *hit.block;
         if (event->button() == Qt::LeftButton && b.draggable) {
             // A first block is carried at once; the press is not a click.
             startDrag(b);
             return;
         }
         if (event->button() == Qt::RightButton)
-            rightPressBlock_ = &b;
-        selectBlock(editor_, &b);
-        update();
+            rightPressBlock_ = b.serial;
+        apply(editor_, command::Select{b.serial});
         return;
     }
     if (hit.segment)
         return;
-    FormMouseDown(editor_, p.x(), p.y());
+    apply(editor_, command::BackgroundPress{p.x(), p.y()});
     rightPressOnBackground_ = event->button() == Qt::RightButton;
 }
 
@@ -146,21 +125,16 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::RightButton)
         return;
-    TBlok *pressed = rightPressBlock_;
+    const BlockId pressed = rightPressBlock_;
     const bool onBackground = rightPressOnBackground_;
-    rightPressBlock_ = nullptr;
+    rightPressBlock_ = 0;
     rightPressOnBackground_ = false;
     const QPoint global = event->globalPosition().toPoint();
-    if (pressed) {
-        // A command run since the press may have removed the block.
-        bool alive = false;
-        for (const TBlok *b : stacking())
-            alive = alive || b == pressed;
-        if (alive && pressed->hasMenu)
-            emit blockMenuRequested(pressed, global);
-    } else if (onBackground) {
+    // The main window opens the menu only if the block is still there.
+    if (pressed)
+        emit blockMenuRequested(pressed, global);
+    else if (onBackground)
         emit backgroundMenuRequested(global);
-    }
 }
 
 void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
@@ -170,16 +144,16 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
     const Hit hit = hitTest(event->position().toPoint());
     if (!hit.block)
         return;
-    TBlok &b = *hit.block;
+    const TBlok &b = *hit.block;
     if (event->button() == Qt::LeftButton && b.draggable) {
         startDrag(b);
         return;
     }
     // The second press of a double click selects like any press.
-    selectBlock(editor_, &b);
-    update();
-    if (event->button() == Qt::LeftButton && b.editOnDoubleClick)
-        editBlockText(editor_, b);
+    if (event->button() == Qt::LeftButton)
+        apply(editor_, command::EditText{b.serial});
+    else
+        apply(editor_, command::Select{b.serial});
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event)
@@ -197,11 +171,11 @@ void CanvasWidget::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void CanvasWidget::startDrag(TBlok &block)
+void CanvasWidget::startDrag(const TBlok &block)
 {
     // The drag stays inside this window, as the blocks do; the press grabs
     // the mouse, so the move and release events come here wherever they are.
-    dragged_ = &block;
+    dragged_ = block.serial;
     setCursor(Qt::ForbiddenCursor);
 }
 
@@ -219,24 +193,19 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     if (!dragged_)
         return;
     // The cursor tells whether a drop here would be taken.
-    setCursor(acceptsDropAt(dragged_, event->position().toPoint()) ? Qt::DragMoveCursor
-                                                                    : Qt::ForbiddenCursor);
+    setCursor(acceptsDropAt(draggedBlock(), event->position().toPoint()) ? Qt::DragMoveCursor
+                                                                          : Qt::ForbiddenCursor);
 }
 
 void CanvasWidget::finishDrag(QPoint p, bool drop)
 {
-    TBlok *source = dragged_;
-    dragged_ = nullptr;
+    // A command run while dragging may have removed the block.
+    const TBlok *source = draggedBlock();
+    const BlockId id = dragged_;
+    dragged_ = 0;
     unsetCursor();
-    // A command run while dragging may have replaced the document.
-    bool alive = false;
-    for (auto &list : editor_.diagrams)
-        for (auto &b : *list)
-            alive = alive || b.get() == source;
-    if (drop && alive && acceptsDropAt(source, p)) {
-        FormDragDrop(editor_, *source, p.x(), p.y());
-        editor_.ui.changed();
-    }
+    if (drop && acceptsDropAt(source, p))
+        apply(editor_, command::Drop{id, p.x(), p.y()});
 }
 
 } // namespace tok

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's client area: paints the scene from the model and works
-// out what a mouse press hit. It never edits the model itself; it calls the
-// core's handlers or tells the main window what was asked for.
+// out what a mouse press hit. It never edits the model itself: each gesture
+// becomes a command for the core, or a request to the main window.
+#include "model/commandresult.h"
 #include "model/editor.h"
 
 #include <QPoint>
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 class QScrollArea;
@@ -23,7 +23,7 @@ public:
 
     // What lies under a point in canvas coordinates.
     struct Hit {
-        TBlok *block = nullptr;
+        const TBlok *block = nullptr;
         bool segment = false;
         bool background() const { return !block && !segment; }
     };
@@ -33,19 +33,22 @@ public:
     // and never less than the visible area.
     void updateExtent();
 
-    // Every block, bottom to top: in the order the blocks were made, as the
-    // other library stacked its block controls, whatever their lists say.
-    const std::vector<TBlok *> &stacking() const;
+    // A command changed the model: the stacking order and the extent follow
+    // the blocks, then what changed is repainted.
+    void sceneChanged(const Changes &changes);
+
+    // Every block, bottom to top, as the last change left them.
+    const std::vector<const TBlok *> &stacking() const { return stacking_; }
 
     // The first block being dragged, or nullptr.
-    TBlok *draggedBlock() const { return dragged_; }
+    const TBlok *draggedBlock() const { return dragged_ ? editor_.block(dragged_) : nullptr; }
     static constexpr int scrollMargin = 50;
 
     // Keys typed while the canvas has the focus.
     std::function<void(QKeyEvent *)> onKey;
 
 signals:
-    void blockMenuRequested(tok::TBlok *block, QPoint globalPos);
+    void blockMenuRequested(tok::BlockId block, QPoint globalPos);
     void backgroundMenuRequested(QPoint globalPos);
 
 protected:
@@ -59,27 +62,20 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    void startDrag(TBlok &block);
+    void startDrag(const TBlok &block);
     void finishDrag(QPoint canvasPos, bool drop);
     bool acceptsDropAt(const TBlok *source, QPoint canvasPos) const;
 
     Editor &editor_;
     QScrollArea &scrollArea_;
-    // When each block was first seen, by block and chain node: a node is
-    // never reused within a document, so a new block at a freed block's
-    // address still counts as new.
-    struct Made {
-        const NestNode *nest;
-        std::uint64_t serial;
-    };
-    mutable std::unordered_map<const TBlok *, Made> made_;
-    mutable std::uint64_t nextSerial_ = 0;
-    mutable std::vector<TBlok *> stacking_;
+    std::vector<const TBlok *> stacking_;
 
-    TBlok *dragged_ = nullptr;
+    // Gestures outlive commands, so they hold blocks by serial: a block made
+    // meanwhile may take a removed block's address.
+    BlockId dragged_ = 0;
     // What the right button went down on: its menu opens on the release,
     // wherever that is, since the press holds the mouse.
-    TBlok *rightPressBlock_ = nullptr;
+    BlockId rightPressBlock_ = 0;
     bool rightPressOnBackground_ = false;
 };
 

@@ -42,7 +42,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return !err;
 }
 
-void paintArea(Editor &editor, QPainter &painter, const QRect &area, const std::vector<TBlok *> *stacking)
+void paintArea(const Editor &editor, QPainter &painter, const QRect &area, const std::vector<const TBlok *> &stacking)
 {
     painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
     painter.translate(-area.topLeft());
@@ -50,7 +50,7 @@ void paintArea(Editor &editor, QPainter &painter, const QRect &area, const std::
 }
 
 // Empty when the picture is too large to be held in memory.
-QByteArray png(Editor &editor, const QRect &area, int scale, const std::vector<TBlok *> *stacking)
+QByteArray png(const Editor &editor, const QRect &area, int scale, const std::vector<const TBlok *> &stacking)
 {
     QImage image(area.size() * scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -70,7 +70,7 @@ QByteArray png(Editor &editor, const QRect &area, int scale, const std::vector<T
     return bytes;
 }
 
-QByteArray svg(Editor &editor, const QRect &area, const std::vector<TBlok *> *stacking)
+QByteArray svg(const Editor &editor, const QRect &area, const std::vector<const TBlok *> &stacking)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -87,7 +87,7 @@ QByteArray svg(Editor &editor, const QRect &area, const std::vector<TBlok *> *st
     return bytes;
 }
 
-QByteArray pdf(Editor &editor, const QRect &area, const std::vector<TBlok *> *stacking)
+QByteArray pdf(const Editor &editor, const QRect &area, const std::vector<const TBlok *> &stacking)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -108,7 +108,7 @@ QByteArray pdf(Editor &editor, const QRect &area, const std::vector<TBlok *> *st
 
 } // namespace
 
-QRect exportArea(Editor &editor)
+QRect exportArea(const Editor &editor)
 {
     QRect bounds = sceneBounds(editor);
     if (bounds.isEmpty())
@@ -124,8 +124,10 @@ QString doubleSizePath(const QString &pngPath)
     return stem + QStringLiteral("@2x.") + suffix;
 }
 
-bool exportImage(Editor &editor, const QString &path, QString *error, const std::vector<TBlok *> *stacking)
+bool exportImage(const Editor &editor, const QString &path, QString *error,
+                 const std::vector<const TBlok *> *given)
 {
+    const std::vector<const TBlok *> stacking = given ? *given : blockStacking(editor);
     const QString ext = QFileInfo(path).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf")) {
         if (error)
@@ -150,7 +152,7 @@ bool exportImage(Editor &editor, const QString &path, QString *error, const std:
     return writeBytes(path, pdf(editor, area, stacking), error);
 }
 
-bool exportImageDialog(Editor &editor, QWidget *parent, const std::vector<TBlok *> *stacking)
+bool exportImageDialog(const Editor &editor, QWidget *parent, const std::vector<const TBlok *> *stacking)
 {
     QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -16,21 +16,23 @@ namespace tok {
 inline constexpr int exportMargin = 20;
 
 // The exported area in canvas coordinates: the scene with its margin.
-QRect exportArea(Editor &editor);
+QRect exportArea(const Editor &editor);
 
 // Writes the picture to `path`, the format chosen by its extension (.png,
 // .svg, .pdf, any case). A PNG also gets a twice-as-large copy beside it,
 // named with "@2x" before the extension and marked 192 dpi, for sharp print.
 // On failure returns false with the reason in `error`. Leaves `modified`.
-// Blocks are stacked as `stacking` orders them, bottom first, when given.
-bool exportImage(Editor &editor, const QString &path, QString *error,
-                 const std::vector<TBlok *> *stacking = nullptr);
+// Blocks are stacked as `stacking` orders them, bottom first, when given,
+// else in the order they were made.
+bool exportImage(const Editor &editor, const QString &path, QString *error,
+                 const std::vector<const TBlok *> *stacking = nullptr);
 
 // The name of the 2x copy of a PNG: "a/b.png" gives "a/b@2x.png".
 QString doubleSizePath(const QString &pngPath);
 
 // The menu entry: asks for a file name, exports, shows a failure in a box.
 // Returns whether a file was written.
-bool exportImageDialog(Editor &editor, QWidget *parent, const std::vector<TBlok *> *stacking = nullptr);
+bool exportImageDialog(const Editor &editor, QWidget *parent,
+                       const std::vector<const TBlok *> *stacking = nullptr);
 
 } // namespace tok

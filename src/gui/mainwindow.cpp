@@ -1,14 +1,8 @@
 #include "gui/mainwindow.h"
 
-#include "document/documentcommands.h"
-#include "editing/commands.h"
-#include "editing/keyboard.h"
-#include "gui/imageexport.h"
-#include "layout/placeblocks.h"
+#include "document/newdocument.h"
 #include "gui/canvaswidget.h"
-#include "editing/completion.h"
-#include "editing/startup.h"
-#include "editing/subdiagram.h"
+#include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
 
 #include <QApplication>
@@ -151,43 +145,46 @@ void TForm1::buildBlockMenu()
                 QAction *s = submenu->addAction(entryText(si));
                 s->setObjectName(QString::fromUtf8(si.name));
                 const MenuCommand cmd = subCommand[sub];
-                connect(s, &QAction::triggered, this, [this, cmd] {
-                    runMenuCommand(editor_, cmd);
-                    refresh();
-                });
+                connect(s, &QAction::triggered, this,
+                        [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
                 subMenuItems[sub] = s;
             }
         } else {
             a = me->addAction(entryText(info));
             const auto cmd = static_cast<MenuCommand>(entryCommand[i]);
-            connect(a, &QAction::triggered, this, [this, cmd] {
-                runMenuCommand(editor_, cmd);
-                refresh();
-            });
+            connect(a, &QAction::triggered, this,
+                    [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
         }
         a->setObjectName(QString::fromUtf8(info.name));
         blockMenuItems[i] = a;
     }
     blockMenuItems[int(MenuEntry::da)]->setCheckable(true);
     blockMenuItems[int(MenuEntry::ne)]->setCheckable(true);
-    syncBlockMenu();
+    const BlockMenu initial;
+    for (int i = 0; i < blockMenuItemCount; ++i)
+        blockMenuItems[i]->setEnabled(initial.enabled[i]);
+    blockMenuItems[int(MenuEntry::da)]->setChecked(true);
 }
 
-void TForm1::syncBlockMenu()
+void TForm1::syncBlockMenu(const TBlok &block)
 {
+    const BlockMenu m = adjustBlockMenu(block);
     for (int i = 0; i < blockMenuItemCount; ++i)
         if (blockMenuItem(static_cast<MenuEntry>(i)).caption)
-            blockMenuItems[i]->setEnabled(editor_.menu.enabled[i]);
+            blockMenuItems[i]->setEnabled(m.enabled[i]);
     for (int i = 0; i < subEntryCount; ++i)
-        subMenuItems[i]->setEnabled(editor_.menu.subEnabled[i]);
-    blockMenuItems[int(MenuEntry::da)]->setChecked(editor_.menu.daChecked);
-    blockMenuItems[int(MenuEntry::ne)]->setChecked(!editor_.menu.daChecked);
+        subMenuItems[i]->setEnabled(m.subEnabled[i]);
+    blockMenuItems[int(MenuEntry::da)]->setChecked(editor_.daChecked);
+    blockMenuItems[int(MenuEntry::ne)]->setChecked(!editor_.daChecked);
 }
 
-void TForm1::openBlockMenu(TBlok *block, QPoint globalPos)
+void TForm1::openBlockMenu(BlockId id, QPoint globalPos)
 {
-    adjustBlockMenu(editor_, *block);
-    syncBlockMenu();
+    const TBlok *block = editor_.block(id);
+    if (!block || !block->hasMenu)
+        return;
+    syncBlockMenu(*block);
+    menuBlock_ = id;
     me->popup(globalPos);
 }
 
@@ -201,19 +198,18 @@ void TForm1::start()
     showMaximized();
     QCoreApplication::processEvents();
     tok::FormCreate(editor_);
-    refresh();
     canvas_->setFocus();
 }
 
-void TForm1::refresh()
+void TForm1::refresh(const Changes &changes)
 {
-    canvas_->updateExtent();
-    canvas_->update();
-    syncBlockMenu();
+    canvas_->sceneChanged(changes);
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
         setWindowTitle(title);
 }
+
+CommandResult TForm1::run(const Command &command) { return apply(editor_, command); }
 
 void TForm1::quitWithoutPrompt()
 {
@@ -221,18 +217,17 @@ void TForm1::quitWithoutPrompt()
     QApplication::exit(0);
 }
 
-void TForm1::Novi1Click() { tok::Novi1Click(editor_); refresh(); }
-void TForm1::Otvori1Click() { tok::Otvori1Click(editor_); refresh(); }
-void TForm1::Snimi1Click() { tok::Snimi1Click(editor_); refresh(); }
-void TForm1::Snimikao1Click() { tok::Snimikao1Click(editor_); refresh(); }
-void TForm1::Izlaz1Click() { tok::Izlaz1Click(editor_); refresh(); }
-void TForm1::Sredi1Click() { tok::Sredi1Click(editor_); refresh(); }
+void TForm1::Novi1Click() { run(command::NewDocument{}); }
+void TForm1::Otvori1Click() { run(command::OpenDocument{}); }
+void TForm1::Snimi1Click() { run(command::Save{}); }
+void TForm1::Snimikao1Click() { run(command::SaveAs{}); }
+void TForm1::Izlaz1Click() { run(command::Exit{}); }
+void TForm1::Sredi1Click() { run(command::Relayout{}); }
 
 void TForm1::Izvezi1Click()
 {
     // The picture stacks its blocks as the screen does.
     exportImageDialog(editor_, this, &canvas_->stacking());
-    refresh();
 }
 
 void TForm1::Stampaj1Click()
@@ -247,8 +242,8 @@ void TForm1::algpas1Click()
         onTranslate();
 }
 
-void TForm1::P1Click() { tok::P1Click(editor_); refresh(); }
-void TForm1::Funkcija1Click() { tok::Funkcija1Click(editor_); refresh(); }
+void TForm1::P1Click() { run(command::NewHeading{oblici::popr}); }
+void TForm1::Funkcija1Click() { run(command::NewHeading{oblici::pofu}); }
 
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
@@ -260,8 +255,7 @@ void TForm1::FormKeyDown(QKeyEvent *event)
     m.shift = event->modifiers() & Qt::ShiftModifier;
     m.alt = event->modifiers() & Qt::AltModifier;
     m.mouseButton = QGuiApplication::mouseButtons() != Qt::NoButton;
-    tok::FormKeyDown(editor_, key, m);
-    refresh();
+    run(command::KeyDown{key, m});
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -272,26 +266,18 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // While the Tekst dialog is open the main window takes no commands, and
-    // a window manager's close button is one.
-    if (!quitting_ && !isEnabled()) {
-        event->ignore();
-        return;
-    }
-    if (quitting_ || tok::FormClose(editor_)) {
+    // While the Tekst dialog is open the core takes no command, and a window
+    // manager's close button is one.
+    if (quitting_ || run(command::Close{}).done()) {
         event->accept();
         QApplication::exit(0);
     } else {
         event->ignore();
     }
-    refresh();
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // A real activation completes nothing unless a dialog result is pending.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        tok::FormActivate(editor_);
     // Disabling took the focus away; the keys belong to the canvas again.
     if (event->type() == QEvent::EnabledChange && isEnabled())
         canvas_->setFocus();

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menus, the canvas in its scroll area, keys and closing.
-// Every handler calls the core; the window only shows the model.
+// Every handler turns its gesture into a command for the core; the window
+// only shows the model, repainting once from what each command changed.
+#include "editing/apply.h"
 #include "model/blockmenu.h"
 #include "model/editor.h"
 
@@ -26,8 +28,10 @@ public:
     // client width it then has.
     void start();
 
-    // The model changed: scroll range, repaint, caption.
-    void refresh();
+    // A command changed the model: scroll range, repaint, caption.
+    void refresh(const Changes &changes);
+    // Carries out a command; the core reports what changed through refresh.
+    CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
 
@@ -61,8 +65,8 @@ public:
     std::array<QAction *, blockMenuItemCount> blockMenuItems{};
     std::array<QAction *, subEntryCount> subMenuItems{};
 
-    // Copies the core's enabled states and check marks into `me`.
-    void syncBlockMenu();
+    // Shows in `me` the entries enabled for `block` and the "Da"/"Ne" mark.
+    void syncBlockMenu(const TBlok &block);
 
 public slots:
     void Novi1Click();
@@ -86,9 +90,11 @@ private:
     void buildMainMenu();
     void buildBlockMenu();
     void FormKeyDown(QKeyEvent *event);
-    void openBlockMenu(TBlok *block, QPoint globalPos);
+    void openBlockMenu(BlockId block, QPoint globalPos);
 
     Editor &editor_;
+    // The block `me` was opened on: its entries act on that block only.
+    BlockId menuBlock_ = 0;
     QScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;

@@ -18,14 +18,14 @@
 
 namespace tok {
 
-void paintPrintPage(Editor &editor, QPainter &painter, std::int64_t scrollX, std::int64_t scrollY)
+void paintPrintPage(const Editor &editor, QPainter &painter, std::int64_t scrollX, std::int64_t scrollY)
 {
     painter.save();
     painter.translate(-toInt(scrollX), -toInt(scrollY));
     QtCanvas canvas(painter);
     // The printer's pen for every block: the red outline is the screen's.
-    for (auto &list : editor.diagrams)
-        for (auto &b : *list) {
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list) {
             canvas.setPenColor(Color::black);
             drawBlock(*b, canvas, false);
         }
@@ -41,7 +41,7 @@ void paintPrintPage(Editor &editor, QPainter &painter, std::int64_t scrollX, std
     painter.restore();
 }
 
-bool printDocument(Editor &editor, QPrinter &printer, QString *error)
+bool printDocument(const Editor &editor, QPrinter &printer, QString *error)
 {
     printer.setDocName(QString());
     QPainter painter;
@@ -80,7 +80,7 @@ bool runPrintDialog(QPrinter &printer, QWidget *parent)
     return Print1.exec() == QDialog::Accepted;
 }
 
-void Stampaj1Click(Editor &editor, QWidget *parent)
+void Stampaj1Click(const Editor &editor, QWidget *parent)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     // With no printer installed the dialog offers only a PDF file; name it

@@ -73,16 +73,14 @@ Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
 
 void QtUi::showTextDialog(const std::vector<std::string> &lines)
 {
-    if (main_)
-        main_->refresh();
     if (dialog_)
         dialog_->showText(lines);
 }
 
-void QtUi::changed()
+void QtUi::changed(const Changes &changes)
 {
     if (main_)
-        main_->refresh();
+        main_->refresh(changes);
 }
 
 std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }

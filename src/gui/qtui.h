@@ -16,7 +16,7 @@ public:
     int textWidth(const std::string &utf8, BlockFont font) override;
     Answer message(const std::string &text, MessageKind kind, Buttons buttons) override;
     void showTextDialog(const std::vector<std::string> &lines) override;
-    void changed() override;
+    void changed(const Changes &changes) override;
     std::int64_t clientWidth() override;
     std::int64_t clientHeight() override;
     std::int64_t scrollX() override;

@@ -27,8 +27,21 @@ QRect segmentRect(const Segment &s)
     return QRect(toInt(s.left), toInt(s.top), toInt(s.width), toInt(s.height));
 }
 
-void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markSelection,
-                const std::vector<TBlok *> *stacking)
+std::vector<const TBlok *> blockStacking(const Editor &editor)
+{
+    std::vector<const TBlok *> order;
+    order.reserve(static_cast<std::size_t>(editor.blockCount()));
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
+            if (b)
+                order.push_back(b.get());
+    std::sort(order.begin(), order.end(),
+              [](const TBlok *a, const TBlok *b) { return a->serial < b->serial; });
+    return order;
+}
+
+void paintScene(const Editor &editor, QPainter &painter, const QRect &clip, bool markSelection,
+                const std::vector<const TBlok *> &stacking)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -51,7 +64,7 @@ void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markS
         }
     }
 
-    auto paintBlock = [&](TBlok &b) {
+    auto paintBlock = [&](const TBlok &b) {
         const QRect r = blockRect(b);
         if (r.isEmpty() || !r.intersects(clip))
             return;
@@ -63,29 +76,23 @@ void paintScene(Editor &editor, QPainter &painter, const QRect &clip, bool markS
         drawBlock(b, canvas, false);
         painter.restore();
     };
-    if (stacking) {
-        for (TBlok *b : *stacking)
-            paintBlock(*b);
-    } else {
-        for (auto &list : editor.diagrams)
-            for (auto &bp : *list)
-                paintBlock(*bp);
-    }
+    for (const TBlok *b : stacking)
+        paintBlock(*b);
     painter.restore();
 }
 
-QRect sceneBounds(Editor &editor)
+QRect sceneBounds(const Editor &editor)
 {
     QRect bounds;
-    for (auto &list : editor.diagrams)
-        for (auto &b : *list)
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
             bounds |= blockRect(*b);
     for (const Segment &s : editor.connectors)
         bounds |= segmentRect(s);
     return bounds;
 }
 
-QImage renderScene(Editor &editor, bool markSelection, int margin)
+QImage renderScene(const Editor &editor, bool markSelection, int margin)
 {
     QRect bounds = sceneBounds(editor);
     if (bounds.isEmpty())
@@ -95,7 +102,7 @@ QImage renderScene(Editor &editor, bool markSelection, int margin)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
-    paintScene(editor, painter, area, markSelection);
+    paintScene(editor, painter, area, markSelection, blockStacking(editor));
     painter.end();
     return image;
 }

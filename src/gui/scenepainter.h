@@ -19,18 +19,22 @@ QRect blockRect(const TBlok &block);
 // The rectangle a segment covers; empty when the segment shows nothing.
 QRect segmentRect(const Segment &segment);
 
+// Every block, bottom to top: in the order the blocks were made, as the
+// other library stacked its block controls, whatever their lists say.
+std::vector<const TBlok *> blockStacking(const Editor &editor);
+
 // Paints everything that intersects `clipInCanvasCoords`. The painter maps
 // canvas coordinates to its device. The selected block is outlined in red
 // only when `markSelection` is set. Blocks are painted in `stacking` order,
-// bottom first, when given, else diagram by diagram in list order.
-void paintScene(Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
-                bool markSelection, const std::vector<TBlok *> *stacking = nullptr);
+// bottom first.
+void paintScene(const Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
+                bool markSelection, const std::vector<const TBlok *> &stacking);
 
 // The rectangle covering every block and every visible segment; empty when
 // there is nothing to draw.
-QRect sceneBounds(Editor &editor);
+QRect sceneBounds(const Editor &editor);
 
 // The whole scene on white, `margin` pixels around its bounds.
-QImage renderScene(Editor &editor, bool markSelection, int margin = 10);
+QImage renderScene(const Editor &editor, bool markSelection, int margin = 10);
 
 } // namespace tok

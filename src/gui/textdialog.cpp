@@ -1,8 +1,8 @@
 #include "gui/textdialog.h"
 
-#include "editing/completion.h"
-#include "gui/qtcanvas.h"
+#include "editing/apply.h"
 #include "editing/texthandover.h"
+#include "gui/qtcanvas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -190,23 +190,21 @@ void TForm3::OKClick()
 {
     if (!isVisible())
         return;
-    if (!tok::OKClick(editor_, memoLines()))
+    apply(editor_, command::ConfirmText{memoLines()});
+    // Refused (too many lines): the command still waits for its text here.
+    if (editor_.pending)
         return;
     Podatak->clear();
     backToMainWindow();
-    // Activation is not reliable on every platform, so the main window's
-    // completion runs here, right after it is enabled again.
-    tok::FormActivate(editor_);
 }
 
 void TForm3::OtkaziClick()
 {
     if (!isVisible())
         return;
-    tok::OtkaziClick(editor_);
+    apply(editor_, command::CancelText{});
     Podatak->clear();
     backToMainWindow();
-    editor_.ui.changed();
 }
 
 void TForm3::reject()

@@ -1,16 +1,12 @@
-#include "connectors.h"
+#include "layout/connectors.h"
+
+#include "model/structure.h"
 
 #include <algorithm>
 #include <array>
 
 namespace tok {
 namespace {
-
-bool isNoBranchOpenerOf(const TBlok &F, const NestNode *cond)
-{
-    // A case branch head is never the first block of an if-then-else branch.
-    return F.nest && F.oblik != oblici::ctelo && !F.nest->yesBranch && F.nest->parent == cond;
-}
 
 void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E)
 {
@@ -27,7 +23,7 @@ void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i,
             const TBlok *F = blockAt(L, k);
             if (!F || F->hy <= E.hy)
                 break;
-            if (isNoBranchOpenerOf(*F, E.nest)) {
+            if (opensNoBranchOf(*F, E.nest)) {
                 xNo = F->centerX();
                 break;
             }
@@ -57,9 +53,7 @@ void connectJoin(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlo
     const TBlok *Y = nullptr;
     for (std::int64_t k = i - 1; k >= 1; --k) {
         const TBlok *F = blockAt(L, k);
-        if (F && F->nest && F->oblik != oblici::ctelo && !F->nest->yesBranch
-            && F->nest->pos == 1 && F->nest->parent
-            && nthParent(F->nest, 2) == E.nest->parent) {
+        if (F && opensNoBranch(*F) && nthParent(F->nest, 2) == E.nest->parent) {
             Y = blockAt(L, k - 1);
             break;
         }
@@ -83,12 +77,9 @@ struct EndRule {
 
 EndRule endRule(oblici end)
 {
-    switch (end) {
-    case oblici::krajw: return {oblici::wpetlja, true, true};
-    case oblici::krajr: return {oblici::rpetlja, true, false};
-    case oblici::krajf: return {oblici::fpetlja, true, false};
-    default: return {oblici::dauslov, false, true};
-    }
+    const bool left = end != oblici::krajda;
+    const bool right = end == oblici::krajw || end == oblici::krajda;
+    return {headKindOf(end), left, right};
 }
 
 // The same-level set of the rails table: ends and selectors met at the end's

@@ -1,6 +1,7 @@
 #include "moving.h"
 
-#include "connectors.h"
+#include "layout/connectors.h"
+#include "model/structure.h"
 
 namespace tok {
 namespace {
@@ -35,13 +36,10 @@ void moveBranch(Editor &editor)
         if (S && S->nest) {
             const std::int64_t d = S->hy;
             const NestNode *N = S->nest;
-            // The first block of S's no branch; a case branch head never is
-            // one. The join, back at depth d, ends the search.
-            auto opensNoBranch = [&](const TBlok &F) {
-                return F.nest && F.oblik != oblici::ctelo && F.nest->parent == N
-                    && F.nest->pos == 1 && !F.nest->yesBranch;
-            };
-            if (editor.menu.daChecked) {
+            // The first block of S's no branch, or the join, back at depth
+            // d, ends the walk of the yes branch.
+            auto opensNoBranch = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
+            if (editor.daChecked) {
                 for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
                     TBlok *F = blockAt(L, k);
                     if (!F || opensNoBranch(*F) || F->hy <= d)
@@ -74,7 +72,6 @@ void moveBranch(Editor &editor)
         }
     }
     placeConnectors(editor, false, 0);
-    editor.ui.changed();
 }
 
 bool FormDragOver(const TBlok *source)
@@ -98,9 +95,9 @@ void FormDragDrop(Editor &editor, TBlok &source, std::int64_t x, std::int64_t y)
         editor.currentBlock = b.get();
         b->Left = b->Left + dx;
         b->Top = b->Top + dy;
+        b->refy = b->bottom();
     }
     placeConnectors(editor, false, 0);
-    editor.ui.changed();
 }
 
 } // namespace tok

@@ -2,40 +2,23 @@
 
 #include "connectors.h"
 #include "model/diagramstore.h"
+#include "model/structure.h"
 
 #include <algorithm>
 
 namespace tok {
 namespace {
 
-// The first block of the no branch of the condition that owns `join`: a block
-// that opens a branch (pos 1, "Ne", with a parent) two steps below the join's
-// parent. A case branch head never opens an if-then-else branch, even while a
-// new one still carries pos 1. Searches k = from .. 1; -1 if none.
+// The first block of the no branch of the condition that owns `join`: two
+// steps below the join's parent. Searches k = from .. 1; -1 if none.
 std::int64_t firstNoBranchBlock(BlockList &L, std::int64_t from, const NestNode *joinParent)
 {
     for (std::int64_t k = std::min(from, count(L) - 1); k >= 1; --k) {
         const TBlok *F = blockAt(L, k);
-        if (!F || !F->nest || F->oblik == oblici::ctelo)
-            continue;
-        const NestNode *n = F->nest;
-        if (n->yesBranch || n->pos != 1 || !n->parent)
-            continue;
-        if (nthParent(F->nest, 2) == joinParent)
+        if (F && opensNoBranch(*F) && nthParent(F->nest, 2) == joinParent)
             return k;
     }
     return -1;
-}
-
-// The end of a loop or if-then closes the head of its own kind.
-oblici headKindOf(oblici end)
-{
-    switch (end) {
-    case oblici::krajw: return oblici::wpetlja;
-    case oblici::krajr: return oblici::rpetlja;
-    case oblici::krajf: return oblici::fpetlja;
-    default: return oblici::dauslov;
-    }
 }
 
 } // namespace
@@ -164,6 +147,7 @@ void placeBlocks(Editor &editor)
 
         // d.
         bn->pos = t;
+        B->refy = B->bottom();
         y = B->bottom();
     }
 }
@@ -190,7 +174,6 @@ void Sredi1Click(Editor &editor)
         placeBlocks(editor);
         placeConnectors(editor, false, 0);
     }
-    editor.ui.changed();
 }
 
 } // namespace tok

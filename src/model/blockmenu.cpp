@@ -1,6 +1,7 @@
 #include "blockmenu.h"
 
-#include "editor.h"
+#include "model/oblici.h"
+#include "model/tblok.h"
 
 namespace tok {
 namespace {
@@ -91,23 +92,21 @@ bool BlockMenu::isEnabled(MenuCommand c) const
     return false;
 }
 
-void adjustBlockMenu(Editor &editor, const TBlok &block)
+BlockMenu adjustBlockMenu(const TBlok &block)
 {
-    BlockMenu &m = editor.menu;
+    BlockMenu m;
     const oblici k = block.oblik;
     if (k == oblici::cuslov) {
         m.enabled.fill(false);
         m.subEnabled.fill(false);
         set(m, MenuEntry::nbl, true);
         set(m, MenuEntry::brisi, true);
-        return;
+        return m;
     }
     m.enabled.fill(true);
     m.subEnabled.fill(true);
     set(m, MenuEntry::nbl, false);
 
-    const bool isEnd = k == oblici::krajif || k == oblici::krajw || k == oblici::krajc
-        || k == oblici::krajr || k == oblici::krajf || k == oblici::krajda;
     const bool closes = k != oblici::uslov && !isLoopHead(k) && k != oblici::krug
         && k != oblici::ctelo; // end blocks and the plain kinds
     const bool mayEnd = !block.endp && block.hy == 1 && block.gde == -1 && block.cgde == -1;
@@ -121,8 +120,9 @@ void adjustBlockMenu(Editor &editor, const TBlok &block)
     set(m, SubEntry::wkr, closes);
     set(m, SubEntry::fkr, closes);
     set(m, SubEntry::rkr, closes);
-    set(m, MenuEntry::brisi, k != oblici::krug && !isEnd);
+    set(m, MenuEntry::brisi, k != oblici::krug && !isStructureEnd(k));
     set(m, MenuEntry::kp, closes && mayEnd);
+    return m;
 }
 
 } // namespace tok

@@ -1,14 +1,13 @@
 #pragma once
-// The state of the block menu `me`: which entries are enabled and which of
-// "Da"/"Ne" carries the check mark. The Qt layer shows this state; the keyboard
-// and the menu both obey it.
+// The block menu `me`: its entries and which of them are enabled for a block.
+// The Qt layer shows that state when the menu opens; the keyboard and the
+// menu's commands both obey it. The "Da"/"Ne" mark is the editor's daChecked.
 #include <array>
 #include <cstdint>
 
 namespace tok {
 
 struct TBlok;
-class Editor;
 
 // Top-level entries 0..25, in menu order.
 enum class MenuEntry : std::uint8_t {
@@ -44,8 +43,8 @@ const MenuItemInfo &subMenuItem(SubEntry e);
 struct BlockMenu {
     std::array<bool, blockMenuItemCount> enabled{};
     std::array<bool, subEntryCount> subEnabled{};
-    bool daChecked = true; // "Ne" carries the mark exactly when "Da" does not
 
+    // The states the menu is built with.
     BlockMenu();
     bool isEnabled(MenuEntry e) const { return enabled[static_cast<int>(e)]; }
     bool isEnabled(SubEntry e) const { return subEnabled[static_cast<int>(e)]; }
@@ -54,7 +53,7 @@ struct BlockMenu {
     bool isEnabled(MenuCommand c) const;
 };
 
-// Enables the entries for `block`, the selected block of `editor`.
-void adjustBlockMenu(Editor &editor, const TBlok &block);
+// The entries enabled for `block`.
+BlockMenu adjustBlockMenu(const TBlok &block);
 
 } // namespace tok

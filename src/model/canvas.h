@@ -35,15 +35,11 @@ public:
     virtual int textWidth(const std::string &utf8) = 0;
 };
 
-// Draws `block` at (0, 0) when `atOrigin`, else at its (Left, Top). Sets its
-// Height and refy, and for END its text, whatever the canvas.
-void drawBlock(TBlok &block, Canvas &canvas, bool atOrigin);
+// Draws `block` at (0, 0) when `atOrigin`, else at its (Left, Top). It only
+// reads: the block's height is the core's to keep.
+void drawBlock(const TBlok &block, Canvas &canvas, bool atOrigin);
 
 // The block's text lines, centred, with the rows of the height rule.
 void drawLines(const TBlok &block, std::int64_t x0, std::int64_t y0, Canvas &canvas);
-
-// Height and refy alone, as drawing would set them; for callers that need the
-// geometry of a block without painting it.
-void updateBlockHeight(TBlok &block);
 
 } // namespace tok

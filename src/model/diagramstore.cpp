@@ -14,10 +14,8 @@ void selectBlock(Editor &editor, TBlok *sender)
             b->selektovan = false;
         }
     }
-    if (!sender) {
-        editor.ui.changed();
+    if (!sender)
         return;
-    }
     sender->selektovan = true;
     for (std::size_t j = 0; j < editor.diagrams.size(); ++j) {
         auto &list = *editor.diagrams[j];
@@ -30,7 +28,6 @@ void selectBlock(Editor &editor, TBlok *sender)
             break;
         }
     }
-    editor.ui.changed();
 }
 
 void openGap(Editor &editor, std::int64_t index)

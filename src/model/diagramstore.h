@@ -1,8 +1,8 @@
 #pragma once
 // List operations on the diagram store that insertion, closing and deletion
 // rely on, and the selection.
-#include "blockrecord.h"
-#include "editor.h"
+#include "model/blockrecord.h"
+#include "model/editor.h"
 
 namespace tok {
 

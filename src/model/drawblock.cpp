@@ -15,11 +15,6 @@ bool hasEntryArrow(oblici k)
     }
 }
 
-std::int64_t textHeight(std::int64_t brred)
-{
-    return brred <= 1 ? 41 : brred * 15 + 16;
-}
-
 // Wraps a canvas so that every figure is drawn relative to an origin.
 class Shapes {
 public:
@@ -55,25 +50,7 @@ private:
 
 } // namespace
 
-void updateBlockHeight(TBlok &b)
-{
-    switch (b.oblik) {
-    case oblici::rpetlja: case oblici::krajda: b.Height = 15; break;
-    case oblici::krajf: b.Height = 20; break;
-    case oblici::krajif: case oblici::krajc: b.Height = 15; break;
-    case oblici::krug: b.Height = 41; break;
-    case oblici::krajw: b.Height = 30; break;
-    case oblici::krajp:
-        b.Height = textHeight(b.brred);
-        b.brred = 1;
-        b.lines[0] = "END";
-        break;
-    default: b.Height = textHeight(b.brred); break;
-    }
-    b.refy = b.Top + b.Height;
-}
-
-void drawBlock(TBlok &b, Canvas &canvas, bool atOrigin)
+void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
 {
     const std::int64_t x0 = atOrigin ? 0 : b.Left;
     const std::int64_t y0 = atOrigin ? 0 : b.Top;
@@ -87,7 +64,6 @@ void drawBlock(TBlok &b, Canvas &canvas, bool atOrigin)
         s.line({{cx, 10}, {cx - 3, 7}});
         s.line({{cx, 10}, {cx + 3, 7}});
     }
-    updateBlockHeight(b);
     canvas.setBrushColor(Color::white);
 
     const std::int64_t H = b.Height;

@@ -12,11 +12,43 @@ std::string Editor::documentName() const
     return caption;
 }
 
-TBlok *Editor::selectedBlock()
+BlockList *Editor::selectedDiagram()
 {
     if (koja_lista < 0 || koja_lista >= static_cast<std::int64_t>(diagrams.size()))
         return nullptr;
-    return blockAt(diagram(koja_lista), koje_mesto);
+    return diagrams[static_cast<std::size_t>(koja_lista)].get();
+}
+
+TBlok *Editor::selectedBlock()
+{
+    BlockList *list = selectedDiagram();
+    return list ? blockAt(*list, koje_mesto) : nullptr;
+}
+
+std::unique_ptr<TBlok> Editor::newBlock()
+{
+    auto b = std::make_unique<TBlok>();
+    adopt(*b);
+    return b;
+}
+
+BlockPlace Editor::find(BlockId id) const
+{
+    if (id == 0)
+        return {};
+    for (std::size_t d = 0; d < diagrams.size(); ++d) {
+        const BlockList &list = *diagrams[d];
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] && list[i]->serial == id)
+                return {static_cast<std::int64_t>(d), static_cast<std::int64_t>(i)};
+    }
+    return {};
+}
+
+TBlok *Editor::block(BlockId id)
+{
+    const BlockPlace at = find(id);
+    return at.found() ? blockAt(diagram(at.diagram), at.index) : nullptr;
 }
 
 std::int64_t Editor::indexOfDiagram(const BlockList *list) const

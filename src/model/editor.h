@@ -1,18 +1,19 @@
 #pragma once
 // The whole state of one editor window: the document (diagrams, chain nodes,
-// connector pool), the selection, the block menu and the hand-over state of the
-// text dialog. Every core operation takes an Editor; nothing is global.
+// connector pool), the selection, the branch choice and the command waiting
+// for the text dialog. Every core operation takes an Editor; nothing is global.
 //
 // Ownership: `diagrams` owns the block lists, each list owns its blocks,
 // `nodes` owns every chain node, `connectors` holds segments by value.
-#include "blockmenu.h"
-#include "nestnode.h"
-#include "segment.h"
-#include "tblok.h"
-#include "userinterface.h"
+#include "model/nestnode.h"
+#include "model/oblici.h"
+#include "model/segment.h"
+#include "model/tblok.h"
+#include "model/userinterface.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,25 @@ using BlockList = std::vector<std::unique_ptr<TBlok>>;
 
 inline constexpr const char *captionPrefix = "Tokovnik - ";
 inline constexpr const char *newDocumentCaption = "Tokovnik - Primer";
+
+// The command that waits for the "Tekst" dialog; only OK or Otkazi ends it.
+struct PendingText {
+    // What the command makes: krajr closes a repeat loop, popr and pofu make
+    // a new diagram, any other kind is inserted after the selected block.
+    oblici pendingKind = oblici::prav;
+    // The text of `target` is edited instead.
+    bool editingExisting = false;
+    // The block edited, or the selected block the insertion goes after; 0
+    // for a new diagram, which follows no block.
+    BlockId target = 0;
+};
+
+// Where a block stands.
+struct BlockPlace {
+    std::int64_t diagram = -1;
+    std::int64_t index = -1;
+    bool found() const { return diagram >= 0; }
+};
 
 class Editor {
 public:
@@ -42,17 +62,14 @@ public:
     std::int64_t segmentCounter = 0;
 
     NodePool nodes;
-    BlockMenu menu;
+    // The "Da"/"Ne" check marks of the block menu: the branch an insertion
+    // after an if-then-else condition goes into. "Ne" is marked when "Da" is not.
+    bool daChecked = true;
 
     bool modified = false;
-    bool editingExisting = false;
-    bool textConfirmed = false;
-    oblici pendingKind = oblici::prav;
+    std::optional<PendingText> pending;
     std::int64_t clickX = 0;
     std::int64_t clickY = 0;
-
-    // The dialog memo `Podatak`: the buffer through which block text passes.
-    std::vector<std::string> memo;
 
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.
@@ -62,15 +79,32 @@ public:
     std::string documentName() const;
 
     BlockList &diagram(std::int64_t index) { return *diagrams.at(static_cast<std::size_t>(index)); }
+    // The diagram koja_lista names, or nullptr if it names none.
+    BlockList *selectedDiagram();
     // The block named by koja_lista/koje_mesto, or nullptr if they name none.
     TBlok *selectedBlock();
+
+    // A new block, with the next creation serial.
+    std::unique_ptr<TBlok> newBlock();
+    // Gives `block` the next creation serial (a block built aside, as a file is read).
+    void adopt(TBlok &block) { block.serial = nextSerial_++; }
+    // Where the block with serial `id` stands; not found when it is gone.
+    BlockPlace find(BlockId id) const;
+    TBlok *block(BlockId id);
     // Index of `list` in `diagrams`, or -1.
     std::int64_t indexOfDiagram(const BlockList *list) const;
     std::int64_t blockCount() const;
+
+private:
+    BlockId nextSerial_ = 1;
 };
 
 // Index helpers that never fail: nullptr / false outside the list.
 inline TBlok *blockAt(BlockList &list, std::int64_t i)
+{
+    return i >= 0 && i < static_cast<std::int64_t>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
+}
+inline const TBlok *blockAt(const BlockList &list, std::int64_t i)
 {
     return i >= 0 && i < static_cast<std::int64_t>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
 }

@@ -61,6 +61,46 @@ constexpr bool isLoopEnd(oblici k)
         || k == oblici::krajda;
 }
 
+// The end blocks of structures (END is no structure's end).
+constexpr bool isStructureEnd(oblici k)
+{
+    return isLoopEnd(k) || k == oblici::krajif || k == oblici::krajc;
+}
+
+// Heads that open a structure with an end block of its own.
+constexpr bool isStructureHead(oblici k)
+{
+    return isLoopHead(k) || k == oblici::uslov || k == oblici::cuslov;
+}
+
+// The end block that closes a structure head, and the head an end closes.
+// Asked only for heads and ends; anything else gives itself.
+constexpr oblici endKindOf(oblici head)
+{
+    switch (head) {
+    case oblici::wpetlja: return oblici::krajw;
+    case oblici::rpetlja: return oblici::krajr;
+    case oblici::fpetlja: return oblici::krajf;
+    case oblici::dauslov: return oblici::krajda;
+    case oblici::uslov: return oblici::krajif;
+    case oblici::cuslov: return oblici::krajc;
+    default: return head;
+    }
+}
+
+constexpr oblici headKindOf(oblici end)
+{
+    switch (end) {
+    case oblici::krajw: return oblici::wpetlja;
+    case oblici::krajr: return oblici::rpetlja;
+    case oblici::krajf: return oblici::fpetlja;
+    case oblici::krajda: return oblici::dauslov;
+    case oblici::krajif: return oblici::uslov;
+    case oblici::krajc: return oblici::cuslov;
+    default: return end;
+    }
+}
+
 const char *kindName(oblici k);
 
 } // namespace tok

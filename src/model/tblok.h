@@ -1,6 +1,8 @@
 #pragma once
 // One flowchart block. A block is owned by its diagram's BlockList (unique_ptr)
-// and points at its NestNode, which the document's NodePool owns.
+// and points at its NestNode, which the document's NodePool owns. Its Height,
+// refy and, for END, its text always follow from its kind, lines and Top
+// (updateBlockHeight), so that whoever reads a block sees it right.
 //
 // Positions and indexes are 32-bit in the diagram file, but are held in 64 bits
 // here so that no arithmetic on values read from a file can overflow.
@@ -12,6 +14,10 @@
 #include <string>
 
 namespace tok {
+
+// A block's creation serial: unique within an editor's life, never reused, so
+// it names a block across commands where an address could be taken over.
+using BlockId = std::uint64_t;
 
 // Inserted blocks draw with "Arial"; START, headings and loaded blocks with
 // the interface font. They measure alike here but are kept apart.
@@ -44,6 +50,9 @@ struct TBlok {
     bool hasMenu = false;        // the shared block menu is attached
     bool editOnDoubleClick = false;
 
+    // Later blocks lie on top of earlier ones.
+    BlockId serial = 0;
+
     void setLine(int index, const std::string &text) { lines.at(index) = text; }
     const std::string &getLine(int index) const { return lines.at(index); }
 
@@ -58,5 +67,9 @@ struct TBlok {
 
 // Width of a block whose widest text line measures `widest` pixels.
 std::int64_t blockWidthFor(std::int64_t widest);
+
+// Height and refy from kind, line count and Top; END always shows one line
+// "END". Every change of kind, lines or Top ends with it.
+void updateBlockHeight(TBlok &block);
 
 } // namespace tok

@@ -1,7 +1,8 @@
 #pragma once
 // The only way the editing core reaches the user. The Qt layer implements it
 // for the windows; tests give the core a fake.
-#include "tblok.h"
+#include "model/commandresult.h"
+#include "model/tblok.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,11 +26,12 @@ public:
     virtual Answer message(const std::string &text, MessageKind kind, Buttons buttons) = 0;
 
     // Show the "Tekst" dialog with the main window disabled, holding `lines`.
-    // The answer comes back later through the dialog's OK or Otkazi.
+    // The answer comes back later as the command OK or Otkazi.
     virtual void showTextDialog(const std::vector<std::string> &lines) = 0;
 
-    // The model changed: recompute the scroll extent and repaint.
-    virtual void changed() = 0;
+    // A command changed the model: the views repaint what it names. Called
+    // once per command that changed something, never for one that did not.
+    virtual void changed(const Changes &changes) = 0;
 
     // The client area (the visible part of the canvas) and its scroll offset.
     virtual std::int64_t clientWidth() = 0;

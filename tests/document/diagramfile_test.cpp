@@ -75,6 +75,31 @@ TEST_F(DiagramFileTest, WriteThenReadGivesBackEveryBlockOfEveryDiagram)
     EXPECT_TRUE(other.modified);
 }
 
+TEST_F(DiagramFileTest, HeightsComeFromKindAndLinesNotFromTheFile)
+{
+    std::vector<std::uint8_t> bytes = richFile();
+    // Record 1 is a one-line condition, the last of the main program END; a
+    // writer may have stored any height, END with three lines.
+    set32(bytes, 1, recordOffset::Height, 99);
+    set32(bytes, 24, recordOffset::Height, 61);
+    set32(bytes, 24, recordOffset::brred, 3);
+    const std::string path = dir.file("heights.tkv");
+    writeBytes(path, bytes);
+    ASSERT_TRUE(readDiagramFile(other, path).ok());
+    const TBlok &condition = *other.diagram(0)[1];
+    EXPECT_EQ(condition.Height, 41);
+    EXPECT_EQ(condition.refy, condition.Top + 41);
+    const TBlok &end = *other.diagram(0)[24];
+    ASSERT_EQ(end.oblik, oblici::krajp);
+    EXPECT_EQ(end.Height, 41);
+    EXPECT_EQ(end.brred, 1);
+    EXPECT_EQ(end.lines[0], "END");
+    // Written again, the file holds what the editor shows.
+    const std::string again = dir.file("again.tkv");
+    ASSERT_TRUE(writeDiagramFile(other, again).ok());
+    EXPECT_EQ(readBytes(again), richFile());
+}
+
 TEST_F(DiagramFileTest, ParentsComeFromTheOpenConditionOneLevelUp)
 {
     const std::string path = dir.file("p.tkv");
@@ -183,21 +208,21 @@ TEST_F(DiagramFileTest, FilesNoEditorWritesAreRefusedAndTheDocumentStays)
     struct Case {
         const char *what;
         std::function<void(std::vector<std::uint8_t> &)> spoil;
-        Refusal refusal;
+        FileRefusal refusal;
         std::int64_t record;
     };
     const Case cases[] = {
-        {"empty", [](auto &f) { f.clear(); }, Refusal::noRecords, 0},
-        {"only a fragment", [](auto &f) { f.resize(255); }, Refusal::noRecords, 0},
-        {"first is a statement", [](auto &f) { f[0] = 0; }, Refusal::notStartKind, 0},
-        {"first is a join", [](auto &f) { f[0] = 4; }, Refusal::notStartKind, 0},
-        {"kind 21", [](auto &f) { f[3 * recordSize] = 21; }, Refusal::kindOutOfRange, 3},
-        {"kind 200 in the last", [](auto &f) { f[f.size() - recordSize] = 200; }, Refusal::kindOutOfRange, 35},
-        {"brred -1", [](auto &f) { set32(f, 4, 28, -1); }, Refusal::brredOutOfRange, 4},
-        {"brred 7 in a join", [](auto &f) { set32(f, 5, 28, 7); }, Refusal::brredOutOfRange, 5},
-        {"length 33", [](auto &f) { f[2 * recordSize + 32 + 33] = 33; }, Refusal::lineTooLong, 2},
+        {"empty", [](auto &f) { f.clear(); }, FileRefusal::noRecords, 0},
+        {"only a fragment", [](auto &f) { f.resize(255); }, FileRefusal::noRecords, 0},
+        {"first is a statement", [](auto &f) { f[0] = 0; }, FileRefusal::notStartKind, 0},
+        {"first is a join", [](auto &f) { f[0] = 4; }, FileRefusal::notStartKind, 0},
+        {"kind 21", [](auto &f) { f[3 * recordSize] = 21; }, FileRefusal::kindOutOfRange, 3},
+        {"kind 200 in the last", [](auto &f) { f[f.size() - recordSize] = 200; }, FileRefusal::kindOutOfRange, 35},
+        {"brred -1", [](auto &f) { set32(f, 4, 28, -1); }, FileRefusal::brredOutOfRange, 4},
+        {"brred 7 in a join", [](auto &f) { set32(f, 5, 28, 7); }, FileRefusal::brredOutOfRange, 5},
+        {"length 33", [](auto &f) { f[2 * recordSize + 32 + 33] = 33; }, FileRefusal::lineTooLong, 2},
         {"two faults: the first counts",
-         [](auto &f) { f[9 * recordSize] = 99; set32(f, 6, 28, 9); }, Refusal::brredOutOfRange, 6},
+         [](auto &f) { f[9 * recordSize] = 99; set32(f, 6, 28, 9); }, FileRefusal::brredOutOfRange, 6},
     };
     const std::vector<std::uint8_t> good = richFile();
     for (const Case &c : cases) {
@@ -213,7 +238,7 @@ TEST_F(DiagramFileTest, FilesNoEditorWritesAreRefusedAndTheDocumentStays)
         EXPECT_EQ(describe(other), before) << c.what;
         const std::string text = fileErrorText(r, path);
         EXPECT_NE(text.find(path), std::string::npos) << text;
-        if (c.refusal != Refusal::noRecords) {
+        if (c.refusal != FileRefusal::noRecords) {
             EXPECT_NE(text.find("zapis " + std::to_string(c.record + 1) + " "), std::string::npos) << text;
         }
     }
@@ -292,7 +317,7 @@ TEST(DiagramFileText, ErrorsShowTheSystemTextOrNameTheFileAndRecord)
     EXPECT_EQ(fileErrorText(io, "/x/y.tkv"), "No such file or directory");
     FileResult bad;
     bad.status = FileStatus::refused;
-    bad.refusal = Refusal::kindOutOfRange;
+    bad.refusal = FileRefusal::kindOutOfRange;
     bad.badRecord = 4;
     EXPECT_EQ(fileErrorText(bad, "/x/y.tkv"), "Datoteka \"/x/y.tkv\" nije algoritam Tokovnika: zapis 5 nije ispravan.");
     EXPECT_EQ(cutLinesText(3), "Broj linija teksta skracenih na 32 znaka: 3");

@@ -126,7 +126,7 @@ TEST_F(CommandsTest, OpenNamesTheDocumentAfterTheFileAndSnimiWritesThatExactFile
 
     s.select(2);
     ASSERT_TRUE(s.command(MenuCommand::prvi, {"b := 2"}));
-    ASSERT_TRUE(Snimi1Click(editor));
+    ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_FALSE(editor.modified);
     EXPECT_EQ(recordsIn(path), 4u);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"algo.tkv"});
@@ -140,7 +140,7 @@ TEST_F(CommandsTest, AFileNamedPrimerStillGoesThroughSnimiKao)
     Otvori1Click(editor);
     EXPECT_EQ(editor.caption, "Tokovnik - Primer");
     ui.savePaths.push_back(dir.file("drugi.tkv"));
-    ASSERT_TRUE(Snimi1Click(editor));
+    ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_EQ(editor.caption, "Tokovnik - Drugi");
     EXPECT_EQ(editor.documentPath, dir.file("drugi.tkv"));
     EXPECT_EQ(recordsIn(dir.file("drugi.tkv")), 2u);
@@ -150,7 +150,7 @@ TEST_F(CommandsTest, SnimiOfANewDocumentAsksForAName)
 {
     makeChanges();
     ui.savePaths.push_back(std::nullopt);
-    EXPECT_FALSE(Snimi1Click(editor));
+    EXPECT_FALSE(Snimi1Click(editor).done());
     EXPECT_EQ(editor.caption, "Tokovnik - Primer");
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(dir.entries().empty());
@@ -163,7 +163,7 @@ TEST_F(CommandsTest, SnimiAlwaysWrites)
     Otvori1Click(editor);
     std::filesystem::remove(path);
     ASSERT_FALSE(editor.modified);
-    ASSERT_TRUE(Snimi1Click(editor));
+    ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_EQ(recordsIn(path), 2u);
 }
 
@@ -173,7 +173,7 @@ TEST_F(CommandsTest, LinesCutOnSavingAreCountedInAnInformationBox)
     ASSERT_TRUE(s.command(MenuCommand::prvi, {std::string(33, 'x'), "kratko"}));
     ui.savePaths.push_back(dir.file("dugo.tkv"));
     ui.expectMessage("Broj linija teksta skracenih na 32 znaka: 2");
-    ASSERT_TRUE(Snimikao1Click(editor));
+    ASSERT_TRUE(Snimikao1Click(editor).done());
     EXPECT_EQ(ui.shownBoxes.back(), std::make_pair(MessageKind::information, Buttons::ok));
     EXPECT_FALSE(editor.modified);
     EXPECT_EQ(recordsIn(dir.file("dugo.tkv")), 2u);
@@ -183,22 +183,22 @@ TEST_F(CommandsTest, CloseAsksWithYesAndNoOnly)
 {
     makeChanges();
     ui.expectMessage("Snimi promene u algoritmu", Answer::no);
-    EXPECT_TRUE(FormClose(editor));
+    EXPECT_TRUE(FormClose(editor).done());
     EXPECT_EQ(ui.shownBoxes.back(), std::make_pair(MessageKind::confirmation, Buttons::yesNo));
     EXPECT_TRUE(dir.entries().empty());
 
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
     ui.savePaths.push_back(std::nullopt);
-    EXPECT_FALSE(FormClose(editor)); // nothing saved: the window stays open
+    EXPECT_FALSE(FormClose(editor).done()); // nothing saved: the window stays open
     EXPECT_TRUE(editor.modified);
 
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
     ui.savePaths.push_back(dir.file("kraj.tkv"));
-    EXPECT_TRUE(FormClose(editor));
+    EXPECT_TRUE(FormClose(editor).done());
     EXPECT_FALSE(editor.modified);
     EXPECT_TRUE(std::filesystem::exists(dir.file("kraj.tkv")));
 
-    EXPECT_TRUE(FormClose(editor)); // nothing unsaved: no question
+    EXPECT_TRUE(FormClose(editor).done()); // nothing unsaved: no question
 }
 
 TEST_F(CommandsTest, NoviAfterProceduresLeavesStartAloneInItsStartUpPlace)
@@ -265,7 +265,7 @@ TEST_F(CommandsTest, AFailedOpenLeavesTheDocumentItsNameAndItsChanges)
     EXPECT_EQ(describe(editor), before);
     EXPECT_TRUE(editor.modified);
     // Snimi still writes the document it names.
-    ASSERT_TRUE(Snimi1Click(editor));
+    ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(editor.blockCount()));
 }
 
@@ -301,12 +301,12 @@ TEST_F(CommandsTest, PathsOfAnyLengthWork)
     ASSERT_GT(path.size(), 500u);
     makeChanges();
     ui.savePaths.push_back(path);
-    ASSERT_TRUE(Snimikao1Click(editor));
+    ASSERT_TRUE(Snimikao1Click(editor).done());
     EXPECT_EQ(editor.caption, "Tokovnik - Z" + std::string(149, 'z'));
     ui.openPaths.push_back(path);
     Otvori1Click(editor);
     EXPECT_EQ(editor.diagrams.size(), 2u);
-    EXPECT_TRUE(Snimi1Click(editor));
+    EXPECT_TRUE(Snimi1Click(editor).done());
 }
 
 TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)

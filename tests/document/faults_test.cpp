@@ -56,7 +56,7 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
         const rlimit limit{3000, 3000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ui.expectMessage("File too large");
-        const bool saved = Snimi1Click(editor);
+        const bool saved = Snimi1Click(editor).done();
         const bool ok = !saved && editor.modified && ui.shownMessages.size() == 1
             && ui.shownMessages[0] == "File too large";
         ::_exit(ok ? 0 : 1);
@@ -73,7 +73,7 @@ TEST_F(FaultsTest, ASaveIntoAMissingFolderShowsTheError)
 {
     ui.savePaths.push_back(dir.file("nema/rad.tkv"));
     ui.expectMessage("No such file or directory");
-    EXPECT_FALSE(Snimikao1Click(editor));
+    EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(dir.entries().empty());
 }
@@ -85,7 +85,7 @@ TEST_F(FaultsTest, ASaveOntoADirectoryShowsTheErrorAndLeavesTheDirectory)
     writeBytes(target + "/unutra", {1, 2, 3});
     ui.savePaths.push_back(target);
     ui.expectMessage("Is a directory");
-    EXPECT_FALSE(Snimikao1Click(editor));
+    EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_EQ(readBytes(target + "/unutra"), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -98,7 +98,7 @@ TEST_F(FaultsTest, ASaveKeepsTheOldFilesModeAndReplacesItWhole)
     writeBytes(path, std::vector<std::uint8_t>(10 * recordSize, 0x55));
     std::filesystem::permissions(path, std::filesystem::perms(0640));
     editor.documentPath = path;
-    ASSERT_TRUE(Snimi1Click(editor));
+    ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_EQ(readBytes(path).size(), static_cast<std::size_t>(editor.blockCount()) * recordSize);
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"rad.tkv"});

@@ -53,12 +53,11 @@ void addDiagram(Editor &editor, const std::vector<RecordSpec> &blocks)
     BlockList &list = *editor.diagrams.back();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const RecordSpec &s = blocks[i];
-        auto b = std::make_unique<TBlok>();
+        std::unique_ptr<TBlok> b = editor.newBlock();
         b->oblik = s.kind;
         b->Left = 300 - 17 * static_cast<std::int64_t>(i) + 1000 * d;
         b->Top = 41 * static_cast<std::int64_t>(i) + 5 * d;
         b->Width = 100 + 80 * static_cast<std::int64_t>(i % 3);
-        b->Height = 30 + static_cast<std::int64_t>(i);
         b->hy = s.hy;
         b->gde = s.gde;
         b->cgde = s.cgde;
@@ -70,6 +69,7 @@ void addDiagram(Editor &editor, const std::vector<RecordSpec> &blocks)
         for (std::size_t k = 0; k < s.lines.size(); ++k)
             b->lines[k] = s.lines[k];
         NestNode *parent = s.parent >= 0 ? list.at(static_cast<std::size_t>(s.parent))->nest : nullptr;
+        updateBlockHeight(*b);
         b->nest = editor.nodes.make(parent, s.pos, s.kind, s.yes);
         b->draggable = i == 0;
         b->hasMenu = s.kind != oblici::krajp;

@@ -63,7 +63,7 @@ TEST_P(MidBodyClose, EndGoesAfterTheSelectedBlock)
     on(s, "c", p.close, p.closeText);
     EXPECT_EQ(rows(s), before);
     EXPECT_FALSE(s.editor.modified);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
 }
 
 INSTANTIATE_TEST_SUITE_P(, MidBodyClose, ::testing::ValuesIn(pairs),
@@ -101,7 +101,7 @@ TEST_P(ClosingTwice, TheSecondTimeChangesNothing)
     EXPECT_EQ(s.editor.connectors, segments);
     EXPECT_EQ(s.editor.koje_mesto, indexOf(s, t.again));
     EXPECT_FALSE(s.editor.modified);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
 }
 
 void openAndClose(Session &s, const Pair &p)
@@ -310,7 +310,7 @@ TEST_P(RefusedClosing, ChangesNothing)
     EXPECT_EQ(s.editor.koje_mesto, selected);
     EXPECT_TRUE(s.at(selected).selektovan);
     EXPECT_FALSE(s.editor.modified);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
 }
 
 // START, condition "c"; yes branch built by `yes`, then "Ne" marked and the

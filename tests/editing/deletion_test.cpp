@@ -49,7 +49,7 @@ void ifThenElse(Session &s, const std::string &c, const std::vector<std::string>
     selectText(s, c);
     s.command(C::ne);
     statements(s, no);
-    s.editor.menu.daChecked = true;
+    s.editor.daChecked = true;
     if (close) {
         selectText(s, no.back());
         ASSERT_TRUE(s.command(C::kraj_elseuslova));
@@ -339,7 +339,7 @@ TEST(DeleteBlock, UnclosedHeadBeforeTheRestOfTheNoBranchRefused)
     selectText(s, "c");
     s.command(C::ne);
     ASSERT_TRUE(s.command(C::wpo, {"h"}));
-    s.editor.menu.daChecked = true;
+    s.editor.daChecked = true;
     ASSERT_EQ(block(s, "n1").gde, -1);
     expectFillsNoBranch(s, deleteLoopQuestion);
 }
@@ -448,7 +448,7 @@ TEST(DeleteBranch, LastBranchStopsAtTheOtherBranch)
     selectText(s, "c");
     s.command(C::ne);
     statements(s, {"n"});
-    s.editor.menu.daChecked = true;
+    s.editor.daChecked = true;
     ASSERT_EQ(block(s, "n").nest->parent, block(s, "c").nest);
     ASSERT_FALSE(block(s, "n").nest->yesBranch);
 

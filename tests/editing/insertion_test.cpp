@@ -79,7 +79,7 @@ TEST_P(NoBranchInsertion, EmptyNoBranchGetsItsFirstBlockAfterTheYesBranch)
     for (const auto &t : GetParam().yesBlocks)
         run(s, C::prvi, {t});
     on(s, "c", C::ne);
-    EXPECT_FALSE(s.editor.menu.daChecked);
+    EXPECT_FALSE(s.editor.daChecked);
     run(s, C::prvi, {"n"});
 
     const std::int64_t n = indexOf(s, "n");
@@ -256,7 +256,7 @@ TEST(Insertion, RepeatStartNeedsNoTextAndItsEndDoes)
     };
     EXPECT_EQ(rows(s), want);
     EXPECT_TRUE(s.at(3).editOnDoubleClick);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
     expectLayoutAgrees(s);
 }
 
@@ -308,7 +308,7 @@ TEST_P(NewBlockText, WidthFromTheWidestLineKeepsTheCentre)
     EXPECT_TRUE(b.selektovan);
     EXPECT_FALSE(s.at(0).selektovan);
     EXPECT_TRUE(s.editor.modified);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
     EXPECT_EQ(s.editor.currentBlock, &b);
 }
 
@@ -373,7 +373,7 @@ TEST_P(TextCommands, AskForTextWithTheirKind)
     const int shows = s.ui.dialogShows;
     runMenuCommand(s.editor, GetParam().command);
     EXPECT_EQ(s.ui.dialogShows, shows + 1);
-    EXPECT_EQ(s.editor.pendingKind, GetParam().pending);
+    EXPECT_EQ(s.pendingKind(), GetParam().pending);
     EXPECT_EQ(s.kinds(), std::vector<oblici>{K::krug});
     EXPECT_FALSE(s.editor.modified);
 }
@@ -389,15 +389,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Insertion, DaAndNeMoveTheCheckMark)
 {
     Session s;
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
     runMenuCommand(s.editor, C::da);
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
     runMenuCommand(s.editor, C::ne);
-    EXPECT_FALSE(s.editor.menu.daChecked);
+    EXPECT_FALSE(s.editor.daChecked);
     runMenuCommand(s.editor, C::ne);
-    EXPECT_FALSE(s.editor.menu.daChecked);
+    EXPECT_FALSE(s.editor.daChecked);
     runMenuCommand(s.editor, C::da);
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
 }
 
 struct Refusal {
@@ -425,7 +425,7 @@ TEST_P(RefusedInsertion, ChangesNothingAndDropsTheText)
     EXPECT_EQ(s.editor.connectors, segments);
     EXPECT_EQ(s.editor.koje_mesto, selected);
     EXPECT_FALSE(s.editor.modified);
-    EXPECT_TRUE(s.editor.memo.empty());
+    EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
     // The dropped text does not reach a block made without the dialog.
     on(s, "START", C::rpo);
     EXPECT_EQ(s.at(1).brred, 0);

@@ -167,8 +167,8 @@ TEST(Keyboard, EndBlockTakesOnlySelectionKeysAndSpace)
 
     press(s, Key::Space);
     EXPECT_EQ(s.ui.dialogShows, shows + 1);
-    EXPECT_TRUE(s.editor.editingExisting);
-    OtkaziClick(s.editor);
+    EXPECT_TRUE(s.editingText());
+    s.apply(command::CancelText{});
 
     press(s, Key::Up);
     EXPECT_EQ(s.editor.koje_mesto, 1);
@@ -185,8 +185,8 @@ TEST(Keyboard, SpaceEditsAnyBlock)
         const int shows = s.ui.dialogShows;
         press(s, Key::Space);
         EXPECT_EQ(s.ui.dialogShows, shows + 1) << i;
-        EXPECT_TRUE(s.editor.editingExisting) << i;
-        OtkaziClick(s.editor);
+        EXPECT_TRUE(s.editingText()) << i;
+        s.apply(command::CancelText{});
     }
     EXPECT_EQ(s.ui.dialogLines, std::vector<std::string>{});
     s.select(2);
@@ -199,15 +199,15 @@ TEST(Keyboard, BranchMarkOnlyOnACondition)
     Session s;
     ASSERT_TRUE(s.command(C::elseuslov, {"c"}));
     press(s, 'D', shift);
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
     press(s, 'N', shift);
-    EXPECT_FALSE(s.editor.menu.daChecked);
+    EXPECT_FALSE(s.editor.daChecked);
     press(s, 'D', shift);
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
 
     s.select(0);
     press(s, 'N', shift);
-    EXPECT_TRUE(s.editor.menu.daChecked);
+    EXPECT_TRUE(s.editor.daChecked);
 }
 
 TEST(Keyboard, CtrlCommandRunsItsEntry)
@@ -215,8 +215,8 @@ TEST(Keyboard, CtrlCommandRunsItsEntry)
     Session s;
     press(s, 'P', ctrl);
     EXPECT_EQ(s.ui.dialogShows, 1);
-    EXPECT_EQ(s.editor.pendingKind, K::prav);
-    OtkaziClick(s.editor);
+    EXPECT_EQ(s.pendingKind(), K::prav);
+    s.apply(command::CancelText{});
 
     struct Case { char letter; K kind; };
     const Case asking[] = {{'U', K::ulaz}, {'I', K::izlaz}, {'E', K::uslov}, {'T', K::dauslov},
@@ -225,8 +225,8 @@ TEST(Keyboard, CtrlCommandRunsItsEntry)
         const int shows = s.ui.dialogShows;
         press(s, c.letter, ctrl);
         EXPECT_EQ(s.ui.dialogShows, shows + 1) << c.letter;
-        EXPECT_EQ(s.editor.pendingKind, c.kind) << c.letter;
-        OtkaziClick(s.editor);
+        EXPECT_EQ(s.pendingKind(), c.kind) << c.letter;
+        s.apply(command::CancelText{});
     }
 
     // Repeat starts at once, without text.
@@ -254,7 +254,7 @@ TEST(Keyboard, DisabledEntryDoesNothing)
     EXPECT_EQ(s.ui.dialogShows, 1);
     press(s, 'B', shift);
     EXPECT_EQ(s.ui.dialogShows, 2);
-    EXPECT_EQ(s.editor.pendingKind, K::ctelo);
+    EXPECT_EQ(s.pendingKind(), K::ctelo);
 }
 
 } // namespace

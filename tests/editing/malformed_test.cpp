@@ -54,16 +54,16 @@ TEST(DamagedDiagram, EveryCommandOnEveryBlockEndsCleanly)
                 Session s;
                 s.ui.answerAny = Answer::ok;
                 buildDamaged(s);
-                s.editor.menu.daChecked = da;
+                s.editor.daChecked = da;
                 s.select(i);
-                const int shows = s.ui.dialogShows;
+                // Every command, also where the menu would not offer it.
                 runMenuCommand(s.editor, c);
-                if (s.ui.dialogShows > shows && OKClick(s.editor, {"t"}))
-                    FormActivate(s.editor);
+                if (s.editor.pending)
+                    OKClick(s.editor, {"t"});
                 ASSERT_NE(s.editor.selectedBlock(), nullptr);
                 for (auto &b : s.list())
                     ASSERT_NE(b, nullptr);
-                EXPECT_TRUE(s.editor.memo.empty());
+                EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
             }
         }
     }

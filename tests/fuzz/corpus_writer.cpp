@@ -5,9 +5,6 @@
 #include "fuzz/editinground.h"
 
 #include "document/diagramfile.h"
-#include "layout/moving.h"
-#include "layout/placeblocks.h"
-#include "editing/subdiagram.h"
 
 #include <cstdio>
 #include <functional>
@@ -22,13 +19,7 @@ using C = MenuCommand;
 void subDiagram(fuzz::Driver &d, bool function, std::int64_t x, std::int64_t y,
                 std::vector<std::string> heading)
 {
-    FormMouseDown(d.editor, x, y);
-    if (function)
-        Funkcija1Click(d.editor);
-    else
-        P1Click(d.editor);
-    if (OKClick(d.editor, std::move(heading)))
-        FormActivate(d.editor);
+    d.subDiagram(function, x, y, std::move(heading));
 }
 
 struct Document {
@@ -114,8 +105,8 @@ const std::vector<Document> documents = {
          d.command(C::Pomeri);
          subDiagram(d, false, 500, 300, {"p"});
          d.command(C::prvi, {"q"});
-         FormDragDrop(d.editor, *(*d.editor.diagrams[1])[0], 700, 500);
-         Sredi1Click(d.editor);
+         apply(d.editor, command::Drop{(*d.editor.diagrams[1])[0]->serial, 700, 500});
+         apply(d.editor, command::Relayout{});
      }},
     {"long_texts", [](fuzz::Driver &d) {
          d.command(C::prvi, {"a", "bb", "ccc", "dddd", "eeeee", "ffffff"});

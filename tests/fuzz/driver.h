@@ -3,13 +3,10 @@
 // answered by a callback (OK by default), the text dialog only counts its
 // openings. Shared by the fuzz target, the corpus writer and the random
 // editing test, none of which may stop at a box a scripted test would expect.
-#include "editing/commands.h"
-#include "editing/completion.h"
-#include "editing/startup.h"
+#include "document/newdocument.h"
+#include "editing/apply.h"
 #include "model/blockmenu.h"
-#include "model/diagramstore.h"
 #include "model/editor.h"
-#include "editing/texthandover.h"
 #include "model/userinterface.h"
 
 #include <functional>
@@ -39,7 +36,7 @@ public:
         return answer(text, kind, buttons);
     }
     void showTextDialog(const std::vector<std::string> &) override { ++dialogShows; }
-    void changed() override {}
+    void changed(const Changes &) override {}
     std::int64_t clientWidth() override { return 1000; }
     std::int64_t clientHeight() override { return 700; }
     std::int64_t scrollX() override { return sx; }
@@ -56,28 +53,48 @@ struct Driver {
     Driver() { FormCreate(editor); }
 
     // Runs `c` on the selected block as the block menu does: only when its
-    // entry is enabled after adjusting the menu. A text dialog it opens is
-    // confirmed with `lines`. Returns whether the command ran.
+    // entry is enabled for it. A text dialog it opens is confirmed with
+    // `lines`, or cancelled when they are too many. Returns whether the
+    // command ran.
     bool command(MenuCommand c, std::vector<std::string> lines = {"x"})
     {
         TBlok *sel = editor.selectedBlock();
         if (!sel)
             return false;
-        adjustBlockMenu(editor, *sel);
-        if (!editor.menu.isEnabled(c))
+        if (apply(editor, command::MenuChoice{c, sel->serial}).refusal == Refusal::entryDisabled)
             return false;
-        const int shows = ui.dialogShows;
-        runMenuCommand(editor, c);
-        if (ui.dialogShows > shows && OKClick(editor, std::move(lines)))
-            FormActivate(editor);
+        answer(std::move(lines));
         return true;
+    }
+
+    // A key; a text dialog it opens is confirmed with `lines`.
+    void key(Key k, Modifiers m = {}, std::vector<std::string> lines = {"x"})
+    {
+        apply(editor, command::KeyDown{k, m});
+        answer(std::move(lines));
+    }
+
+    // "Procedura" or "Funkcija" on the background at (x, y), confirmed with `heading`.
+    void subDiagram(bool function, std::int64_t x, std::int64_t y, std::vector<std::string> heading)
+    {
+        apply(editor, command::BackgroundPress{x, y});
+        apply(editor, command::NewHeading{function ? oblici::pofu : oblici::popr});
+        answer(std::move(heading));
+    }
+
+    // Confirms a waiting text dialog with `lines`, or cancels it when they are refused.
+    void answer(std::vector<std::string> lines)
+    {
+        if (editor.pending && !apply(editor, command::ConfirmText{std::move(lines)}).done()
+            && editor.pending)
+            apply(editor, command::CancelText{});
     }
 
     bool select(std::size_t diagram, std::size_t index)
     {
         if (diagram >= editor.diagrams.size() || index >= editor.diagrams[diagram]->size())
             return false;
-        selectBlock(editor, (*editor.diagrams[diagram])[index].get());
+        apply(editor, command::Select{(*editor.diagrams[diagram])[index]->serial});
         return true;
     }
 };

@@ -1,6 +1,5 @@
 #include "fuzz/editinground.h"
 
-#include "editing/keyboard.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -21,13 +20,10 @@ void roundOnSelected(Driver &d)
                 C::da, C::Pomeri, C::ne, C::Pomeri})
         d.command(c, {"a := 1", "b"});
     for (Key k : {Key::Up, Key::Up, Key::Left, Key::Down, Key::Right})
-        FormKeyDown(d.editor, k, {});
-    const int shows = d.ui.dialogShows;
-    FormKeyDown(d.editor, Key::Space, {});
-    if (d.ui.dialogShows > shows && OKClick(d.editor, {"y", "zz;"}))
-        FormActivate(d.editor);
+        d.key(k);
+    d.key(Key::Space, {}, {"y", "zz;"});
     d.command(C::brisi);
-    FormKeyDown(d.editor, letterKey('B'), Modifiers{.ctrl = true});
+    d.key(letterKey('B'), Modifiers{.ctrl = true});
     d.command(C::kp);
 }
 

@@ -11,6 +11,7 @@
 namespace tok::fuzz {
 
 // Every block stands in exactly one list and its prip is that list's index;
+// its Height, refy and END text are what its kind, lines and Top make them;
 // exactly one block is selected and koja_lista/koje_mesto name it (during the
 // Procedura/Funkcija hand-over: at most one); lastDiagramIndex is the count
 // less one.
@@ -38,6 +39,13 @@ inline std::string storeFault(const Editor &e, bool handOver)
                 return "block at " + at + " has prip " + std::to_string(b->prip);
             if (!b->nest)
                 return "block at " + at + " has no chain node";
+            TBlok settled = *b;
+            updateBlockHeight(settled);
+            if (settled.Height != b->Height || settled.refy != b->refy || settled.brred != b->brred
+                || settled.lines != b->lines)
+                return "block at " + at + " has Height " + std::to_string(b->Height) + " refy "
+                    + std::to_string(b->refy) + " for Top " + std::to_string(b->Top) + ", not "
+                    + std::to_string(settled.Height) + " and " + std::to_string(settled.refy);
             if (b->selektovan) {
                 ++selected;
                 selD = static_cast<std::int64_t>(d);

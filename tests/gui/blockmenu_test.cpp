@@ -40,7 +40,7 @@ QAction *entry(EditorWindows &w, SubEntry e) { return w.Form1.subMenuItems[int(e
 
 // Right-clicks the block at `index`, chooses `action`, and types `text` when
 // the command asks for it.
-void command(EditorWindows &w, int index, QAction *action, const QString &text = QString())
+void blockCommand(EditorWindows &w, int index, QAction *action, const QString &text = QString())
 {
     guitest::rightClickBlock(w, blockAt(w, index));
     QVERIFY2(clickAction(w, action), qPrintable(action->text()));
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, pressOn);
         QFETCH(QString, releaseOn);
         auto w = guitest::startEditor();
-        command(*w, 0, entry(*w, MenuEntry::prvi), QStringLiteral("x := 1"));
+        blockCommand(*w, 0, entry(*w, MenuEntry::prvi), QStringLiteral("x := 1"));
         const QPoint background(20, 300);
         auto at = [&](const QString &what) {
             return what == QStringLiteral("background") ? background
@@ -159,9 +159,9 @@ private slots:
     {
         auto w = guitest::startEditor();
         EditorWindows &ww = *w;
-        command(ww, 0, entry(ww, SubEntry::wpo), QStringLiteral("i < 10"));
-        command(ww, 1, entry(ww, MenuEntry::elseuslov), QStringLiteral("a > b"));
-        command(ww, 2, entry(ww, MenuEntry::prvi), QStringLiteral("x := 1"));
+        blockCommand(ww, 0, entry(ww, SubEntry::wpo), QStringLiteral("i < 10"));
+        blockCommand(ww, 1, entry(ww, MenuEntry::elseuslov), QStringLiteral("a > b"));
+        blockCommand(ww, 2, entry(ww, MenuEntry::prvi), QStringLiteral("x := 1"));
 
         // On the condition "Da", "Ne" and "Pomeri" are offered, "Da" marked.
         guitest::rightClickBlock(ww, blockAt(ww, 2));
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(entry(ww, MenuEntry::brisi)->isEnabled());
         QVERIFY(entry(ww, MenuEntry::da)->isChecked());
         QVERIFY(clickAction(ww, entry(ww, MenuEntry::ne)));
-        QVERIFY(!ww.editor.menu.daChecked);
+        QVERIFY(!ww.editor.daChecked);
         guitest::rightClickBlock(ww, blockAt(ww, 2));
         QVERIFY(entry(ww, MenuEntry::ne)->isChecked());
         QVERIFY(!entry(ww, MenuEntry::da)->isChecked());
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(entry(ww, MenuEntry::kraj_elseuslova)->isEnabled());
         QVERIFY(!entry(ww, MenuEntry::kp)->isEnabled());
         QVERIFY(clickAction(ww, entry(ww, MenuEntry::kraj_elseuslova)));
-        command(ww, 5, entry(ww, SubEntry::wkr));
+        blockCommand(ww, 5, entry(ww, SubEntry::wkr));
         // On the loop's end "Brisi blok" is off and every "Kraj" on.
         guitest::rightClickBlock(ww, blockAt(ww, 6));
         QVERIFY(!entry(ww, MenuEntry::brisi)->isEnabled());

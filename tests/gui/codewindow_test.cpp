@@ -1,6 +1,6 @@
 // The code window on the real editor windows: Ctrl+A fills and shows it,
 // "Snimi PAS" writes the memo as it stands into the current directory.
-#include "editing/commands.h"
+#include "editing/apply.h"
 #include "gui/editorwindows.h"
 #include "pascal/translator.h"
 
@@ -71,10 +71,7 @@ class CodeWindowTest : public QObject {
     {
         TBlok *sel = w->editor.selectedBlock();
         QVERIFY(sel);
-        adjustBlockMenu(w->editor, *sel);
-        QVERIFY(w->editor.menu.isEnabled(c));
-        runMenuCommand(w->editor, c);
-        w->Form1.refresh();
+        QVERIFY(apply(w->editor, command::MenuChoice{c, sel->serial}).refusal != Refusal::entryDisabled);
         if (lines.isEmpty())
             return;
         QTRY_VERIFY(w->Form3.isVisible());

@@ -95,7 +95,7 @@ private slots:
         }
         QTest::keyClick(keys(*w), Qt::Key_Space);
         QVERIFY(w->Form3.isVisible());
-        QVERIFY(e.editingExisting);
+        QVERIFY(e.pending && e.pending->editingExisting);
         QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("END"));
         QTest::keyClick(w->Form3.Podatak, Qt::Key_Escape);
         QVERIFY(!w->Form3.isVisible());
@@ -109,22 +109,22 @@ private slots:
         Editor &e = w->editor;
         // On START both keys do nothing.
         QTest::keyClick(keys(*w), Qt::Key_N, Qt::ShiftModifier);
-        QVERIFY(e.menu.daChecked);
+        QVERIFY(e.daChecked);
 
         QTest::keyClick(keys(*w), Qt::Key_E, Qt::ControlModifier);
         guitest::typeAndConfirm(*w, {QStringLiteral("a > b")});
         QCOMPARE(e.selectedBlock()->oblik, oblici::uslov);
         QTest::keyClick(keys(*w), Qt::Key_D, Qt::ShiftModifier);
-        QVERIFY(e.menu.daChecked);
+        QVERIFY(e.daChecked);
         QTest::keyClick(keys(*w), Qt::Key_N, Qt::ShiftModifier);
-        QVERIFY(!e.menu.daChecked);
+        QVERIFY(!e.daChecked);
         // The menu shows the mark where the key put it.
         guitest::rightClickBlock(*w, *e.selectedBlock());
         QVERIFY(w->Form1.blockMenuItems[int(MenuEntry::ne)]->isChecked());
         QVERIFY(!w->Form1.blockMenuItems[int(MenuEntry::da)]->isChecked());
         QApplication::activePopupWidget()->close();
         QTest::keyClick(keys(*w), Qt::Key_D, Qt::ShiftModifier);
-        QVERIFY(e.menu.daChecked);
+        QVERIFY(e.daChecked);
     }
 
     void mainMenuShortcutsAreRealShortcuts()

@@ -86,7 +86,7 @@ private slots:
         TBlok &start = *w->editor.diagram(0)[0];
         start.Left = 3000;
         start.Top = 2000;
-        w->editor.ui.changed();
+        w->editor.ui.changed(Changes::document());
         CanvasWidget *c = w->Form1.canvas();
         QCOMPARE(c->width(), 3000 + 100 + 50);
         QCOMPARE(c->height(), 2000 + 41 + 50);
@@ -102,7 +102,7 @@ private slots:
         // Back near the origin the canvas shrinks to the visible area again.
         start.Left = 10;
         start.Top = 0;
-        w->editor.ui.changed();
+        w->editor.ui.changed(Changes::document());
         QCOMPARE(c->size(), w->Form1.scrollArea()->viewport()->size());
     }
 };

@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!w->Form3.isVisible());
         QVERIFY(w->Form1.isEnabled());
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
-        QVERIFY(!w->editor.textConfirmed);
+        QVERIFY(!w->editor.pending);
     }
 
     void aWrappedLineBecomesTwoLinesWhereTheMemoBrokeIt()
@@ -206,7 +206,7 @@ private slots:
 
         QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, guitest::centreOf(b));
         QVERIFY(w->Form3.isVisible());
-        QVERIFY(w->editor.editingExisting);
+        QVERIFY(w->editor.pending && w->editor.pending->editingExisting);
         QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("x"));
         QTest::keyClick(w->Form3.Podatak, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Form3.Podatak, text);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(QString::fromStdString(b.lines[0]), text);
         QCOMPARE(b.Width, 180);
         QCOMPARE(b.Left, left - 40);
-        QVERIFY(!w->editor.editingExisting);
+        QVERIFY(!w->editor.pending);
     }
 
     void cancelledEditLeavesNoTraceForTheNextCommand()

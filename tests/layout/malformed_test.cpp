@@ -145,7 +145,7 @@ TEST(Malformed, EndsAtTheVeryStartOfADiagram)
         }
         s.select(1);
         moveBranch(s.editor);
-        s.editor.menu.daChecked = false;
+        s.editor.daChecked = false;
         moveBranch(s.editor);
         EXPECT_EQ(s.at(0).Top, 0);
     }
@@ -186,7 +186,7 @@ TEST(Malformed, ShortNestingChainsGiveNullptrAndAreHandled)
     EXPECT_EQ(subtreeEnd(s.editor, s.at(1).nest, 1, 50), 5);
     Sredi1Click(s.editor);
     s.select(1);
-    s.editor.menu.daChecked = false;
+    s.editor.daChecked = false;
     moveBranch(s.editor);
     SUCCEED();
 }
@@ -223,7 +223,7 @@ TEST(Malformed, RandomDiagramsTouchNoOtherDiagram)
         for (std::int64_t i = 0; i < count(s.list(p)); ++i) {
             s.editor.koja_lista = p;
             s.editor.koje_mesto = i;
-            s.editor.menu.daChecked = pick(0, 1) == 1;
+            s.editor.daChecked = pick(0, 1) == 1;
             moveBranch(s.editor);
             s.editor.currentDiagram = &s.list(p);
             s.editor.currentDiagram = &s.list(p);

@@ -45,7 +45,7 @@ TEST(MoveBranch, TwoPomeriWithNeMoveTheNoBranchSixtyLeft)
     buildNested(s);
     s.select(1);
     s.editor.modified = false;
-    s.editor.menu.daChecked = false;
+    s.editor.daChecked = false;
     const auto before = places(s);
     moveBranch(s.editor);
     moveBranch(s.editor);
@@ -130,7 +130,7 @@ TEST(MoveBranch, ACaseHeadIsNotTakenForTheNoBranch)
     EXPECT_EQ(after[2].left, before[2].left + 30);
     EXPECT_EQ(after[3].left, before[3].left + 30);
     EXPECT_EQ(after[4].left, before[4].left);
-    s.editor.menu.daChecked = false;
+    s.editor.daChecked = false;
     before = after;
     moveBranch(s.editor); // "Ne": starts at the real no branch
     after = places(s);
@@ -155,7 +155,7 @@ TEST(MoveBranch, MovedBranchWidensTheRailsOfAnEnclosingLoop)
     connectBlock(s.editor, true, 6);
     const std::int64_t rail = s.editor.connectors[1].left;
     s.select(2);
-    s.editor.menu.daChecked = false;
+    s.editor.daChecked = false;
     moveBranch(s.editor);
     s.editor.connectors.clear();
     s.editor.segmentCounter = 0;

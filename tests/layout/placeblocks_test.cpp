@@ -278,9 +278,9 @@ TEST(Obnovi, TwiceGivesWhatOnceGives)
     buildEverything(s);
     const std::int64_t p = appendDiagram(s, K::popr, 50, 600);
     buildIfThenElse(s, p);
-    const int changes = s.ui.changes;
-    Sredi1Click(s.editor);
-    EXPECT_GT(s.ui.changes, changes);
+    const std::size_t notices = s.ui.changes.size();
+    s.apply(command::Relayout{});
+    EXPECT_EQ(s.ui.changes.size(), notices + 1);
     const std::string once = layoutDump(s.editor);
     Sredi1Click(s.editor);
     EXPECT_EQ(layoutDump(s.editor), once);

@@ -42,7 +42,8 @@ TEST(BlockMenu, InitialState)
     BlockMenu m;
     EXPECT_TRUE(insertionsEnabled(m));
     EXPECT_EQ(variableEntries(m), "wkr fkr rkr brisi kp");
-    EXPECT_TRUE(m.daChecked);
+    test::FakeUi ui;
+    EXPECT_TRUE(Editor(ui).daChecked);
     EXPECT_EQ(std::string(blockMenuItem(MenuEntry::kp).caption), "Kraj programa");
     EXPECT_EQ(blockMenuItem(MenuEntry::sep24).caption, nullptr);
     EXPECT_EQ(std::string(subMenuItem(SubEntry::rkr).shortcut), "Shift+R");
@@ -80,8 +81,6 @@ TEST(BlockMenu, EnablingByKind)
         {oblici::pofu, 1, -1, -1, false, "kraj_uslova kc wkr fkr rkr brisi kp"},
         {oblici::krajp, 1, -1, -1, true, "kraj_uslova kc wkr fkr rkr brisi"},
     };
-    test::FakeUi ui;
-    Editor editor(ui);
     for (const Case &c : cases) {
         TBlok b;
         b.oblik = c.kind;
@@ -89,32 +88,23 @@ TEST(BlockMenu, EnablingByKind)
         b.gde = c.gde;
         b.cgde = c.cgde;
         b.endp = c.endp;
-        adjustBlockMenu(editor, b);
-        EXPECT_EQ(variableEntries(editor.menu), c.expected) << kindName(c.kind) << " hy " << c.hy;
-        EXPECT_TRUE(insertionsEnabled(editor.menu)) << kindName(c.kind);
+        const BlockMenu m = adjustBlockMenu(b);
+        EXPECT_EQ(variableEntries(m), c.expected) << kindName(c.kind) << " hy " << c.hy;
+        EXPECT_TRUE(insertionsEnabled(m)) << kindName(c.kind);
     }
 }
 
 TEST(BlockMenu, CaseSelectorAcceptsOnlyABranchOrItsDeletion)
 {
-    test::FakeUi ui;
-    Editor editor(ui);
     TBlok sel;
     sel.oblik = oblici::cuslov;
     sel.hy = 1;
     sel.gde = sel.cgde = -1;
-    adjustBlockMenu(editor, sel);
-    EXPECT_EQ(variableEntries(editor.menu), "nbl brisi");
+    const BlockMenu m = adjustBlockMenu(sel);
+    EXPECT_EQ(variableEntries(m), "nbl brisi");
     for (MenuCommand c : {MenuCommand::prvi, MenuCommand::wpo, MenuCommand::fpo,
                           MenuCommand::rpo, MenuCommand::cc, MenuCommand::pf})
-        EXPECT_FALSE(editor.menu.isEnabled(c));
-
-    // The next block restores what the selector switched off.
-    TBlok plain;
-    plain.hy = 1;
-    plain.gde = plain.cgde = -1;
-    adjustBlockMenu(editor, plain);
-    EXPECT_TRUE(insertionsEnabled(editor.menu));
+        EXPECT_FALSE(m.isEnabled(c));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // fields its commands and its layout leave behind.
 #include "pascal/translator.h"
 
-#include "editing/completion.h"
 #include "editing/texthandover.h"
 #include "support/session.h"
 
@@ -37,8 +36,7 @@ void editText(Session &s, std::int64_t index, std::vector<std::string> lines, st
 {
     s.select(index, diagram);
     editBlockText(s.editor, s.at(index, diagram));
-    ASSERT_TRUE(OKClick(s.editor, std::move(lines)));
-    FormActivate(s.editor);
+    ASSERT_TRUE(OKClick(s.editor, std::move(lines)).done());
 }
 
 TEST(SessionTranslation, NewDocument)

@@ -10,16 +10,14 @@
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
 // TOKOVNIK_RANDOM_COMMANDS=N   commands per sequence (default 200).
 // TOKOVNIK_RANDOM_FROM=DIR     sequences start from the documents in DIR.
+// TOKOVNIK_RANDOM_DUMPS=DIR    writes the document after every command to
+//                              DIR/SEED.txt, to compare two builds' results.
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
-#include "editing/keyboard.h"
-#include "layout/connectors.h"
 #include "layout/moving.h"
-#include "layout/placeblocks.h"
-#include "editing/subdiagram.h"
 #include "pascal/translator.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +77,7 @@ std::string dump(Editor &e)
             owner[(*e.diagrams[d])[i]->nest] = std::to_string(d) + "." + std::to_string(i);
     std::ostringstream o;
     o << "sel " << e.koja_lista << ' ' << e.koje_mesto << " last " << e.lastDiagramIndex
-      << " modified " << e.modified << " daChecked " << e.menu.daChecked << '\n';
+      << " modified " << e.modified << " daChecked " << e.daChecked << '\n';
     for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
         for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i) {
             const TBlok &b = *(*e.diagrams[d])[i];
@@ -157,10 +155,12 @@ public:
     }
 
     // Runs the sequence; returns the first broken rule, or "" when none broke.
-    std::string run()
+    std::string run(std::FILE *dumps = nullptr)
     {
         for (int step = 0; step < commandsPerSequence; ++step) {
             oneCommand();
+            if (dumps)
+                std::fputs(dump(ed()).c_str(), dumps);
             std::string why = checkAfterCommand();
             if (!why.empty())
                 return "after command " + std::to_string(step) + ": " + why;
@@ -201,8 +201,7 @@ private:
             const std::int64_t r = rng_.below(100);
             if (r < 8) {
                 log("  Otkazi");
-                OtkaziClick(ed());
-                FormActivate(ed());
+                apply(ed(), command::CancelText{});
                 if (handOver_)
                     log("  (no block selected)");
                 return;
@@ -212,8 +211,8 @@ private:
             for (std::int64_t i = 0; i < n; ++i)
                 lines.push_back(randomLine());
             log("  OK with " + std::to_string(n) + " lines");
-            if (OKClick(ed(), lines)) {
-                FormActivate(ed());
+            apply(ed(), command::ConfirmText{lines});
+            if (!ed().pending) {
                 if (handOver_ && ed().selectedBlock() && ed().selectedBlock()->selektovan)
                     handOver_ = false;
                 return;
@@ -232,7 +231,7 @@ private:
     void click(TBlok *b, std::int64_t d, std::int64_t i)
     {
         log("click " + std::to_string(d) + "." + std::to_string(i));
-        selectBlock(ed(), b);
+        apply(ed(), command::Select{b->serial});
         handOver_ = false;
     }
 
@@ -244,20 +243,20 @@ private:
         if (!b || handOver_ || rng_.chance(25))
             b = randomBlock(d, i);
         click(b, d, i);
-        adjustBlockMenu(ed(), *b);
         if (b->oblik == oblici::krajp)
             return;
         // The user picks among the entries the menu offers.
+        const BlockMenu menu = adjustBlockMenu(*b);
         std::vector<MenuCommand> offered;
         for (int k = 0; k < menuCommandCount; ++k)
-            if (ed().menu.isEnabled(static_cast<MenuCommand>(k)))
+            if (menu.isEnabled(static_cast<MenuCommand>(k)))
                 offered.push_back(static_cast<MenuCommand>(k));
         if (offered.empty())
             return;
         const MenuCommand c = offered[static_cast<std::size_t>(rng_.below(static_cast<std::int64_t>(offered.size())))];
         log("menu " + std::to_string(int(c)));
         const int shows = ui().dialogShows;
-        runMenuCommand(ed(), c);
+        apply(ed(), command::MenuChoice{c, b->serial});
         answerDialog(shows);
     }
 
@@ -279,7 +278,7 @@ private:
         }
         log("key " + std::to_string(int(k)) + (m.ctrl ? " ctrl" : "") + (m.shift ? " shift" : ""));
         const int shows = ui().dialogShows;
-        FormKeyDown(ed(), k, m);
+        apply(ed(), command::KeyDown{k, m});
         answerDialog(shows);
     }
 
@@ -299,13 +298,10 @@ private:
             const bool function = rng_.chance(50);
             log(std::string(function ? "Funkcija" : "Procedura") + " at " + std::to_string(x) + ","
                 + std::to_string(y));
-            FormMouseDown(ed(), x, y);
+            apply(ed(), command::BackgroundPress{x, y});
             const int shows = ui().dialogShows;
             handOver_ = true;
-            if (function)
-                Funkcija1Click(ed());
-            else
-                P1Click(ed());
+            apply(ed(), command::NewHeading{function ? oblici::pofu : oblici::popr});
             answerDialog(shows);
         } else if (r < 900) {
             const std::int64_t d = rng_.below(static_cast<std::int64_t>(ed().diagrams.size()));
@@ -313,33 +309,33 @@ private:
             TBlok &first = *ed().diagram(d).front();
             log("drag " + std::to_string(d) + " to " + std::to_string(x) + "," + std::to_string(y));
             if (FormDragOver(&first))
-                FormDragDrop(ed(), first, x, y);
+                apply(ed(), command::Drop{first.serial, x, y});
         } else if (r < 930) {
             log("Obnovi");
-            Sredi1Click(ed());
+            apply(ed(), command::Relayout{});
         } else if (r < 950) {
             log("Alg >> Pas");
             (void)translateToPascal(ed());
         } else if (r < 965) {
             log("Snimi");
             const bool was = ed().modified;
-            Snimi1Click(ed());
+            apply(ed(), command::Save{});
             workFault_ = savedWhereItSays(was);
         } else if (r < 975) {
             log("Snimi kao");
             const bool was = ed().modified;
-            Snimikao1Click(ed());
+            apply(ed(), command::SaveAs{});
             workFault_ = savedWhereItSays(was);
         } else if (r < 985) {
             log("Otvori");
             const Before before = remember();
-            Otvori1Click(ed());
+            apply(ed(), command::OpenDocument{});
             workFault_ = lostWork(before);
             endHandOverIfReplaced();
         } else {
             log("Novi");
             const Before before = remember();
-            Novi1Click(ed());
+            apply(ed(), command::NewDocument{});
             workFault_ = lostWork(before);
             endHandOverIfReplaced();
         }
@@ -416,9 +412,9 @@ private:
     std::string checkAfterSequence()
     {
         Editor &e = ed();
-        Sredi1Click(e);
+        apply(e, command::Relayout{});
         const std::string once = dump(e);
-        Sredi1Click(e);
+        apply(e, command::Relayout{});
         const std::string twice = dump(e);
         if (once != twice)
             return "a second Obnovi changes the document:\n" + firstDifference(once, twice);
@@ -512,7 +508,12 @@ void runSeeds(std::uint64_t first, std::uint64_t n, bool verbose)
             if (!s.open(f.second))
                 continue;
         }
-        const std::string why = s.run();
+        std::FILE *dumps = nullptr;
+        if (const char *dir = std::getenv("TOKOVNIK_RANDOM_DUMPS"); dir && *dir)
+            dumps = std::fopen((std::string(dir) + "/" + std::to_string(seed) + ".txt").c_str(), "w");
+        const std::string why = s.run(dumps);
+        if (dumps)
+            std::fclose(dumps);
         if (!why.empty()) {
             std::ostringstream tail;
             const auto &t = s.trace();

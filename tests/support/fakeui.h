@@ -33,7 +33,8 @@ public:
     std::optional<Answer> answerAny;
     int dialogShows = 0;
     std::vector<std::string> dialogLines;
-    int changes = 0;
+    // Every change notice, in order: one per command that changed something.
+    std::vector<Changes> changes;
     std::int64_t width = 1000, height = 700, sx = 0, sy = 0;
     std::deque<std::optional<std::string>> openPaths, savePaths;
     bool quitCalled = false;
@@ -50,7 +51,7 @@ public:
         ++dialogShows;
         dialogLines = lines;
     }
-    void changed() override { ++changes; }
+    void changed(const Changes &c) override { changes.push_back(c); }
     std::int64_t clientWidth() override { return width; }
     std::int64_t clientHeight() override { return height; }
     std::int64_t scrollX() override { return sx; }

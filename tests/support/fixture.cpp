@@ -1,6 +1,5 @@
 #include "support/fixture.h"
 
-#include "model/canvas.h"
 #include "model/diagramstore.h"
 
 #include <sstream>
@@ -12,7 +11,7 @@ TBlok &appendBlock(Session &s, const BlockSpec &spec, std::int64_t diagram)
     BlockList &L = s.list(diagram);
     TBlok *prev = L.empty() ? nullptr : L.back().get();
 
-    auto block = std::make_unique<TBlok>();
+    std::unique_ptr<TBlok> block = s.editor.newBlock();
     TBlok &b = *block;
     b.oblik = spec.kind;
     b.hy = spec.hy;
@@ -64,7 +63,7 @@ std::int64_t appendDiagram(Session &s, oblici heading, std::int64_t left, std::i
     Editor &e = s.editor;
     e.diagrams.push_back(std::make_unique<BlockList>());
     const auto index = static_cast<std::int64_t>(e.diagrams.size()) - 1;
-    auto block = std::make_unique<TBlok>();
+    std::unique_ptr<TBlok> block = e.newBlock();
     TBlok &b = *block;
     b.oblik = heading;
     b.Left = left;

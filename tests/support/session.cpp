@@ -1,11 +1,6 @@
 #include "support/session.h"
 
-#include "editing/commands.h"
-#include "editing/completion.h"
-#include "editing/startup.h"
-#include "editing/subdiagram.h"
-#include "model/diagramstore.h"
-#include "editing/texthandover.h"
+#include "document/newdocument.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +15,24 @@ bool Session::command(MenuCommand c, std::vector<std::string> lines)
         ADD_FAILURE() << "no selected block";
         return false;
     }
-    adjustBlockMenu(editor, *sel);
-    if (!editor.menu.isEnabled(c))
+    if (apply(command::MenuChoice{c, sel->serial}).refusal == Refusal::entryDisabled)
         return false;
-    const int shows = ui.dialogShows;
-    runMenuCommand(editor, c);
-    if (ui.dialogShows > shows) {
-        if (!OKClick(editor, std::move(lines)))
-            return true;
-        FormActivate(editor);
-    }
+    if (editor.pending)
+        apply(command::ConfirmText{std::move(lines)});
     return true;
 }
 
 void Session::select(std::int64_t index, std::int64_t diagram)
 {
-    selectBlock(editor, &at(index, diagram));
+    apply(command::Select{at(index, diagram).serial});
 }
 
 void Session::newSubDiagram(bool function, std::int64_t x, std::int64_t y,
                             std::vector<std::string> lines)
 {
-    FormMouseDown(editor, x, y);
-    if (function)
-        Funkcija1Click(editor);
-    else
-        P1Click(editor);
-    if (OKClick(editor, std::move(lines)))
-        FormActivate(editor);
+    apply(command::BackgroundPress{x, y});
+    apply(command::NewHeading{function ? oblici::pofu : oblici::popr});
+    apply(command::ConfirmText{std::move(lines)});
 }
 
 std::vector<oblici> Session::kinds(std::int64_t diagram)

@@ -3,9 +3,11 @@
 // that drive it the way the menus and the dialog do.
 #include "support/fakeui.h"
 
+#include "editing/apply.h"
 #include "model/blockmenu.h"
 #include "model/editor.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,20 @@ struct Session {
     Session();
 
     // Runs a block menu command on the selected block as the menu would (only
-    // when enabled, after adjusting the menu); when it opens the text dialog,
-    // confirms `lines` there. Returns false when the entry was disabled.
+    // when enabled for it); when it opens the text dialog, confirms `lines`
+    // there. Returns false when the entry was disabled.
     bool command(MenuCommand c, std::vector<std::string> lines = {});
+
+    // Applies one command, as a window would.
+    CommandResult apply(const Command &c) { return tok::apply(editor, c); }
+
+    // The kind the command waiting for the text dialog makes, if one waits.
+    std::optional<oblici> pendingKind() const
+    {
+        return editor.pending ? std::optional(editor.pending->pendingKind) : std::nullopt;
+    }
+    // The text dialog is open on a block's text.
+    bool editingText() const { return editor.pending && editor.pending->editingExisting; }
 
     // Selects the block at `index` of diagram `diagram`.
     void select(std::int64_t index, std::int64_t diagram = 0);

@@ -79,7 +79,7 @@ void nested(const std::string &path)
     b.run(C::fkr);
     b.run(C::kraj_uslova);
     b.run(C::kp);
-    b.s.editor.menu.daChecked = true;
+    b.s.editor.daChecked = true;
     b.save(path);
 }
 
@@ -109,7 +109,7 @@ void program(const std::string &path, bool withProcedure)
         b.run(C::kraj_uslova);
         b.run(C::kp);
     }
-    b.s.editor.menu.daChecked = true;
+    b.s.editor.daChecked = true;
     b.s.select(0, 0);
     b.save(path);
 }

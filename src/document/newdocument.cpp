@@ -1,0 +1,56 @@
+#include "document/newdocument.h"
+
+namespace tok {
+
+std::int64_t startBlockLeft(Editor &editor) { return editor.ui.clientWidth() / 2 - 70; }
+
+std::unique_ptr<TBlok> makeStartBlock(Editor &editor)
+{
+    std::unique_ptr<TBlok> start = editor.newBlock();
+    TBlok &b = *start;
+    b.oblik = oblici::krug;
+    b.Left = startBlockLeft(editor);
+    b.Top = 0;
+    b.Width = 100;
+    b.lines[0] = "START";
+    b.brred = 1;
+    updateBlockHeight(b);
+    b.hasMenu = true;
+    b.hy = 1;
+    b.gde = -1;
+    b.prip = 0;
+    b.endp = false;
+    b.draggable = true;
+    b.chy = 0;
+    b.cgde = -1;
+    b.pomak = 0;
+    b.editOnDoubleClick = true;
+    b.selektovan = true;
+    return start;
+}
+
+void FormCreate(Editor &editor)
+{
+    editor.koja_lista = 0;
+    editor.koje_mesto = 0;
+    editor.diagrams.clear();
+    editor.connectors.clear();
+    editor.nodes.clear();
+    editor.diagrams.push_back(std::make_unique<BlockList>());
+    editor.currentDiagram = editor.diagrams[0].get();
+
+    std::unique_ptr<TBlok> start = makeStartBlock(editor);
+    start->nest = editor.nodes.make(nullptr, 1, oblici::krug, false);
+    editor.currentBlock = start.get();
+    editor.currentDiagram->push_back(std::move(start));
+    editor.lastDiagramIndex = 0;
+    editor.modified = false;
+    editor.pending.reset();
+    editor.clickX = 0;
+    editor.clickY = 0;
+    editor.caption = newDocumentCaption;
+    editor.documentPath.clear();
+    editor.ui.changed(Changes::document());
+}
+
+} // namespace tok

@@ -1,0 +1,60 @@
+#pragma once
+// The one way into the core for everything the user does to the document: a
+// gesture becomes a command value at the widget boundary, `apply` carries it
+// out and tells the user interface once what changed.
+#include "editing/keyboard.h"
+#include "model/blockmenu.h"
+#include "model/commandresult.h"
+#include "model/editor.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tok {
+
+namespace command {
+
+// A press on a block: a left click, the right press that opens its menu, the
+// first press of a double click.
+struct Select { BlockId block = 0; };
+// A double click: selects the block and opens its text when it has one.
+struct EditText { BlockId block = 0; };
+// An entry of the block menu that was opened on `block`.
+struct MenuChoice { MenuCommand entry = MenuCommand::prvi; BlockId block = 0; };
+// A key typed in the main window.
+struct KeyDown { Key key = Key::Other; Modifiers shift; };
+// The "Tekst" dialog's OK with its displayed lines, and its Otkazi.
+struct ConfirmText { std::vector<std::string> lines; };
+struct CancelText {};
+// A press on the background, in canvas coordinates.
+struct BackgroundPress { std::int64_t x = 0, y = 0; };
+// "Procedura" (popr) or "Funkcija" (pofu) of the background menu.
+struct NewHeading { oblici kind = oblici::popr; };
+// A diagram's first block dropped on the background at (x, y).
+struct Drop { BlockId block = 0; std::int64_t x = 0, y = 0; };
+// The main menu: "Obnovi", "Novi", "Otvori", "Snimi", "Snimi kao...",
+// "Izlaz", and closing the main window.
+struct Relayout {};
+struct NewDocument {};
+struct OpenDocument {};
+struct Save {};
+struct SaveAs {};
+struct Exit {};
+struct Close {};
+
+} // namespace command
+
+using Command = std::variant<command::Select, command::EditText, command::MenuChoice,
+                             command::KeyDown, command::ConfirmText, command::CancelText,
+                             command::BackgroundPress, command::NewHeading, command::Drop,
+                             command::Relayout, command::NewDocument, command::OpenDocument,
+                             command::Save, command::SaveAs, command::Exit, command::Close>;
+
+// Carries out `command`. Calls editor.ui.changed once when it changed
+// something and not at all when it did not. While the "Tekst" dialog waits,
+// only its OK and Otkazi are taken.
+CommandResult apply(Editor &editor, const Command &command);
+
+} // namespace tok

@@ -1,0 +1,84 @@
+#pragma once
+// What a command did: what it changed, so that the views repaint once from
+// it, or why it refused, so that the user can be told.
+#include <cstdint>
+
+namespace tok {
+
+// Why a command changed nothing. Refusals that the user must learn are also
+// shown in a message box by the command itself.
+enum class Refusal : std::uint8_t {
+    none,
+    textPending,     // the "Tekst" dialog is open: the main window takes no command
+    noTextPending,   // OK or Otkazi with no text asked for
+    noSelection,     // no block is selected
+    staleBlock,      // the block a gesture began on is gone
+    entryDisabled,   // the block menu's entry is disabled for the selected block
+    endBlock,        // END takes no block command
+    noSuchKey,       // the key is no command
+    tooManyLines,    // more than six lines in the dialog (shown)
+    caseNotLast,     // "Case..of" after a block that is not its diagram's last (shown)
+    caseStillOpen,   // a new branch of a case that holds an unclosed structure
+    ifInEmptyBranch, // an if-then-else as the first block of an empty case branch
+    nothingToClose,  // no open structure of that kind holds the block
+    alreadyClosed,   // the structure has its end already
+    innerStillOpen,  // a structure opened inside is to be closed first
+    notBranchEnd,    // the join goes after the last block of a branch, the other one not empty
+    notLastBranch,   // "Kraj case" outside the last branch of its case
+    tooFewBranches,  // a case is closed with two branches at least
+    cannotDelete,    // START and the ends of structures go only with their structures
+    caseNeedsTwoBranches, // a branch of a two-branch case (shown)
+    noBranchEmpty,   // the "Ne" branch would be left empty (shown)
+    unfinishedCase,  // the branches of the case run to the end of the diagram
+    cancelled,       // a question or a file dialog was cancelled
+    notDraggable,    // only a diagram's first block carries its diagram
+    fileFailed,      // the file could not be read or written (shown)
+    damaged,         // the diagram is not well formed where the command would act
+};
+
+// What a command changed. Commands merge what their steps changed.
+struct Changes {
+    enum class Scope : std::uint8_t {
+        none,
+        selection, // the selected block or the "Da"/"Ne" mark, nothing else
+        diagram,   // blocks of one diagram (`diagram`), the selection with them
+        document,  // blocks of several diagrams, diagrams added or removed, a new document
+    };
+    Scope scope = Scope::none;
+    std::int64_t diagram = -1;
+    bool connectors = false; // the connector picture
+    bool caption = false;    // the document's name
+
+    static Changes selection() { return {Scope::selection, -1, false, false}; }
+    static Changes inDiagram(std::int64_t d) { return {Scope::diagram, d, true, false}; }
+    static Changes document() { return {Scope::document, -1, true, false}; }
+
+    bool any() const { return scope != Scope::none || connectors || caption; }
+    // Blocks may have been made, moved or removed.
+    bool blocks() const { return scope == Scope::diagram || scope == Scope::document; }
+
+    Changes &operator|=(const Changes &o)
+    {
+        if (o.scope == Scope::diagram && scope == Scope::diagram && o.diagram != diagram)
+            scope = Scope::document;
+        else if (o.scope > scope) {
+            scope = o.scope;
+            diagram = o.diagram;
+        }
+        if (scope != Scope::diagram)
+            diagram = -1;
+        connectors = connectors || o.connectors;
+        caption = caption || o.caption;
+        return *this;
+    }
+};
+
+struct CommandResult {
+    Changes changed;
+    Refusal refusal = Refusal::none;
+
+    static CommandResult refused(Refusal why) { return {{}, why}; }
+    bool done() const { return refusal == Refusal::none; }
+};
+
+} // namespace tok

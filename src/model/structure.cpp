@@ -1,0 +1,45 @@
+#include "model/structure.h"
+
+namespace tok {
+
+bool opensNoBranch(const TBlok &b)
+{
+    return b.nest && b.oblik != oblici::ctelo && b.nest->pos == 1 && !b.nest->yesBranch
+        && b.nest->parent;
+}
+
+bool opensNoBranchOf(const TBlok &b, const NestNode *condition)
+{
+    return opensNoBranch(b) && b.nest->parent == condition;
+}
+
+std::int64_t joinOf(const BlockList &list, std::int64_t cond)
+{
+    const TBlok *c = blockAt(list, cond);
+    if (!c || !c->nest)
+        return -1;
+    for (std::int64_t j = cond + 1; j < count(list); ++j) {
+        const TBlok *x = blockAt(list, j);
+        if (x && x->oblik == oblici::krajif && x->nest && x->nest->parent == c->nest->parent
+            && x->nest->yesBranch == c->nest->yesBranch)
+            return j;
+    }
+    return -1;
+}
+
+std::int64_t caseEndOf(const BlockList &list, std::int64_t selector)
+{
+    std::int64_t depth = 0;
+    for (std::int64_t j = std::max<std::int64_t>(selector, 0); j < count(list); ++j) {
+        const TBlok *x = blockAt(list, j);
+        if (!x)
+            continue;
+        if (x->oblik == oblici::cuslov)
+            ++depth;
+        else if (x->oblik == oblici::krajc && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+} // namespace tok
