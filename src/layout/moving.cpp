@@ -29,44 +29,43 @@ BlockList *diagramOf(Editor &editor, const TBlok &block)
 
 void moveBranch(Editor &editor)
 {
-    if (editor.koja_lista >= 0 && editor.koja_lista < static_cast<std::int64_t>(editor.diagrams.size())) {
-        editor.currentDiagram = &editor.diagram(editor.koja_lista);
-        BlockList &L = *editor.currentDiagram;
-        const TBlok *S = blockAt(L, editor.koje_mesto);
-        if (S && S->nest) {
-            const std::int64_t d = S->hy;
-            const NestNode *N = S->nest;
-            // The first block of S's no branch, or the join, back at depth
-            // d, ends the walk of the yes branch.
-            auto opensNoBranch = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
-            if (editor.daChecked) {
-                for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
-                    TBlok *F = blockAt(L, k);
-                    if (!F || opensNoBranch(*F) || F->hy <= d)
-                        break;
-                    editor.currentBlock = F;
-                    F->Left = F->Left + branchStep;
-                    if (F->hy == d + 1)
-                        F->pomak = F->pomak + branchStep;
-                }
-            } else {
-                std::int64_t k = editor.koje_mesto + 1;
-                for (; k < count(L); ++k) {
-                    const TBlok *F = blockAt(L, k);
-                    if (!F || F->hy <= d || opensNoBranch(*F))
-                        break;
-                }
+    BlockList *list = editor.selectedDiagram();
+    const TBlok *S = list ? blockAt(*list, editor.koje_mesto) : nullptr;
+    if (S && S->nest) {
+        editor.currentDiagram = list;
+        BlockList &L = *list;
+        const std::int64_t d = S->hy;
+        const NestNode *N = S->nest;
+        // The first block of S's no branch, or the join, back at depth d,
+        // ends the walk of the yes branch.
+        auto opensNo = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
+        if (editor.daChecked) {
+            for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
+                TBlok *F = blockAt(L, k);
+                if (!F || opensNo(*F) || F->hy <= d)
+                    break;
+                editor.currentBlock = F;
+                F->Left = F->Left + branchStep;
+                if (F->hy == d + 1)
+                    F->pomak = F->pomak + branchStep;
+            }
+        } else {
+            std::int64_t k = editor.koje_mesto + 1;
+            for (; k < count(L); ++k) {
                 const TBlok *F = blockAt(L, k);
-                if (F && opensNoBranch(*F)) {
-                    for (; k < count(L); ++k) {
-                        TBlok *G = blockAt(L, k);
-                        if (!G || nthParent(G->nest, G->hy - d) != N)
-                            break;
-                        editor.currentBlock = G;
-                        G->Left = G->Left - branchStep;
-                        if (G->hy == d + 1)
-                            G->pomak = G->pomak - branchStep;
-                    }
+                if (!F || F->hy <= d || opensNo(*F))
+                    break;
+            }
+            const TBlok *F = blockAt(L, k);
+            if (F && opensNo(*F)) {
+                for (; k < count(L); ++k) {
+                    TBlok *G = blockAt(L, k);
+                    if (!G || nthParent(G->nest, G->hy - d) != N)
+                        break;
+                    editor.currentBlock = G;
+                    G->Left = G->Left - branchStep;
+                    if (G->hy == d + 1)
+                        G->pomak = G->pomak - branchStep;
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "pascal/translator.h"
 
+#include "model/structure.h"
+
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -85,11 +87,7 @@ public:
 
     void block(const TBlok &b)
     {
-        // The first block of a "Ne" branch. A new case branch head also has
-        // pos 1 until the next layout, but it opens no else.
-        const NestNode *node = b.nest;
-        if (node && node->pos == 1 && !node->yesBranch && !isStartKind(b.oblik)
-            && b.oblik != oblici::ctelo) {
+        if (opensNoBranch(b)) {
             outdent();
             atIndent("end;");
             atIndent("else");

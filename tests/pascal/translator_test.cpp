@@ -1,5 +1,7 @@
 // The Pascal text of hand-built diagrams: each block carries exactly the
-// fields the translator reads, with the positions the editor gives them.
+// fields the translator reads, with the positions the editor gives them; the
+// first block of a branch hangs under the condition still open, as the
+// editor's nodes do.
 #include "pascal/translator.h"
 
 #include "support/fakeui.h"
@@ -34,13 +36,19 @@ struct Doc {
     Doc &diagram(const std::vector<B> &blocks)
     {
         auto list = std::make_unique<BlockList>();
+        std::vector<NestNode *> open;
         for (const B &b : blocks) {
             auto t = std::make_unique<TBlok>();
             t->oblik = b.kind;
             t->brred = static_cast<std::int64_t>(b.text.size());
             for (std::size_t i = 0; i < b.text.size() && i < 6; ++i)
                 t->lines[i] = b.text[i];
-            t->nest = editor.nodes.make(nullptr, b.pos, b.kind, b.yes);
+            NestNode *parent = b.pos == 1 && !isStartKind(b.kind) && !open.empty() ? open.back() : nullptr;
+            t->nest = editor.nodes.make(parent, b.pos, b.kind, b.yes);
+            if (b.kind == K::uslov)
+                open.push_back(t->nest);
+            else if (b.kind == K::krajif && !open.empty())
+                open.pop_back();
             t->chy = b.chy;
             list->push_back(std::move(t));
         }
