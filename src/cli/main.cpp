@@ -117,11 +117,10 @@ int runPas(const std::vector<std::string> &args)
     // case, so "a.tkv" and "A.tkv" would write the same ".pas".
     std::map<std::string, std::string> written;
     for (const std::string &file : files) {
-        CliUi ui;
-        ui.file = file;
-        Editor editor(ui);
-        std::string error;
-        if (!openDocument(editor, file, &error)) {
+        LoadedDocument doc(file);
+        Editor &editor = doc.editor;
+        const std::string &error = doc.error;
+        if (!doc.ok) {
             fileError(file, error);
             status = exitFailed;
             continue;
@@ -159,11 +158,10 @@ int runImage(const std::vector<std::string> &args)
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
         return usageError("image: " + args[1] + ": ime slike mora da se zavrsava sa .png, .svg ili .pdf");
 
-    CliUi ui;
-    ui.file = file;
-    Editor editor(ui);
-    std::string error;
-    if (!openDocument(editor, file, &error)) {
+    LoadedDocument doc(file);
+    Editor &editor = doc.editor;
+    const std::string &error = doc.error;
+    if (!doc.ok) {
         fileError(file, error);
         return exitFailed;
     }
@@ -185,11 +183,10 @@ int runCheck(const std::vector<std::string> &args)
         return usageError("check: nije navedena nijedna datoteka");
     int status = exitOk;
     for (const std::string &file : args) {
-        CliUi ui;
-        ui.file = file;
-        Editor editor(ui);
-        std::string error;
-        if (!openDocument(editor, file, &error)) {
+        LoadedDocument doc(file);
+        Editor &editor = doc.editor;
+        const std::string &error = doc.error;
+        if (!doc.ok) {
             std::printf("%s: ne otvara se: %s\n", file.c_str(), error.c_str());
             status = exitFailed;
             continue;
@@ -218,11 +215,10 @@ int runDump(const std::vector<std::string> &args)
     }
     if (files.size() != 1)
         return usageError("dump: treba tacno jedna datoteka");
-    CliUi ui;
-    ui.file = files[0];
-    Editor editor(ui);
-    std::string error;
-    if (!openDocument(editor, files[0], &error)) {
+    LoadedDocument doc(files[0]);
+    Editor &editor = doc.editor;
+    const std::string &error = doc.error;
+    if (!doc.ok) {
         fileError(files[0], error);
         return exitFailed;
     }

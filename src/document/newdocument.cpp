@@ -4,21 +4,14 @@ namespace tok {
 
 std::int64_t startBlockLeft(Editor &editor) { return editor.ui.clientWidth() / 2 - 70; }
 
-std::unique_ptr<TBlok> makeStartBlock(Editor &editor)
+std::unique_ptr<TBlok> makeFirstBlock(Editor &editor, oblici kind)
 {
-    std::unique_ptr<TBlok> start = editor.newBlock();
-    TBlok &b = *start;
-    b.oblik = oblici::krug;
-    b.Left = startBlockLeft(editor);
-    b.Top = 0;
-    b.Width = 100;
-    b.lines[0] = "START";
-    b.brred = 1;
-    updateBlockHeight(b);
+    std::unique_ptr<TBlok> first = editor.newBlock();
+    TBlok &b = *first;
+    b.oblik = kind;
     b.hasMenu = true;
     b.hy = 1;
     b.gde = -1;
-    b.prip = 0;
     b.endp = false;
     b.draggable = true;
     b.chy = 0;
@@ -26,6 +19,20 @@ std::unique_ptr<TBlok> makeStartBlock(Editor &editor)
     b.pomak = 0;
     b.editOnDoubleClick = true;
     b.selektovan = true;
+    return first;
+}
+
+std::unique_ptr<TBlok> makeStartBlock(Editor &editor)
+{
+    std::unique_ptr<TBlok> start = makeFirstBlock(editor, oblici::krug);
+    TBlok &b = *start;
+    b.Left = startBlockLeft(editor);
+    b.Top = 0;
+    b.Width = 100;
+    b.lines[0] = "START";
+    b.brred = 1;
+    b.prip = 0;
+    updateBlockHeight(b);
     return start;
 }
 

@@ -11,6 +11,11 @@ namespace tok {
 // toward zero, less 70.
 std::int64_t startBlockLeft(Editor &editor);
 
+// The first block of a new diagram of `kind` (START, a procedure or function
+// heading): at the top level, selected, carrying its diagram when dragged.
+// Its place, text, chain node and diagram are the caller's to give.
+std::unique_ptr<TBlok> makeFirstBlock(Editor &editor, oblici kind);
+
 // A START block as start-up makes it, in its start-up place, with no chain
 // node yet.
 std::unique_ptr<TBlok> makeStartBlock(Editor &editor);

@@ -44,6 +44,23 @@ Anchor anchor(Editor &editor)
     return a;
 }
 
+// Puts the end block `endKind` right after A, which stands at S, once
+// `follows` has moved each later block of the structure's body to the level
+// after it.
+template <class Follows>
+Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
+                 const std::vector<std::string> &lines, Follows follows)
+{
+    BlockList &L = *editor.currentDiagram;
+    openGap(editor, S + 1);
+    for (std::int64_t i = S + 2; i < count(L); ++i)
+        if (TBlok *x = blockAt(L, i))
+            follows(*x);
+    BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
+    setRequestText(request, lines);
+    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
+}
+
 } // namespace
 
 Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
@@ -76,17 +93,13 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     if (head->oblik != headKind)
         return Refusal::nothingToClose;
 
-    openGap(editor, S + 1);
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
-    for (std::int64_t i = S + 2; i < count(L); ++i) {
-        TBlok *x = blockAt(L, i);
-        if (x && x->gde == h)
-            x->gde = head->gde;
-    }
-    BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
-    setRequestText(request, lines);
-    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
+    const std::int64_t outer = head->gde;
+    return endAfter(editor, A, S, endKind, lines, [h, outer](TBlok &x) {
+        if (x.gde == h)
+            x.gde = outer;
+    });
 }
 
 Refusal closeCase(Editor &editor)
@@ -126,17 +139,14 @@ Refusal closeCase(Editor &editor)
             return Refusal::notLastBranch;
     }
 
-    openGap(editor, S + 1);
     // Blocks of the last branch after A now follow the case.
-    for (std::int64_t i = S + 2; i < count(L); ++i) {
-        TBlok *x = blockAt(L, i);
-        if (x && x->cgde == H) {
-            x->cgde = selector->cgde;
-            x->chy = selector->chy;
+    const std::int64_t outerCgde = selector->cgde, outerChy = selector->chy;
+    return endAfter(editor, A, S, oblici::krajc, {}, [H, outerCgde, outerChy](TBlok &x) {
+        if (x.cgde == H) {
+            x.cgde = outerCgde;
+            x.chy = outerChy;
         }
-    }
-    const BlockRecord request = makeInsertRequest(oblici::krajc, A.nest, A.centerX(), A.bottom(), A.hy);
-    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
+    });
 }
 
 Refusal closeIfThenElse(Editor &editor)

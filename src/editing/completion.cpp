@@ -5,8 +5,7 @@
 #include "editing/subdiagram.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
-
-#include <algorithm>
+#include "model/blocktext.h"
 
 namespace tok {
 namespace {
@@ -14,15 +13,8 @@ namespace {
 CommandResult storeEditedText(Editor &editor, TBlok &b, const std::vector<std::string> &lines)
 {
     editor.currentBlock = &b;
-    const auto n = std::min<std::size_t>(lines.size(), 6);
-    b.brred = static_cast<std::int64_t>(n);
     const std::int64_t centre = b.centerX();
-    std::int64_t widest = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        b.lines[i] = lines[i];
-        widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
-    }
-    b.Width = blockWidthFor(widest);
+    b.Width = setBlockText(b, lines, editor.ui);
     b.Left = centre - b.Width / 2;
     updateBlockHeight(b);
     for (auto &list : editor.diagrams) {

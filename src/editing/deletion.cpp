@@ -192,31 +192,34 @@ struct Deletion {
         procedureRemoved = true;
     }
 
+    // The structure headed by `a`, after its question; as the first block of
+    // a "Ne" branch it may not take that whole branch.
+    Refusal removeStructure(TBlok &a, const char *question, bool condition)
+    {
+        if (!asked(editor, question))
+            return Refusal::cancelled;
+        if (posOf(a) == 1) {
+            wasFirst = true;
+            if (opensNoBranch(a) && !noBranchGuard(editor, s, !condition))
+                return Refusal::noBranchEmpty;
+        }
+        remove(condition ? conditionRun(*list, s) : headRun(*list, s), a);
+        return Refusal::none;
+    }
+
     Refusal run()
     {
         TBlok &a = *blockAt(*list, s);
         const oblici k = a.oblik;
         if (k == oblici::uslov) {
-            if (!asked(editor, deleteConditionQuestion))
-                return Refusal::cancelled;
-            if (posOf(a) == 1) {
-                wasFirst = true;
-                if (opensNoBranch(a) && !noBranchGuard(editor, s, false))
-                    return Refusal::noBranchEmpty;
-            }
-            remove(conditionRun(*list, s), a);
+            if (Refusal why = removeStructure(a, deleteConditionQuestion, true); why != Refusal::none)
+                return why;
         } else if (isLoopHead(k) || k == oblici::cuslov) {
             const char *question = k == oblici::cuslov ? deleteCaseQuestion
                 : k == oblici::dauslov                ? deleteConditionQuestion
                                                       : deleteLoopQuestion;
-            if (!asked(editor, question))
-                return Refusal::cancelled;
-            if (posOf(a) == 1) {
-                wasFirst = true;
-                if (opensNoBranch(a) && !noBranchGuard(editor, s, true))
-                    return Refusal::noBranchEmpty;
-            }
-            remove(headRun(*list, s), a);
+            if (Refusal why = removeStructure(a, question, false); why != Refusal::none)
+                return why;
         } else if (k == oblici::ctelo) {
             relayoutNeeded = false;
             switch (countBranches(*list, s)) {

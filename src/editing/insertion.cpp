@@ -3,6 +3,7 @@
 #include "editing/texthandover.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
+#include "model/blocktext.h"
 #include "model/diagramstore.h"
 #include "model/structure.h"
 
@@ -293,15 +294,8 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     b.Top = f.top;
 
     // Measured in the font the block is born with, before it gets Arial.
-    std::int64_t widest = 0;
-    if (carriesText(kind)) {
-        b.brred = std::clamp<std::int64_t>(request.brred, 0, maxBlockLines);
-        for (std::int64_t i = 0; i < b.brred; ++i) {
-            b.lines[i] = request.lines[i];
-            widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
-        }
-    }
-    b.Width = blockWidthFor(widest);
+    const std::int64_t lines = carriesText(kind) ? std::clamp<std::int64_t>(request.brred, 0, maxBlockLines) : 0;
+    b.Width = setBlockText(b, {request.lines.begin(), request.lines.begin() + lines}, editor.ui);
 
     b.Left = f.centre - b.Width / 2;
     b.gde = f.gde;

@@ -1,9 +1,9 @@
 #include "editing/subdiagram.h"
 
+#include "document/newdocument.h"
 #include "editing/texthandover.h"
+#include "model/blocktext.h"
 #include "model/diagramstore.h"
-
-#include <algorithm>
 
 namespace tok {
 
@@ -16,32 +16,15 @@ CommandResult newHeading(Editor &editor, oblici kind)
 
 CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<std::string> &lines)
 {
-    std::unique_ptr<TBlok> heading = editor.newBlock();
+    std::unique_ptr<TBlok> heading = makeFirstBlock(editor, kind);
     TBlok &b = *heading;
     editor.currentBlock = &b;
-    b.editOnDoubleClick = true;
-    b.oblik = kind;
     b.Left = editor.clickX;
     b.Top = editor.clickY;
     b.nest = editor.nodes.make(nullptr, 1, kind, false);
-    const auto n = std::min<std::size_t>(lines.size(), 6);
-    b.brred = static_cast<std::int64_t>(n);
-    std::int64_t widest = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        b.lines[i] = lines[i];
-        widest = std::max<std::int64_t>(widest, editor.ui.textWidth(b.lines[i], b.font));
-    }
-    b.Width = blockWidthFor(widest);
+    // Measured in the interface font the heading keeps.
+    b.Width = setBlockText(b, lines, editor.ui);
     updateBlockHeight(b);
-    attachBlockMenu(b);
-    b.hy = 1;
-    b.gde = -1;
-    b.endp = false;
-    b.draggable = true;
-    b.chy = 0;
-    b.cgde = -1;
-    b.pomak = 0;
-    b.selektovan = true;
 
     editor.diagrams.push_back(std::make_unique<BlockList>());
     editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
