@@ -5,8 +5,8 @@
 #include "cli/dump.h"
 #include "cli/loading.h"
 
+#include "editing/apply.h"
 #include "gui/imageexport.h"
-#include "layout/placeblocks.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 
@@ -223,7 +223,7 @@ int runDump(const std::vector<std::string> &args)
         return exitFailed;
     }
     if (obnovi)
-        Sredi1Click(editor);
+        apply(editor, command::Relayout{});
     const std::string json = dumpJson(editor);
     std::fwrite(json.data(), 1, json.size(), stdout);
     std::fputc('\n', stdout);
