@@ -3,7 +3,6 @@
 #include "editing/closing.h"
 #include "editing/insertion.h"
 #include "editing/subdiagram.h"
-#include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "model/blocktext.h"
 
@@ -17,11 +16,7 @@ CommandResult storeEditedText(Editor &editor, TBlok &b, const std::vector<std::s
     b.Width = setBlockText(b, lines, editor.ui);
     b.Left = centre - b.Width / 2;
     updateBlockHeight(b);
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
-        placeBlocks(editor);
-        placeConnectors(editor, false, 0);
-    }
+    placeAllDiagrams(editor);
     return {Changes::document(), Refusal::none};
 }
 

@@ -1,14 +1,260 @@
 #include "layout/connectors.h"
 
+#include "layout/listindex.h"
 #include "model/structure.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 namespace tok {
 namespace {
 
-void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E)
+constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+
+// The kinds the scans of loop and case ends count, each in a slot of its own;
+// the four loop ends come first.
+constexpr int countedKinds = 10;
+int slotOf(oblici k)
+{
+    switch (k) {
+    case oblici::krajw: return 0;
+    case oblici::krajr: return 1;
+    case oblici::krajf: return 2;
+    case oblici::krajda: return 3;
+    case oblici::krajc: return 4;
+    case oblici::wpetlja: return 5;
+    case oblici::rpetlja: return 6;
+    case oblici::fpetlja: return 7;
+    case oblici::dauslov: return 8;
+    case oblici::cuslov: return 9;
+    default: return -1;
+    }
+}
+
+// What the backward scan of an end reads from a run of blocks, added up
+// relative to `depth`, the hy of the end whose scan walked the run: counts
+// by kind, extents, and what a case end's scan would make of the run. An
+// enclosing end's scan that meets the inner end takes the inner run's sum
+// instead of walking the run again, so that nested structures cost one walk
+// in all. Every block of a run lies at `depth` or deeper.
+struct RunSummary {
+    std::int64_t depth = 0;
+    std::int64_t first = 0; // the run is first .. (the end's index) - 1
+
+    using Counts = std::array<std::int32_t, countedKinds>;
+    Counts level{}, levelNo{}, deeper{}, deeperNo{}; // "No": in a "Ne" branch
+
+    // Extents by class of block: a loop end at `depth` (by slot 0..3), a case
+    // end or a selector at `depth`, and every other block. The scans widen
+    // by all but some classes.
+    static constexpr int caseEndClass = 4, selectorClass = 5, otherClass = 6, classes = 7;
+    std::array<std::int64_t, classes> minLeft, maxRight;
+    // A case end's right rail widens only by blocks met before the first
+    // block of a first branch (chy 1): all of them, and the others.
+    std::int64_t maxRightBeforeFirst = lowest, otherMaxRightBeforeFirst = lowest;
+    bool meetsFirstBranch = false;
+    // Case ends less selectors met at `depth`, and the lowest it stood at a
+    // selector (before taking it) or at a branch head.
+    std::int64_t balance = 0, lowestBalance = highest;
+
+    RunSummary(std::int64_t depth, std::int64_t first) : depth(depth), first(first)
+    {
+        minLeft.fill(highest);
+        maxRight.fill(lowest);
+    }
+
+    // The next block the scan meets.
+    void add(const TBlok &F)
+    {
+        const bool atDepth = F.hy == depth;
+        const int slot = slotOf(F.oblik);
+        int cls = otherClass;
+        if (slot >= 0) {
+            ++(atDepth ? level : deeper)[static_cast<std::size_t>(slot)];
+            if (F.nest && !F.nest->yesBranch)
+                ++(atDepth ? levelNo : deeperNo)[static_cast<std::size_t>(slot)];
+            if (atDepth && slot < 4)
+                cls = slot;
+            else if (atDepth && F.oblik == oblici::krajc)
+                cls = caseEndClass;
+            else if (atDepth && F.oblik == oblici::cuslov)
+                cls = selectorClass;
+        }
+        const auto c = static_cast<std::size_t>(cls);
+        minLeft[c] = std::min(minLeft[c], F.Left);
+        maxRight[c] = std::max(maxRight[c], F.right());
+        if (F.chy == 1)
+            meetsFirstBranch = true;
+        if (!meetsFirstBranch) {
+            maxRightBeforeFirst = std::max(maxRightBeforeFirst, F.right());
+            if (cls == otherClass)
+                otherMaxRightBeforeFirst = std::max(otherMaxRightBeforeFirst, F.right());
+        }
+        if (cls == caseEndClass) {
+            ++balance;
+        } else if (cls == selectorClass) {
+            lowestBalance = std::min(lowestBalance, balance);
+            --balance;
+        } else if (atDepth && F.oblik == oblici::ctelo) {
+            lowestBalance = std::min(lowestBalance, balance);
+        }
+    }
+
+    // The run of an inner end, which the scan meets next.
+    void merge(const RunSummary &s)
+    {
+        const bool same = s.depth == depth;
+        for (std::size_t k = 0; k < countedKinds; ++k) {
+            if (same) {
+                level[k] += s.level[k];
+                levelNo[k] += s.levelNo[k];
+                deeper[k] += s.deeper[k];
+                deeperNo[k] += s.deeperNo[k];
+            } else {
+                deeper[k] += s.level[k] + s.deeper[k];
+                deeperNo[k] += s.levelNo[k] + s.deeperNo[k];
+            }
+        }
+        if (same) {
+            for (std::size_t c = 0; c < classes; ++c) {
+                minLeft[c] = std::min(minLeft[c], s.minLeft[c]);
+                maxRight[c] = std::max(maxRight[c], s.maxRight[c]);
+            }
+        } else {
+            // Deeper than this run's depth, every block is of the other class.
+            minLeft[otherClass] = std::min(minLeft[otherClass], s.leftmost());
+            maxRight[otherClass] = std::max(maxRight[otherClass], s.rightmost());
+        }
+        if (!meetsFirstBranch) {
+            maxRightBeforeFirst = std::max(maxRightBeforeFirst, s.maxRightBeforeFirst);
+            otherMaxRightBeforeFirst = std::max(otherMaxRightBeforeFirst,
+                                                same ? s.otherMaxRightBeforeFirst : s.maxRightBeforeFirst);
+        }
+        meetsFirstBranch = meetsFirstBranch || s.meetsFirstBranch;
+        if (same) {
+            if (s.lowestBalance != highest)
+                lowestBalance = std::min(lowestBalance, balance + s.lowestBalance);
+            balance += s.balance;
+        }
+    }
+
+    std::int64_t leftmost() const { return *std::min_element(minLeft.begin(), minLeft.end()); }
+    std::int64_t rightmost() const { return *std::max_element(maxRight.begin(), maxRight.end()); }
+    // The extents of every block but the loop ends of `slot`'s kind at `depth`.
+    std::int64_t leftmostBut(int slot) const
+    {
+        std::int64_t v = highest;
+        for (int c = 0; c < classes; ++c)
+            if (c != slot)
+                v = std::min(v, minLeft[static_cast<std::size_t>(c)]);
+        return v;
+    }
+    std::int64_t rightmostBut(int slot) const
+    {
+        std::int64_t v = lowest;
+        for (int c = 0; c < classes; ++c)
+            if (c != slot)
+                v = std::max(v, maxRight[static_cast<std::size_t>(c)]);
+        return v;
+    }
+
+    std::int32_t at(oblici k) const { return level[static_cast<std::size_t>(slotOf(k))]; }
+    std::int32_t below(oblici k) const { return deeper[static_cast<std::size_t>(slotOf(k))]; }
+    std::int32_t belowNo(oblici k) const { return deeperNo[static_cast<std::size_t>(slotOf(k))]; }
+};
+
+// The indexes of one full pass over one diagram. The pass changes no block
+// but their refy, so what is noted before or during the walk stays right.
+struct FullPass {
+    ListIndex index;
+    // For a condition: the first later index whose block lies no deeper than
+    // it (or is missing), where its forward scan stops, and the first later
+    // block that opens its no branch.
+    std::vector<std::int64_t> stopAfter;
+    std::vector<std::int64_t> noBranchAfter;
+    // The blocks that open a no branch, in list order, and how many of them
+    // the walk has noted.
+    std::vector<std::int64_t> openers;
+    std::size_t noted = 0;
+    // The run each end's scan walked, where it found its head.
+    std::vector<std::int32_t> runOf;
+    std::vector<RunSummary> runs;
+
+    FullPass(Editor &editor, BlockList &L)
+        : index(editor, L, ListIndex::Owners::unneeded), stopAfter(L.size(), -1),
+          noBranchAfter(L.size(), -1), runOf(L.size(), -1)
+    {
+        const std::int64_t n = count(L);
+        const std::uint64_t pass = index.pass();
+        std::vector<std::int64_t> open; // indexes whose stop is not met yet, shallowest first
+        std::vector<std::int64_t> depth(L.size());
+        std::size_t ends = 0;
+        for (std::int64_t k = n - 1; k >= 0; --k) {
+            const TBlok *F = blockAt(L, k);
+            const auto at = static_cast<std::size_t>(k);
+            depth[at] = F ? F->hy : lowest;
+            while (!open.empty() && depth[static_cast<std::size_t>(open.back())] > depth[at])
+                open.pop_back();
+            if (!F || !F->nest) {
+                open.push_back(k);
+                continue;
+            }
+            if (F->oblik == oblici::uslov) {
+                stopAfter[at] = open.empty() ? n : open.back();
+                if (F->nest->marks.aheadPass == pass)
+                    noBranchAfter[at] = F->nest->marks.firstOpener;
+            }
+            open.push_back(k);
+            if (isLoopEnd(F->oblik) || F->oblik == oblici::krajc)
+                ++ends;
+            if (k >= 1 && opensNoBranch(*F)) {
+                NestNode::PassMarks &m = F->nest->parent->marks;
+                m.aheadPass = pass;
+                m.firstOpener = k;
+                openers.push_back(k);
+            }
+        }
+        std::reverse(openers.begin(), openers.end());
+        runs.reserve(ends);
+    }
+
+    // The walk is at index i: the openers before it are noted.
+    void walkTo(std::int64_t i)
+    {
+        while (noted < openers.size() && openers[noted] < i)
+            index.openerWalked(openers[noted++]);
+    }
+
+    const RunSummary *runAt(std::int64_t k) const
+    {
+        const std::int32_t r = runOf[static_cast<std::size_t>(k)];
+        return r < 0 ? nullptr : &runs[static_cast<std::size_t>(r)];
+    }
+};
+
+// The first block after the condition at i that opens its no branch, before
+// the scan meets a block back at the condition's depth; -1 when none.
+std::int64_t noBranchOf(const BlockList &L, std::int64_t i, const TBlok &E, const FullPass *pass)
+{
+    if (pass) {
+        const std::int64_t k = pass->noBranchAfter[static_cast<std::size_t>(i)];
+        return k >= 0 && k < pass->stopAfter[static_cast<std::size_t>(i)] ? k : -1;
+    }
+    for (std::int64_t k = i + 1; k < count(L); ++k) {
+        const TBlok *F = blockAt(L, k);
+        if (!F || F->hy <= E.hy)
+            break;
+        if (opensNoBranchOf(*F, E.nest))
+            return k;
+    }
+    return -1;
+}
+
+void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+                      const FullPass *pass)
 {
     const TBlok *B = blockAt(L, i + 1);
     if (!B || !B->nest)
@@ -19,15 +265,8 @@ void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i,
         xNo = xYes;
         // The no branch lies inside the structure: the scan ends at the join
         // (the first block back at the condition's depth).
-        for (std::int64_t k = i + 1; k < count(L); ++k) {
-            const TBlok *F = blockAt(L, k);
-            if (!F || F->hy <= E.hy)
-                break;
-            if (opensNoBranchOf(*F, E.nest)) {
-                xNo = F->centerX();
-                break;
-            }
-        }
+        if (const TBlok *F = blockAt(L, noBranchOf(L, i, E, pass)))
+            xNo = F->centerX();
     } else if (!B->nest->yesBranch && B->nest->parent == E.nest) {
         xNo = B->centerX();
         xYes = xNo;
@@ -43,21 +282,17 @@ void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i,
     placeSegment(editor, create, xNo, y0, 1, h);
 }
 
-void connectJoin(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E)
+void connectJoin(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+                 const FullPass *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P || !E.nest)
         return;
     const std::int64_t xNo = P->centerX();
     const std::int64_t yNo = P->bottom();
-    const TBlok *Y = nullptr;
-    for (std::int64_t k = i - 1; k >= 1; --k) {
-        const TBlok *F = blockAt(L, k);
-        if (F && opensNoBranch(*F) && nthParent(F->nest, 2) == E.nest->parent) {
-            Y = blockAt(L, k - 1);
-            break;
-        }
-    }
+    const std::int64_t k = pass ? pass->index.noBranchOpener(i - 1, E.nest->parent)
+                                : firstNoBranchBlock(L, i - 1, E.nest->parent);
+    const TBlok *Y = k >= 1 ? blockAt(L, k - 1) : nullptr;
     if (!Y)
         return; // no no branch (malformed): the join gets no lines
     const std::int64_t xYes = Y->centerX();
@@ -98,24 +333,41 @@ bool inSameLevelSet(oblici end, oblici k)
     }
 }
 
-// The deeper rule: heads inside an if-then-else of the body.
-bool matchesDeeperRule(oblici end, const TBlok &F)
+// The deeper rule: heads inside an if-then-else of the body, counted.
+std::int64_t deeperHeads(oblici end, const RunSummary &r)
 {
-    const oblici k = F.oblik;
-    const bool noBranch = F.nest && !F.nest->yesBranch;
     switch (end) {
     case oblici::krajr:
-        return k == oblici::rpetlja
-            || ((k == oblici::wpetlja || k == oblici::fpetlja || k == oblici::cuslov) && noBranch);
+        return r.below(oblici::rpetlja) + r.belowNo(oblici::wpetlja) + r.belowNo(oblici::fpetlja)
+            + r.belowNo(oblici::cuslov);
     case oblici::krajf:
-        return k == oblici::fpetlja
-            || ((k == oblici::wpetlja || k == oblici::rpetlja || k == oblici::cuslov) && noBranch);
+        return r.below(oblici::fpetlja) + r.belowNo(oblici::wpetlja) + r.belowNo(oblici::rpetlja)
+            + r.belowNo(oblici::cuslov);
     default: // krajw, krajda
-        return isLoopHead(k) || k == oblici::cuslov;
+        return r.below(oblici::wpetlja) + r.below(oblici::rpetlja) + r.below(oblici::fpetlja)
+            + r.below(oblici::dauslov) + r.below(oblici::cuslov);
     }
 }
 
-void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E)
+constexpr oblici countedKind[countedKinds] = {
+    oblici::krajw, oblici::krajr, oblici::krajf, oblici::krajda, oblici::krajc,
+    oblici::wpetlja, oblici::rpetlja, oblici::fpetlja, oblici::dauslov, oblici::cuslov,
+};
+
+// Loop heads and selectors: each one met deeper than a case end widens its rails.
+std::int64_t headsAndSelectors(const RunSummary::Counts &c)
+{
+    std::int64_t n = 0;
+    for (oblici k : {oblici::wpetlja, oblici::rpetlja, oblici::fpetlja, oblici::dauslov, oblici::cuslov})
+        n += c[static_cast<std::size_t>(slotOf(k))];
+    return n;
+}
+
+// The scan back from a loop or if-then end to its head, which finds how far
+// out the rails lie: the body is added up block by block, or run by run where
+// a nested end's scan has already added up its own.
+void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+                    FullPass *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P)
@@ -127,48 +379,54 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     if (!H)
         return;
 
-    std::int64_t cnt = 0, pending = 0, extra = 0;
-    std::int64_t minLeft = E.Left, maxRight = E.right();
-    auto widen = [&](const TBlok &F) {
-        if (rule.leftRail)
-            minLeft = std::min(minLeft, F.Left);
-        if (rule.rightRail)
-            maxRight = std::max(maxRight, F.right());
-    };
+    // Added up where the pass keeps it; dropped again if the head is not met.
+    RunSummary own(E.hy, g);
+    RunSummary &body = pass ? pass->runs.emplace_back(E.hy, g) : own;
     bool found = false;
-    std::int64_t headY = 0;
-    for (std::int64_t k = i - 1; k >= 1; --k) {
+    for (std::int64_t k = i - 1; k >= 1;) {
         const TBlok *F = blockAt(L, k);
-        if (!F)
+        if (!F) {
+            --k;
             continue;
+        }
         if (F->hy < E.hy)
             break;
-        if (F->hy == E.hy) {
-            if (F->oblik == E.oblik) {
-                ++cnt;
-                ++pending;
-            } else if (inSameLevelSet(E.oblik, F->oblik)) {
-                ++cnt;
-                widen(*F);
-            } else if (F->oblik == rule.head) {
-                widen(*F);
-                if (pending < 1 && k == g) {
-                    headY = E.oblik == oblici::krajr ? F->bottom() : F->middleY();
-                    found = true;
-                    break;
-                }
-                --pending;
-            } else {
-                widen(*F);
-            }
-        } else {
-            if (matchesDeeperRule(E.oblik, *F))
-                extra += 10;
-            widen(*F);
+        if (k == g) {
+            // The head is this end's own when every end of its kind met on
+            // the way has met its own head.
+            found = F->hy == E.hy && F->oblik == rule.head && body.at(E.oblik) - body.at(rule.head) < 1;
+            body.add(*F);
+            break;
         }
+        body.add(*F);
+        const RunSummary *inner = pass ? pass->runAt(k) : nullptr;
+        if (inner && inner->first > g) {
+            body.merge(*inner);
+            k = inner->first - 1;
+        } else {
+            --k;
+        }
+    }
+    if (pass) {
+        if (found)
+            pass->runOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(pass->runs.size() - 1);
+        else
+            pass->runs.pop_back();
     }
     if (!found)
         return; // the head was not met (malformed): no rails
+
+    // Ends of its own kind and the same-level set, met at its depth, each
+    // push the rails 10 pixels out; so do the heads of the deeper rule.
+    std::int64_t cnt = body.at(E.oblik);
+    for (oblici k : countedKind)
+        if (inSameLevelSet(E.oblik, k))
+            cnt += body.at(k);
+    const std::int64_t extra = 10 * deeperHeads(E.oblik, body);
+    const int slot = slotOf(E.oblik);
+    const std::int64_t minLeft = rule.leftRail ? std::min(E.Left, body.leftmostBut(slot)) : E.Left;
+    const std::int64_t maxRight = rule.rightRail ? std::max(E.right(), body.rightmostBut(slot)) : E.right();
+    const std::int64_t headY = E.oblik == oblici::krajr ? H->bottom() : H->middleY();
 
     const std::int64_t leftRail = minLeft - 10 * cnt - extra;
     const std::int64_t rightRail = maxRight + 10 * cnt + extra;
@@ -201,7 +459,8 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     }
 }
 
-void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E)
+void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+                    FullPass *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P)
@@ -219,12 +478,16 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     };
     bool found = false;
     std::int64_t headY = 0;
+    RunSummary own(E.hy, 0);
+    RunSummary &run = pass ? pass->runs.emplace_back(E.hy, 0) : own;
     // A cgde before the list (malformed) is read as the first block.
     const std::int64_t low = std::max<std::int64_t>(P->cgde, 0);
-    for (std::int64_t k = i - 1; k >= low; --k) {
+    for (std::int64_t k = i - 1; k >= low;) {
         const TBlok *F = blockAt(L, k);
-        if (!F)
+        if (!F) {
+            --k;
             continue;
+        }
         if (F->chy == 1)
             first = false;
         if (F->hy < E.hy)
@@ -251,8 +514,11 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
                 widen(*F);
                 break;
             }
-            if (found)
+            if (found) {
+                run.add(*F);
+                run.first = k;
                 break;
+            }
         } else {
             if (isLoopHead(F->oblik) || F->oblik == oblici::cuslov)
                 extra += 10;
@@ -265,6 +531,38 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
             if (n <= maxCaseBranches)
                 branchTops[static_cast<std::size_t>(n)] = F->Top;
         }
+        run.add(*F);
+        // A nested structure's run, added up by its own end, is taken whole
+        // when it holds neither this case's selector nor a head of its branches.
+        const RunSummary *inner = pass ? pass->runAt(k) : nullptr;
+        const bool level = inner && inner->depth == E.hy;
+        if (inner && inner->first >= low
+            && (!level || inner->lowestBalance == highest || pending + inner->lowestBalance > 0)) {
+            if (level) {
+                cnt += inner->at(oblici::krajc) + inner->at(oblici::krajr) + inner->at(oblici::krajf)
+                    + inner->at(oblici::krajda) + inner->at(oblici::krajw);
+                pending += inner->balance;
+                extra += 10 * headsAndSelectors(inner->deeper);
+            } else {
+                extra += 10 * (headsAndSelectors(inner->level) + headsAndSelectors(inner->deeper));
+            }
+            if (n > 0)
+                minLeft = std::min(minLeft, level ? inner->minLeft[RunSummary::otherClass] : inner->leftmost());
+            if (first)
+                maxRight = std::max(maxRight, level ? inner->otherMaxRightBeforeFirst : inner->maxRightBeforeFirst);
+            if (inner->meetsFirstBranch)
+                first = false;
+            run.merge(*inner);
+            k = inner->first - 1;
+        } else {
+            --k;
+        }
+    }
+    if (pass) {
+        if (found)
+            pass->runOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(pass->runs.size() - 1);
+        else
+            pass->runs.pop_back();
     }
     n = std::min<std::int64_t>(n, maxCaseBranches);
     const TBlok *S = blockAt(L, P->cgde);
@@ -291,6 +589,28 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     placeSegment(editor, create, E.right(), eb - 1, rightRail - E.right(), 1);
 }
 
+void connect(Editor &editor, bool create, std::int64_t index, FullPass *pass)
+{
+    if (!editor.currentDiagram)
+        return;
+    BlockList &L = *editor.currentDiagram;
+    TBlok *E = blockAt(L, index);
+    if (!E)
+        return;
+    editor.currentBlock = E;
+    switch (E->oblik) {
+    case oblici::uslov: connectCondition(editor, create, L, index, *E, pass); break;
+    case oblici::krajif: connectJoin(editor, create, L, index, *E, pass); break;
+    case oblici::krajw:
+    case oblici::krajr:
+    case oblici::krajf:
+    case oblici::krajda: connectLoopEnd(editor, create, L, index, *E, pass); break;
+    case oblici::krajc: connectCaseEnd(editor, create, L, index, *E, pass); break;
+    default: break;
+    }
+    E->refy = E->bottom();
+}
+
 } // namespace
 
 void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t top,
@@ -307,24 +627,7 @@ void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t t
 
 void connectBlock(Editor &editor, bool create, std::int64_t index)
 {
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
-    TBlok *E = blockAt(L, index);
-    if (!E)
-        return;
-    editor.currentBlock = E;
-    switch (E->oblik) {
-    case oblici::uslov: connectCondition(editor, create, L, index, *E); break;
-    case oblici::krajif: connectJoin(editor, create, L, index, *E); break;
-    case oblici::krajw:
-    case oblici::krajr:
-    case oblici::krajf:
-    case oblici::krajda: connectLoopEnd(editor, create, L, index, *E); break;
-    case oblici::krajc: connectCaseEnd(editor, create, L, index, *E); break;
-    default: break;
-    }
-    E->refy = E->bottom();
+    connect(editor, create, index, nullptr);
 }
 
 void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
@@ -354,8 +657,11 @@ void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
     }
     for (auto &list : editor.diagrams) {
         editor.currentDiagram = list.get();
-        for (std::int64_t i = 1; i < count(*list); ++i)
-            connectBlock(editor, false, i);
+        FullPass pass(editor, *list);
+        for (std::int64_t i = 1; i < count(*list); ++i) {
+            pass.walkTo(i);
+            connect(editor, false, i, &pass);
+        }
     }
     const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
     if (editor.connectors.size() > used)

@@ -12,7 +12,11 @@ void placeBlocks(Editor &editor);
 std::int64_t subtreeEnd(Editor &editor, const NestNode *node, std::int64_t baseDepth,
                         std::int64_t start);
 
-// "Obnovi" (F1): every diagram in order, each followed by a full connector pass.
+// Every diagram in order, then the connectors of all: what a full connector
+// pass after each diagram's placement leaves.
+void placeAllDiagrams(Editor &editor);
+
+// "Obnovi" (F1): placeAllDiagrams.
 void Sredi1Click(Editor &editor);
 
 } // namespace tok

@@ -62,6 +62,8 @@ public:
     std::int64_t segmentCounter = 0;
 
     NodePool nodes;
+    // Numbers the layout passes, whose marks on the nodes tell them apart.
+    std::uint64_t layoutPasses = 0;
     // The "Da"/"Ne" check marks of the block menu: the branch an insertion
     // after an if-then-else condition goes into. "Ne" is marked when "Da" is not.
     bool daChecked = true;

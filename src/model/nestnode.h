@@ -14,6 +14,21 @@ struct NestNode {
     NestNode *parent = nullptr;
     oblici kind = oblici::prav;
     bool yesBranch = false;
+
+    // What a layout pass notes about the node while it walks the node's list
+    // (layout/listindex.h), so that the rules' searches take constant time.
+    // Each mark holds the number of the pass that wrote it and means nothing
+    // to any other pass; nothing outside a pass reads them.
+    struct PassMarks {
+        std::uint64_t ownerPass = 0;
+        std::int64_t owner = -1;   // index of the block that holds the node
+        bool shared = false;       // more than one block of the list holds it
+        std::uint64_t openerPass = 0;
+        std::int64_t lastOpener = -1; // latest no-branch opener two steps below the node
+        std::uint64_t conditionPass = 0; // the node is the condition of a noted opener
+        std::uint64_t aheadPass = 0;
+        std::int64_t firstOpener = -1; // first no-branch opener of the node after a point
+    } marks;
 };
 
 // Follows `parent` n times; n <= 0 gives `node`. A chain that ends early

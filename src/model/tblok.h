@@ -59,6 +59,8 @@ struct TBlok {
     // Lines that are in use, clamped to the six slots.
     int lineCount() const { return brred < 0 ? 0 : brred > 6 ? 6 : static_cast<int>(brred); }
 
+    bool operator==(const TBlok &) const = default;
+
     std::int64_t bottom() const { return Top + Height; }
     std::int64_t right() const { return Left + Width; }
     std::int64_t centerX() const { return Left + Width / 2; }

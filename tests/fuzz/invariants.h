@@ -1,11 +1,14 @@
 #pragma once
 // The store's invariants, checked after commands by the fuzz target and the
 // random editing test. Each check returns what broke, or "" when nothing did.
+#include "fuzz/referencelayout.h"
 #include "layout/connectors.h"
+#include "layout/placeblocks.h"
 #include "model/editor.h"
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace tok::fuzz {
@@ -93,6 +96,106 @@ inline std::string poolFault(Editor &e)
     for (auto &l : e.diagrams)
         for (auto &b : *l)
             b->refy = refy[k++];
+    return why;
+}
+
+// Everything a layout pass may write, to compare two passes and to put the
+// editor back as it was.
+struct LayoutState {
+    std::vector<std::vector<TBlok>> blocks;
+    std::vector<std::pair<NestNode *, NestNode>> nodes; // every node a block reaches
+    std::vector<Segment> connectors;
+    std::int64_t segmentCounter = 0;
+    const BlockList *currentDiagram = nullptr;
+    const TBlok *currentBlock = nullptr;
+
+    explicit LayoutState(const Editor &e)
+        : connectors(e.connectors), segmentCounter(e.segmentCounter), currentDiagram(e.currentDiagram),
+          currentBlock(e.currentBlock)
+    {
+        std::unordered_set<const NestNode *> seen;
+        for (const auto &l : e.diagrams) {
+            blocks.emplace_back();
+            for (const auto &b : *l) {
+                blocks.back().push_back(*b);
+                for (NestNode *n = b->nest; n && seen.insert(n).second; n = n->parent)
+                    nodes.emplace_back(n, *n);
+            }
+        }
+    }
+
+    void restore(Editor &e) const
+    {
+        for (std::size_t d = 0; d < blocks.size(); ++d)
+            for (std::size_t i = 0; i < blocks[d].size(); ++i)
+                *(*e.diagrams[d])[i] = blocks[d][i];
+        for (const auto &[node, value] : nodes)
+            *node = value;
+        e.connectors = connectors;
+        e.segmentCounter = segmentCounter;
+        e.currentDiagram = const_cast<BlockList *>(currentDiagram);
+        e.currentBlock = const_cast<TBlok *>(currentBlock);
+    }
+
+    // What differs from `o`, or "".
+    std::string difference(const LayoutState &o) const
+    {
+        for (std::size_t d = 0; d < blocks.size(); ++d)
+            for (std::size_t i = 0; i < blocks[d].size(); ++i)
+                if (!(blocks[d][i] == o.blocks[d][i]))
+                    return "block " + std::to_string(d) + "." + std::to_string(i);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const NestNode &a = nodes[k].second, &b = o.nodes[k].second;
+            if (a.pos != b.pos || a.parent != b.parent || a.kind != b.kind || a.yesBranch != b.yesBranch)
+                return "the chain node of a block";
+        }
+        if (connectors != o.connectors)
+            return "the connectors (" + std::to_string(connectors.size()) + " and "
+                + std::to_string(o.connectors.size()) + " segments)";
+        if (segmentCounter != o.segmentCounter || currentDiagram != o.currentDiagram
+            || currentBlock != o.currentBlock)
+            return "the pass's cursors";
+        return "";
+    }
+};
+
+// The editor's layout and connector passes give exactly what the plain scans
+// of their rules give (fuzz/referencelayout.h): "Obnovi" on the document as
+// it stands, and the incremental pass on each diagram's last block and on
+// the selected one. The editor is left as it was.
+inline std::string layoutFault(Editor &e)
+{
+    const LayoutState before(e);
+    auto compare = [&](const char *what, const auto &fast, const auto &plain) -> std::string {
+        fast();
+        const LayoutState a(e);
+        before.restore(e);
+        plain();
+        const LayoutState b(e);
+        before.restore(e);
+        const std::string why = a.difference(b);
+        return why.empty() ? "" : std::string(what) + ": the indexed pass and the plain scans differ in " + why;
+    };
+    std::string why = compare(
+        "Obnovi", [&] { placeAllDiagrams(e); },
+        [&] {
+            for (auto &l : e.diagrams) {
+                e.currentDiagram = l.get();
+                reference::placeBlocks(e);
+                reference::placeConnectors(e, false, 0);
+            }
+        });
+    for (std::size_t d = 0; d < e.diagrams.size() && why.empty(); ++d) {
+        BlockList *list = e.diagrams[d].get();
+        for (const std::int64_t index : {count(*list) - 1, e.koje_mesto}) {
+            if (why.empty() && index >= 0 && index < count(*list)) {
+                why = compare(
+                    "the incremental pass",
+                    [&] { e.currentDiagram = list; placeConnectors(e, true, index); },
+                    [&] { e.currentDiagram = list; reference::placeConnectors(e, true, index); });
+            }
+        }
+    }
     return why;
 }
 

@@ -27,7 +27,9 @@ void fail(const std::string &what)
 std::string faults(tok::Editor &e)
 {
     std::string why = tok::fuzz::storeFault(e, false);
-    return why.empty() ? tok::fuzz::poolFault(e) : why;
+    if (why.empty())
+        why = tok::fuzz::poolFault(e);
+    return why.empty() ? tok::fuzz::layoutFault(e) : why;
 }
 
 } // namespace

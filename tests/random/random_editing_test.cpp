@@ -406,7 +406,9 @@ private:
         if (!workFault_.empty())
             return workFault_;
         std::string why = fuzz::storeFault(ed(), handOver_);
-        return why.empty() ? fuzz::poolFault(ed()) : why;
+        if (why.empty())
+            why = fuzz::poolFault(ed());
+        return why.empty() ? fuzz::layoutFault(ed()) : why;
     }
 
     std::string checkAfterSequence()

@@ -1,0 +1,110 @@
+#include "layout/listindex.h"
+
+#include "model/structure.h"
+
+#include <algorithm>
+
+namespace tok {
+namespace {
+
+// findOpener's own scan, on `list`.
+std::int64_t scanOpener(const BlockList &list, std::int64_t index, const NestNode *target)
+{
+    for (std::int64_t k = std::min(index, count(list)) - 1; k >= 0; --k) {
+        const TBlok *x = blockAt(list, k);
+        if (x && x->nest == target)
+            return k;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::int64_t firstNoBranchBlock(const BlockList &list, std::int64_t from, const NestNode *joinParent)
+{
+    for (std::int64_t k = std::min(from, count(list) - 1); k >= 1; --k) {
+        const TBlok *F = blockAt(list, k);
+        if (F && opensNoBranch(*F) && nthParent(F->nest, 2) == joinParent)
+            return k;
+    }
+    return -1;
+}
+
+ListIndex::ListIndex(Editor &editor, BlockList &list, Owners owners)
+    : list_(list), pass_(++editor.layoutPasses)
+{
+    if (owners == Owners::unneeded)
+        return;
+    for (std::int64_t i = 0; i < count(list); ++i) {
+        TBlok *b = blockAt(list, i);
+        if (!b || !b->nest)
+            continue;
+        NestNode::PassMarks &m = b->nest->marks;
+        if (m.ownerPass == pass_) {
+            m.shared = true;
+            unique_ = false;
+        } else {
+            m.ownerPass = pass_;
+            m.owner = i;
+            m.shared = false;
+        }
+    }
+}
+
+std::int64_t ListIndex::opener(std::int64_t index, const TBlok &block) const
+{
+    const NestNode *target = block.nest ? block.nest->parent : nullptr;
+    if (!target)
+        return -1;
+    const NestNode::PassMarks &m = target->marks;
+    if (m.ownerPass != pass_)
+        return -1; // no block of this list holds it
+    if (m.shared)
+        return scanOpener(list_, index, target);
+    return m.owner < std::min(index, count(list_)) ? m.owner : -1;
+}
+
+void ListIndex::walked(std::int64_t k)
+{
+    // A shared node could change under a block already noted.
+    if (!unique_ || !openersNoted_ || k < 1)
+        return;
+    const TBlok *F = blockAt(list_, k);
+    if (F && opensNoBranch(*F))
+        openerWalked(k);
+}
+
+void ListIndex::openerWalked(std::int64_t k)
+{
+    if (!unique_ || !openersNoted_ || k < 1)
+        return;
+    NestNode *condition = blockAt(list_, k)->nest->parent;
+    condition->marks.conditionPass = pass_;
+    if (NestNode *key = condition->parent) {
+        key->marks.openerPass = pass_;
+        key->marks.lastOpener = k;
+    } else {
+        lastTopLevelOpener_ = k;
+    }
+}
+
+std::int64_t ListIndex::noBranchOpener(std::int64_t from, const NestNode *joinParent) const
+{
+    if (!unique_ || !openersNoted_)
+        return firstNoBranchBlock(list_, from, joinParent);
+    const std::int64_t k = !joinParent ? lastTopLevelOpener_
+        : joinParent->marks.openerPass == pass_ ? joinParent->marks.lastOpener
+                                                 : -1;
+    // Only openers up to `from` have been walked, unless a caller walked ahead.
+    if (k > std::min(from, count(list_) - 1))
+        return firstNoBranchBlock(list_, from, joinParent);
+    return k;
+}
+
+void ListIndex::reparenting(const NestNode &node)
+{
+    if (node.marks.conditionPass == pass_)
+        openersNoted_ = false;
+}
+
+} // namespace tok
