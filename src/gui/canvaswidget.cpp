@@ -31,10 +31,10 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
 
 void CanvasWidget::sceneChanged(const Changes &changes)
 {
-    if (changes.blocks())
-        stacking_ = blockStacking(editor_);
-    if (changes.blocks() || changes.connectors)
+    if (changes.blocks() || changes.connectors) {
+        scene_.rebuild(editor_);
         updateExtent();
+    }
     if (changes.scope != Changes::Scope::none || changes.connectors)
         update();
 }
@@ -43,24 +43,14 @@ CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 {
     Hit hit;
     // The topmost block containing the point wins.
-    for (auto b = stacking_.rbegin(); b != stacking_.rend(); ++b) {
-        if (blockRect(**b).contains(p)) {
-            hit.block = *b;
-            return hit;
-        }
-    }
-    for (const Segment &s : editor_.connectors) {
-        if (segmentRect(s).contains(p)) {
-            hit.segment = true;
-            return hit;
-        }
-    }
+    hit.block = scene_.blockAt(p.x(), p.y());
+    hit.segment = !hit.block && scene_.segmentAt(p.x(), p.y());
     return hit;
 }
 
 void CanvasWidget::updateExtent()
 {
-    const QRect bounds = sceneBounds(editor_);
+    const QRect bounds = toQRect(scene_.bounds());
     int w = 0, h = 0;
     if (!bounds.isEmpty()) {
         w = std::max(0, bounds.right() + 1 + scrollMargin);
@@ -84,7 +74,8 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
-    paintScene(editor_, painter, clip, true, stacking_);
+    paintScene(scene_, painter, DocRect::of(clip.x(), clip.y(), clip.width(), clip.height()), 0, 0,
+               PaintOptions{true});
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)

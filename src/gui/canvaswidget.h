@@ -2,6 +2,7 @@
 // The main window's client area: paints the scene from the model and works
 // out what a mouse press hit. It never edits the model itself: each gesture
 // becomes a command for the core, or a request to the main window.
+#include "gui/sceneindex.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
 
@@ -33,12 +34,12 @@ public:
     // and never less than the visible area.
     void updateExtent();
 
-    // A command changed the model: the stacking order and the extent follow
-    // the blocks, then what changed is repainted.
+    // A command changed the model: the scene's index and extent follow the
+    // blocks and segments, then what changed is repainted.
     void sceneChanged(const Changes &changes);
 
-    // Every block, bottom to top, as the last change left them.
-    const std::vector<const TBlok *> &stacking() const { return stacking_; }
+    // Where every block and segment lies, as the last change left them.
+    const SceneIndex &scene() const { return scene_; }
 
     // The first block being dragged, or nullptr.
     const TBlok *draggedBlock() const { return dragged_ ? editor_.block(dragged_) : nullptr; }
@@ -68,7 +69,7 @@ private:
 
     Editor &editor_;
     QScrollArea &scrollArea_;
-    std::vector<const TBlok *> stacking_;
+    SceneIndex scene_;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.

@@ -42,15 +42,15 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return !err;
 }
 
-void paintArea(const Editor &editor, QPainter &painter, const QRect &area, const std::vector<const TBlok *> &stacking)
+void paintArea(const SceneIndex &scene, QPainter &painter, const QRect &area)
 {
     painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
-    painter.translate(-area.topLeft());
-    paintScene(editor, painter, area, false, stacking);
+    paintScene(scene, painter, DocRect::of(area.x(), area.y(), area.width(), area.height()), area.x(),
+               area.y(), PaintOptions{});
 }
 
 // Empty when the picture is too large to be held in memory.
-QByteArray png(const Editor &editor, const QRect &area, int scale, const std::vector<const TBlok *> &stacking)
+QByteArray png(const Editor &editor, const QRect &area, int scale, const SceneIndex &scene)
 {
     QImage image(area.size() * scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -61,7 +61,7 @@ QByteArray png(const Editor &editor, const QRect &area, int scale, const std::ve
     image.setDotsPerMeterY(dpm);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintArea(editor, painter, area, stacking);
+    paintArea(scene, painter, area);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -70,7 +70,7 @@ QByteArray png(const Editor &editor, const QRect &area, int scale, const std::ve
     return bytes;
 }
 
-QByteArray svg(const Editor &editor, const QRect &area, const std::vector<const TBlok *> &stacking)
+QByteArray svg(const Editor &editor, const QRect &area, const SceneIndex &scene)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -82,12 +82,12 @@ QByteArray svg(const Editor &editor, const QRect &area, const std::vector<const 
     generator.setResolution(screenDpi);
     generator.setTitle(QString::fromStdString(editor.documentName()));
     QPainter painter(&generator);
-    paintArea(editor, painter, area, stacking);
+    paintArea(scene, painter, area);
     painter.end();
     return bytes;
 }
 
-QByteArray pdf(const Editor &editor, const QRect &area, const std::vector<const TBlok *> &stacking)
+QByteArray pdf(const Editor &editor, const QRect &area, const SceneIndex &scene)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -101,7 +101,7 @@ QByteArray pdf(const Editor &editor, const QRect &area, const std::vector<const 
                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
-    paintArea(editor, painter, area, stacking);
+    paintArea(scene, painter, area);
     painter.end();
     return bytes;
 }
@@ -110,7 +110,7 @@ QByteArray pdf(const Editor &editor, const QRect &area, const std::vector<const 
 
 QRect exportArea(const Editor &editor)
 {
-    QRect bounds = sceneBounds(editor);
+    QRect bounds = toQRect(sceneBounds(editor));
     if (bounds.isEmpty())
         bounds = QRect(0, 0, 1, 1);
     return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
@@ -124,10 +124,9 @@ QString doubleSizePath(const QString &pngPath)
     return stem + QStringLiteral("@2x.") + suffix;
 }
 
-bool exportImage(const Editor &editor, const QString &path, QString *error,
-                 const std::vector<const TBlok *> *given)
+bool exportImage(const Editor &editor, const QString &path, QString *error)
 {
-    const std::vector<const TBlok *> stacking = given ? *given : blockStacking(editor);
+    const SceneIndex scene(editor);
     const QString ext = QFileInfo(path).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf")) {
         if (error)
@@ -136,8 +135,8 @@ bool exportImage(const Editor &editor, const QString &path, QString *error,
     }
     const QRect area = exportArea(editor);
     if (ext == QLatin1String("png")) {
-        const QByteArray normal = png(editor, area, 1, stacking);
-        const QByteArray doubled = png(editor, area, 2, stacking);
+        const QByteArray normal = png(editor, area, 1, scene);
+        const QByteArray doubled = png(editor, area, 2, scene);
         if (normal.isEmpty() || doubled.isEmpty()) {
             if (error)
                 *error = path + QStringLiteral(": slika je prevelika (%1 x %2 piksela)")
@@ -148,11 +147,11 @@ bool exportImage(const Editor &editor, const QString &path, QString *error,
         return writeBytes(path, normal, error) && writeBytes(doubleSizePath(path), doubled, error);
     }
     if (ext == QLatin1String("svg"))
-        return writeBytes(path, svg(editor, area, stacking), error);
-    return writeBytes(path, pdf(editor, area, stacking), error);
+        return writeBytes(path, svg(editor, area, scene), error);
+    return writeBytes(path, pdf(editor, area, scene), error);
 }
 
-bool exportImageDialog(const Editor &editor, QWidget *parent, const std::vector<const TBlok *> *stacking)
+bool exportImageDialog(const Editor &editor, QWidget *parent)
 {
     QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -174,7 +173,7 @@ bool exportImageDialog(const Editor &editor, QWidget *parent, const std::vector<
         file += QLatin1Char('.') + QLatin1String(suffixes[i]);
     }
     QString error;
-    if (!exportImage(editor, file, &error, stacking)) {
+    if (!exportImage(editor, file, &error)) {
         QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
         return false;
     }

@@ -22,17 +22,13 @@ QRect exportArea(const Editor &editor);
 // .svg, .pdf, any case). A PNG also gets a twice-as-large copy beside it,
 // named with "@2x" before the extension and marked 192 dpi, for sharp print.
 // On failure returns false with the reason in `error`. Leaves `modified`.
-// Blocks are stacked as `stacking` orders them, bottom first, when given,
-// else in the order they were made.
-bool exportImage(const Editor &editor, const QString &path, QString *error,
-                 const std::vector<const TBlok *> *stacking = nullptr);
+bool exportImage(const Editor &editor, const QString &path, QString *error);
 
 // The name of the 2x copy of a PNG: "a/b.png" gives "a/b@2x.png".
 QString doubleSizePath(const QString &pngPath);
 
 // The menu entry: asks for a file name, exports, shows a failure in a box.
 // Returns whether a file was written.
-bool exportImageDialog(const Editor &editor, QWidget *parent,
-                       const std::vector<const TBlok *> *stacking = nullptr);
+bool exportImageDialog(const Editor &editor, QWidget *parent);
 
 } // namespace tok

@@ -224,11 +224,7 @@ void TForm1::Snimikao1Click() { run(command::SaveAs{}); }
 void TForm1::Izlaz1Click() { run(command::Exit{}); }
 void TForm1::Sredi1Click() { run(command::Relayout{}); }
 
-void TForm1::Izvezi1Click()
-{
-    // The picture stacks its blocks as the screen does.
-    exportImageDialog(editor_, this, &canvas_->stacking());
-}
+void TForm1::Izvezi1Click() { exportImageDialog(editor_, this); }
 
 void TForm1::Stampaj1Click()
 {

@@ -35,7 +35,8 @@ QFont blockQFont(BlockFont family, int points)
     return f;
 }
 
-QtCanvas::QtCanvas(QPainter &painter) : p_(painter), font_(blockQFont(BlockFont::interfaceFont))
+QtCanvas::QtCanvas(QPainter &painter, std::int64_t originX, std::int64_t originY)
+    : p_(painter), originX_(originX), originY_(originY), font_(blockQFont(BlockFont::interfaceFont))
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
@@ -69,11 +70,16 @@ void QtCanvas::setFont(BlockFont family, int points)
     p_.setFont(font_);
 }
 
-void QtCanvas::moveTo(std::int64_t x, std::int64_t y) { pos_ = QPoint(clampInt(x), clampInt(y)); }
+QPoint QtCanvas::at(std::int64_t x, std::int64_t y) const
+{
+    return QPoint(clampInt(x - originX_), clampInt(y - originY_));
+}
+
+void QtCanvas::moveTo(std::int64_t x, std::int64_t y) { pos_ = at(x, y); }
 
 void QtCanvas::lineTo(std::int64_t x, std::int64_t y)
 {
-    const QPoint to(clampInt(x), clampInt(y));
+    const QPoint to = at(x, y);
     p_.drawLine(pos_, to);
     pos_ = to;
 }
@@ -82,7 +88,7 @@ void QtCanvas::polygon(const std::vector<Point> &points)
 {
     QPolygon poly;
     for (const Point &pt : points)
-        poly << QPoint(clampInt(pt.x), clampInt(pt.y));
+        poly << at(pt.x, pt.y);
     p_.drawPolygon(poly);
 }
 
@@ -90,7 +96,7 @@ void QtCanvas::ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 {
     // A QRect outline covers width + 1 pixels; the box's right and bottom
     // edges are exclusive, so the rectangle is one pixel narrower and lower.
-    p_.drawEllipse(QRect(clampInt(x1), clampInt(y1), clampInt(x2 - x1 - 1), clampInt(y2 - y1 - 1)));
+    p_.drawEllipse(QRect(at(x1, y1), QSize(clampInt(x2 - x1 - 1), clampInt(y2 - y1 - 1))));
 }
 
 void QtCanvas::textOut(std::int64_t x, std::int64_t y, const std::string &utf8)
@@ -99,7 +105,7 @@ void QtCanvas::textOut(std::int64_t x, std::int64_t y, const std::string &utf8)
     const QPen saved = p_.pen();
     p_.setPen(Qt::black);
     const QFontMetrics fm(font_);
-    p_.drawText(QPoint(clampInt(x), clampInt(y) + fm.ascent()), QString::fromUtf8(utf8));
+    p_.drawText(at(x, y) + QPoint(0, fm.ascent()), QString::fromUtf8(utf8));
     p_.setPen(saved);
 }
 

@@ -13,8 +13,9 @@ QFont blockQFont(BlockFont family, int points = 8);
 
 class QtCanvas : public Canvas {
 public:
-    // Draws on `painter`, which must stay active while the canvas is used.
-    explicit QtCanvas(QPainter &painter);
+    // Draws on `painter`, which must stay active while the canvas is used,
+    // with the document point (originX, originY) at the painter's (0, 0).
+    explicit QtCanvas(QPainter &painter, std::int64_t originX = 0, std::int64_t originY = 0);
 
     void setPenColor(Color c) override;
     void setBrushColor(Color c) override;
@@ -29,7 +30,11 @@ public:
 private:
     void applyPen();
 
+    // Document coordinates relative to the origin, as the painter takes them.
+    QPoint at(std::int64_t x, std::int64_t y) const;
+
     QPainter &p_;
+    std::int64_t originX_, originY_;
     QColor pen_ = Qt::black;
     QColor brush_ = Qt::white;
     QFont font_;

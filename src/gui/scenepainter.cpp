@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace tok {
 
@@ -27,32 +28,27 @@ QRect segmentRect(const Segment &s)
     return QRect(toInt(s.left), toInt(s.top), toInt(s.width), toInt(s.height));
 }
 
-std::vector<const TBlok *> blockStacking(const Editor &editor)
+QRect toQRect(const DocRect &r, std::int64_t originX, std::int64_t originY)
 {
-    std::vector<const TBlok *> order;
-    order.reserve(static_cast<std::size_t>(editor.blockCount()));
-    for (const auto &list : editor.diagrams)
-        for (const auto &b : *list)
-            if (b)
-                order.push_back(b.get());
-    std::sort(order.begin(), order.end(),
-              [](const TBlok *a, const TBlok *b) { return a->serial < b->serial; });
-    return order;
+    if (r.isNull())
+        return QRect();
+    return QRect(toInt(r.left - originX), toInt(r.top - originY), toInt(r.width()), toInt(r.height()));
 }
 
-void paintScene(const Editor &editor, QPainter &painter, const QRect &clip, bool markSelection,
-                const std::vector<const TBlok *> &stacking)
+void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
+                std::int64_t originX, std::int64_t originY, const PaintOptions &options)
 {
+    std::vector<const TBlok *> blocks;
+    std::vector<const Segment *> segments;
+    scene.collect(area, blocks, segments);
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-
     // A segment is a rectangle outlined in black and filled white; one pixel
     // thin, it shows as a line.
     painter.setPen(Qt::NoPen);
-    for (const Segment &s : editor.connectors) {
-        const QRect r = segmentRect(s);
-        if (r.isEmpty() || !r.intersects(clip))
-            continue;
+    for (const Segment *s : segments) {
+        const QRect r = toQRect(segmentArea(*s), originX, originY);
         if (r.width() == 1 || r.height() == 1) {
             painter.fillRect(r, Qt::black);
         } else {
@@ -63,46 +59,32 @@ void paintScene(const Editor &editor, QPainter &painter, const QRect &clip, bool
             painter.setPen(Qt::NoPen);
         }
     }
-
-    auto paintBlock = [&](const TBlok &b) {
-        const QRect r = blockRect(b);
-        if (r.isEmpty() || !r.intersects(clip))
-            return;
+    for (const TBlok *b : blocks) {
+        const QRect r = toQRect(blockArea(*b), originX, originY);
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
         painter.fillRect(r, Qt::white);
-        QtCanvas canvas(painter);
-        canvas.setPenColor(markSelection && b.selektovan ? Color::red : Color::black);
-        drawBlock(b, canvas, false);
+        QtCanvas canvas(painter, originX, originY);
+        canvas.setPenColor(options.markSelection && b->selektovan ? Color::red : Color::black);
+        drawBlock(*b, canvas, false);
         painter.restore();
-    };
-    for (const TBlok *b : stacking)
-        paintBlock(*b);
+    }
     painter.restore();
 }
 
-QRect sceneBounds(const Editor &editor)
-{
-    QRect bounds;
-    for (const auto &list : editor.diagrams)
-        for (const auto &b : *list)
-            bounds |= blockRect(*b);
-    for (const Segment &s : editor.connectors)
-        bounds |= segmentRect(s);
-    return bounds;
-}
+DocRect sceneBounds(const Editor &editor) { return SceneIndex(editor).bounds(); }
 
 QImage renderScene(const Editor &editor, bool markSelection, int margin)
 {
-    QRect bounds = sceneBounds(editor);
+    const SceneIndex scene(editor);
+    DocRect bounds = scene.bounds();
     if (bounds.isEmpty())
-        bounds = QRect(0, 0, 1, 1);
-    const QRect area = bounds.adjusted(-margin, -margin, margin, margin);
-    QImage image(area.size(), QImage::Format_RGB32);
+        bounds = DocRect::of(0, 0, 1, 1);
+    const DocRect area = bounds.adjusted(-margin, -margin, margin, margin);
+    QImage image(toInt(area.width()), toInt(area.height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.translate(-area.topLeft());
-    paintScene(editor, painter, area, markSelection, blockStacking(editor));
+    paintScene(scene, painter, area, area.left, area.top, PaintOptions{markSelection});
     painter.end();
     return image;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // Paints the diagrams of an editor: connector segments first, blocks over them.
 // The screen, the printer and image export all use it.
+#include "gui/sceneindex.h"
 #include "model/editor.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-
-#include <vector>
 
 namespace tok {
 
@@ -18,21 +17,23 @@ int toInt(std::int64_t v);
 QRect blockRect(const TBlok &block);
 // The rectangle a segment covers; empty when the segment shows nothing.
 QRect segmentRect(const Segment &segment);
+// `r` moved by -(originX, originY), as a QRect.
+QRect toQRect(const DocRect &r, std::int64_t originX = 0, std::int64_t originY = 0);
 
-// Every block, bottom to top: in the order the blocks were made, as the
-// other library stacked its block controls, whatever their lists say.
-std::vector<const TBlok *> blockStacking(const Editor &editor);
+// What a picture of the scene shows besides the blocks and segments. The
+// screen marks the selected block in red; the printer and the exports do not.
+struct PaintOptions {
+    bool markSelection = false;
+};
 
-// Paints everything that intersects `clipInCanvasCoords`. The painter maps
-// canvas coordinates to its device. The selected block is outlined in red
-// only when `markSelection` is set. Blocks are painted in `stacking` order,
-// bottom first.
-void paintScene(const Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
-                bool markSelection, const std::vector<const TBlok *> &stacking);
+// Paints everything of `scene` that meets `area` (document coordinates),
+// with the document point (originX, originY) at the painter's (0, 0).
+void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
+                std::int64_t originX, std::int64_t originY, const PaintOptions &options);
 
 // The rectangle covering every block and every visible segment; empty when
 // there is nothing to draw.
-QRect sceneBounds(const Editor &editor);
+DocRect sceneBounds(const Editor &editor);
 
 // The whole scene on white, `margin` pixels around its bounds.
 QImage renderScene(const Editor &editor, bool markSelection, int margin = 10);

@@ -162,7 +162,7 @@ private slots:
         auto record = [&editor] {
             QPicture picture;
             QPainter p(&picture);
-            paintScene(editor, p, QRect(0, 0, 300, 200), true, blockStacking(editor));
+            paintScene(SceneIndex(editor), p, DocRect::of(0, 0, 300, 200), 0, 0, PaintOptions{true});
             p.end();
             return QByteArray(picture.data(), int(picture.size()));
         };

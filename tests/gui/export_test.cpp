@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(s.editor.diagrams.size(), std::size_t(2));
         s.editor.modified = true;
 
-        const QRect bounds = sceneBounds(s.editor);
+        const QRect bounds = toQRect(sceneBounds(s.editor));
         QString error;
         QVERIFY2(exportImage(s.editor, path("primer.png"), &error), qPrintable(error));
         QVERIFY(s.editor.modified);
