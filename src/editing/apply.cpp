@@ -8,8 +8,29 @@
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
 
+#include <vector>
+
 namespace tok {
 namespace {
+
+// What the file keeps of a block that a layout may change: a layout that
+// moved nothing leaves the document unchanged.
+struct Placement {
+    std::int64_t Left, Top, Width, Height, hy, gde, cgde, chy, pomak, pos;
+    bool yesBranch, endp;
+    bool operator==(const Placement &) const = default;
+};
+
+std::vector<Placement> placements(const Editor &editor)
+{
+    std::vector<Placement> out;
+    out.reserve(static_cast<std::size_t>(editor.blockCount()));
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
+            out.push_back({b->Left, b->Top, b->Width, b->Height, b->hy, b->gde, b->cgde, b->chy, b->pomak,
+                           b->nest ? b->nest->pos : 0, b->nest && b->nest->yesBranch, b->endp});
+    return out;
+}
 
 CommandResult select(Editor &editor, TBlok &block)
 {
@@ -83,7 +104,10 @@ struct Handler {
 
     CommandResult operator()(const command::Relayout &) const
     {
+        const std::vector<Placement> before = placements(editor);
         Sredi1Click(editor);
+        if (placements(editor) != before)
+            editor.modified = true;
         return {Changes::document(), Refusal::none};
     }
 
@@ -94,6 +118,27 @@ struct Handler {
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
 };
+
+// The "Datoteke" commands keep `modified` themselves: they save, or replace
+// the document by one that is in a file or new.
+bool isDocumentCommand(const Command &command)
+{
+    return std::holds_alternative<command::NewDocument>(command)
+        || std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
+        || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command);
+}
+
+// Every other command that made, moved or removed blocks, or changed their
+// text, changed what a save writes. "Obnovi" sets it itself, only when the
+// layout moved something; a delete command sets it even when it removed
+// nothing.
+void markUnsavedChanges(Editor &editor, const Command &command, const CommandResult &result)
+{
+    if (result.changed.blocks() && !isDocumentCommand(command)
+        && !std::holds_alternative<command::Relayout>(command))
+        editor.modified = true;
+}
 
 bool answersTheDialog(const Command &command)
 {
@@ -108,6 +153,7 @@ CommandResult apply(Editor &editor, const Command &command)
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
     const CommandResult result = std::visit(Handler{editor}, command);
+    markUnsavedChanges(editor, command, result);
     if (result.changed.any())
         editor.ui.changed(result.changed);
     return result;
