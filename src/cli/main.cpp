@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <cstdlib>
@@ -135,7 +136,7 @@ int runPas(const std::vector<std::string> &args)
             fileError(file, "prepisuje " + out + ", napravljen od " + earlier->second);
         const PascalFileResult result = writePascalFile(out, lines);
         if (!result.saved) {
-            fileError(out, result.error);
+            std::fprintf(stderr, "tokovnik-cli: %s\n", result.error.c_str());
             status = exitFailed;
             continue;
         }
@@ -234,6 +235,8 @@ int runDump(const std::vector<std::string> &args)
 
 int main(int argc, char **argv)
 {
+    // A file past the file-size limit is reported like any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usageError("nije navedena komanda");

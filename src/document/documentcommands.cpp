@@ -12,10 +12,19 @@ namespace tok {
 
 namespace {
 
+// A file the program refuses is a warning; a call of the system that
+// failed, an error.
+MessageKind kindOf(const FileResult &result)
+{
+    const bool refused = result.status == FileStatus::refused
+        || result.written.failure == WriteFailure::notRegular || result.written.failure == WriteFailure::readOnly;
+    return refused ? MessageKind::warning : MessageKind::critical;
+}
+
 // Shows a failed read or write; the command that called it stops.
 void showFileError(Editor &editor, const FileResult &result, const std::string &path)
 {
-    editor.ui.message(fileErrorText(result, path), MessageKind::information, Buttons::ok);
+    editor.ui.message(fileErrorText(result, path), kindOf(result), Buttons::ok);
 }
 
 CommandResult saved(Changes changes = {})
@@ -68,11 +77,15 @@ CommandResult Snimikao1Click(Editor &editor)
     const std::optional<std::string> path = editor.ui.askSavePath();
     if (!path)
         return CommandResult::refused(Refusal::cancelled);
+    // A failed save keeps the old name, path and folder: the next "Snimi"
+    // and "Snimi PAS" go where they went before.
+    CommandResult result = save(editor, *path);
+    if (!result.done())
+        return result;
     editor.caption = captionPrefix + documentNameOf(*path);
     editor.documentPath = *path;
-    Changes renamed;
-    renamed.caption = true;
-    return save(editor, *path, renamed);
+    editor.ui.enterFolderOf(*path);
+    return result;
 }
 
 CommandResult Snimi1Click(Editor &editor)
@@ -92,6 +105,8 @@ CommandResult Otvori1Click(Editor &editor)
     if (!prompt.done())
         return prompt;
     const std::optional<std::string> path = editor.ui.askOpenPath();
+    if (path)
+        editor.ui.enterFolderOf(*path);
     if (!path) {
         // The document stays, but counts as unchanged from now on.
         editor.modified = false;

@@ -8,6 +8,7 @@
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
 
+#include <new>
 #include <vector>
 
 namespace tok {
@@ -140,6 +141,21 @@ void markUnsavedChanges(Editor &editor, const Command &command, const CommandRes
         editor.modified = true;
 }
 
+inline constexpr const char *outOfMemoryMessage = "Nema dovoljno memorije: komanda nije izvrsena.";
+
+// After memory ran out in the middle of an edit: a gap opened for a block
+// that was never made goes again, so that every list holds only blocks.
+void closeEmptyGaps(Editor &editor)
+{
+    for (auto &list : editor.diagrams) {
+        editor.currentDiagram = list.get();
+        for (std::int64_t i = count(*list) - 1; i >= 0; --i)
+            if (!(*list)[static_cast<std::size_t>(i)])
+                closeGap(editor, i);
+    }
+    editor.currentDiagram = editor.selectedDiagram();
+}
+
 bool answersTheDialog(const Command &command)
 {
     return std::holds_alternative<command::ConfirmText>(command)
@@ -152,7 +168,16 @@ CommandResult apply(Editor &editor, const Command &command)
 {
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
-    const CommandResult result = std::visit(Handler{editor}, command);
+    CommandResult result;
+    try {
+        result = std::visit(Handler{editor}, command);
+    } catch (const std::bad_alloc &) {
+        // Files are read aside and written from bytes made first, so a
+        // document command that runs out leaves the document as it was.
+        closeEmptyGaps(editor);
+        editor.ui.message(outOfMemoryMessage, MessageKind::critical, Buttons::ok);
+        return CommandResult::refused(Refusal::outOfMemory);
+    }
     markUnsavedChanges(editor, command, result);
     if (result.changed.any())
         editor.ui.changed(result.changed);

@@ -24,6 +24,7 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override;
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    void enterFolderOf(const std::string &path) override;
     void quit() override;
 
 private:

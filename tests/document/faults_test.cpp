@@ -55,10 +55,11 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{3000, 3000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ui.expectMessage("File too large");
+        const std::string message = "Datoteka \"" + path + "\" ne moze da se snimi: File too large";
+        ui.expectMessage(message);
         const bool saved = Snimi1Click(editor).done();
         const bool ok = !saved && editor.modified && ui.shownMessages.size() == 1
-            && ui.shownMessages[0] == "File too large";
+            && ui.shownMessages[0] == message;
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
@@ -72,7 +73,7 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
 TEST_F(FaultsTest, ASaveIntoAMissingFolderShowsTheError)
 {
     ui.savePaths.push_back(dir.file("nema/rad.tkv"));
-    ui.expectMessage("No such file or directory");
+    ui.expectMessage("Datoteka \"" + dir.file("nema/rad.tkv") + "\" ne moze da se snimi: No such file or directory");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(dir.entries().empty());
@@ -84,7 +85,7 @@ TEST_F(FaultsTest, ASaveOntoADirectoryShowsTheErrorAndLeavesTheDirectory)
     std::filesystem::create_directory(target);
     writeBytes(target + "/unutra", {1, 2, 3});
     ui.savePaths.push_back(target);
-    ui.expectMessage("Is a directory");
+    ui.expectMessage("Datoteka \"" + target + "\" ne moze da se snimi: Is a directory");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(std::filesystem::is_directory(target));
@@ -112,9 +113,9 @@ TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.file("nema.tkv"), "No such file or directory"},
-        {dir.file("fascikla.tkv"), "Is a directory"},
-        {"/dev/zero", "Invalid argument"},
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
+        {dir.file("fascikla.tkv"), "Datoteka \"" + dir.file("fascikla.tkv") + "\" ne moze da se otvori: Is a directory"},
+        {"/dev/zero", "Datoteka \"/dev/zero\" ne moze da se otvori: Invalid argument"},
         {dir.file("prazno.tkv"),
          "Datoteka \"" + dir.file("prazno.tkv") + "\" ne sadrzi nijedan blok algoritma."},
     };
