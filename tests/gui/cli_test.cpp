@@ -182,8 +182,8 @@ private slots:
         // A file that does not open is named, the others are still checked.
         const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
         QCOMPARE(bad.code, 1);
-        QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: ")
-                                 + QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
+                                 + QStringLiteral("\" ne moze da se otvori: ") + QString::fromLocal8Bit(std::strerror(ENOENT))));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
     }
 
@@ -338,12 +338,14 @@ private slots:
         QTest::newRow("image one argument") << QStringList{"image", example} << 2 << "image";
         QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
         QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
-                                      << path("nema.tkv") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+                                      << "Datoteka \"" + path("nema.tkv") + "\" ne moze da se otvori: "
+                                             + QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
-            << path("nema/slika.png") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+            << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
+                   + QString::fromLocal8Bit(std::strerror(ENOENT));
     }
 
     void badArgumentsAndUnreadableFiles()

@@ -208,7 +208,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(EISDIR))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"" + QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))
+                                                  + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(EISDIR))});
             QCOMPARE(boxes.icons.constFirst(), QMessageBox::Critical);
         }
         QVERIFY(QFileInfo(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))).isDir());
@@ -221,7 +222,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"./Primer.pas\" ne moze da se snimi: "
+                                                  + QString::fromLocal8Bit(std::strerror(ENOENT))});
         }
     }
 };
