@@ -259,7 +259,7 @@ void install(Editor &editor, LoadedDocument &doc)
 
 } // namespace
 
-std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines)
+std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines)
 {
     Cp1250 text;
     std::vector<std::uint8_t> bytes;

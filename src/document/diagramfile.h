@@ -68,7 +68,7 @@ FileResult readDiagramFile(Editor &editor, const std::string &path);
 // The two halves of the file functions that do not touch the disk: the
 // records of the whole document, and a document read from such bytes. An
 // empty result from the encoder means the Windows-1250 conversion is missing.
-std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines = nullptr);
+std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines = nullptr);
 FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &bytes);
 
 // The text of the box that shows a failed result: it names `path`, says what

@@ -3,6 +3,7 @@
 #include "document/cp1250.h"
 #include "document/diagramfile.h"
 #include "document/newdocument.h"
+#include "document/recovery.h"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,14 @@ void showFileError(Editor &editor, const FileResult &result, const std::string &
     editor.ui.message(fileErrorText(result, path), kindOf(result), Buttons::ok);
 }
 
+// The document has no unsaved changes any more: saved, replaced by a file
+// or a new one, or left on purpose. Its recovery copy goes with them.
+void noUnsavedChanges(Editor &editor)
+{
+    editor.modified = false;
+    removeRecoveryCopy(editor);
+}
+
 CommandResult saved(Changes changes = {})
 {
     changes.caption = true; // `modified` is part of what the caption stands for
@@ -40,7 +49,7 @@ CommandResult save(Editor &editor, const std::string &path, Changes changes = {}
         showFileError(editor, result, path);
         return {changes, Refusal::fileFailed};
     }
-    editor.modified = false;
+    noUnsavedChanges(editor);
     if (result.cutLines > 0)
         editor.ui.message(cutLinesText(result.cutLines), MessageKind::information, Buttons::ok);
     return saved(changes);
@@ -109,7 +118,7 @@ CommandResult Otvori1Click(Editor &editor)
         editor.ui.enterFolderOf(*path);
     if (!path) {
         // The document stays, but counts as unchanged from now on.
-        editor.modified = false;
+        noUnsavedChanges(editor);
         prompt.refusal = Refusal::cancelled;
         prompt.changed.caption = true;
         return prompt;
@@ -123,7 +132,7 @@ CommandResult Otvori1Click(Editor &editor)
     }
     editor.caption = captionPrefix + documentNameOf(*path);
     editor.documentPath = *path;
-    editor.modified = false;
+    noUnsavedChanges(editor);
     return saved(Changes::document());
 }
 
@@ -162,7 +171,7 @@ CommandResult Novi1Click(Editor &editor)
 
     editor.caption = newDocumentCaption;
     editor.documentPath.clear();
-    editor.modified = false;
+    noUnsavedChanges(editor);
     editor.lastDiagramIndex = 0;
     return saved(Changes::document());
 }
@@ -170,18 +179,22 @@ CommandResult Novi1Click(Editor &editor)
 CommandResult Izlaz1Click(Editor &editor)
 {
     const CommandResult prompt = settleChanges(editor);
-    if (prompt.done())
+    if (prompt.done()) {
+        removeRecoveryCopy(editor); // a clean exit: what was not saved, the user let go
         editor.ui.quit();
+    }
     return prompt;
 }
 
 CommandResult FormClose(Editor &editor)
 {
-    if (!editor.modified)
-        return {};
-    if (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNo) == Answer::yes)
-        return Snimi1Click(editor);
-    return {};
+    CommandResult result;
+    if (editor.modified
+        && editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNo) == Answer::yes)
+        result = Snimi1Click(editor);
+    if (result.done())
+        removeRecoveryCopy(editor);
+    return result;
 }
 
 } // namespace tok

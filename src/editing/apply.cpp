@@ -1,6 +1,7 @@
 #include "editing/apply.h"
 
 #include "document/documentcommands.h"
+#include "document/recovery.h"
 #include "editing/commands.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
@@ -118,6 +119,7 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+    CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
 };
 
 // The "Datoteke" commands keep `modified` themselves: they save, or replace
@@ -127,7 +129,8 @@ bool isDocumentCommand(const Command &command)
     return std::holds_alternative<command::NewDocument>(command)
         || std::holds_alternative<command::OpenDocument>(command)
         || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
-        || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command);
+        || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
+        || std::holds_alternative<command::Recover>(command);
 }
 
 // Every other command that made, moved or removed blocks, or changed their

@@ -84,6 +84,8 @@ void QtUi::changed(const Changes &changes)
 {
     if (main_)
         main_->refresh(changes);
+    if (afterChange)
+        afterChange();
 }
 
 std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }

@@ -2,6 +2,7 @@
 // "Snimi PAS" writes the memo as it stands into the current directory.
 #include "editing/apply.h"
 #include "gui/editorwindows.h"
+#include "gui/guihelpers.h"
 #include "pascal/translator.h"
 
 #include <QApplication>
@@ -108,8 +109,7 @@ private slots:
     void init()
     {
         QDir::setCurrent(tmp.path());
-        w = std::make_unique<EditorWindows>();
-        w->start();
+        w = guitest::startEditor();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
     }
 
