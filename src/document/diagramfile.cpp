@@ -67,10 +67,13 @@ private:
 // Reads the rest of the file in bounded steps, checking every record as it
 // arrives: a large file that is no document is refused at its first bad
 // record, not after it was read whole.
-FileResult readRecords(int fd, std::vector<std::uint8_t> &out)
+// Room for the whole file (`size` bytes) is taken only once the first record
+// has passed.
+FileResult readRecords(int fd, std::size_t size, std::vector<std::uint8_t> &out)
 {
     std::uint8_t chunk[64 * recordSize];
     std::size_t checked = 0;
+    bool reserved = false;
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0)
@@ -88,6 +91,10 @@ FileResult readRecords(int fd, std::vector<std::uint8_t> &out)
             const RecordFault f = checkRecord(out.data() + checked, k == 0);
             if (f != RecordFault::none)
                 return refusal(refusalOf(f), k);
+        }
+        if (!reserved && checked > 0) {
+            out.reserve(size);
+            reserved = true;
         }
     }
 }
@@ -344,8 +351,7 @@ FileResult readDiagramFile(Editor &editor, const std::string &path)
         if (st.st_size / recordSize > maxDocumentRecords)
             return refusal(FileRefusal::tooLarge, maxDocumentRecords);
         try {
-            bytes.reserve(static_cast<std::size_t>(st.st_size));
-            const FileResult read = readRecords(fd.get(), bytes);
+            const FileResult read = readRecords(fd.get(), static_cast<std::size_t>(st.st_size), bytes);
             if (!read.ok())
                 return read;
         } catch (const std::bad_alloc &) {
