@@ -18,6 +18,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,9 +45,20 @@ struct Run {
     QString err;
 };
 
-Run run(const QStringList &args, bool withoutDisplay = false)
+// `fileSizeLimit`: RLIMIT_FSIZE of the tool, with SIGXFSZ at its default;
+// `output`: a file for its standard output.
+Run run(const QStringList &args, bool withoutDisplay = false, rlim_t fileSizeLimit = RLIM_INFINITY,
+        const QString &output = QString())
 {
     QProcess p;
+    if (fileSizeLimit != RLIM_INFINITY)
+        p.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    if (!output.isEmpty())
+        p.setStandardOutputFile(output);
     if (withoutDisplay) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -102,6 +116,39 @@ private slots:
         QVERIFY(s.ui.shownMessages.empty());
         example = path("zadatak.tkv");
         QVERIFY(writeDiagramFile(s.editor, example.toStdString()).ok());
+    }
+
+    // Past the file-size limit the tool reports the write and goes on to its
+    // exit code; the old output is still there byte for byte.
+    void theFileSizeLimitIsReportedNotFatal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output"); // the file that must keep its bytes
+        QTest::addColumn<bool>("toStdout");
+        QTest::newRow("pas") << QStringList{"pas", example, "-o", path("granica")} << path("granica/Zadatak.pas") << false;
+        QTest::newRow("image") << QStringList{"image", example, path("granica/slika.png")} << path("granica/slika.png")
+                               << false;
+        QTest::newRow("dump into a file") << QStringList{"dump", example} << path("granica/dump.json") << true;
+    }
+
+    void theFileSizeLimitIsReportedNotFatal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(bool, toStdout);
+        QVERIFY(QDir().mkpath(path("granica")));
+        const QByteArray old(100, 'o');
+        {
+            QFile f(output);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(old);
+        }
+        const Run r = run(args, false, 200, toStdout ? output + ".novi" : QString());
+        QCOMPARE(r.code, 1);
+        if (!toStdout) {
+            QVERIFY2(r.err.contains(QStringLiteral("File too large")), qPrintable(r.err));
+            QCOMPARE(readAll(output), old);
+        }
     }
 
     void pasWritesWhatTheCodeWindowSaves()
