@@ -77,7 +77,7 @@ std::string wordAt(const std::string &line, std::size_t at)
     return line.substr(begin, end - begin);
 }
 
-// Where two texts first part, line by line, as a reader wants to see it; in
+// Where two texts first differ, line by line, as a reader wants to see it; in
 // a long dump line, also the first word that differs.
 std::string firstDifference(const std::string &expected, const std::string &actual)
 {
