@@ -32,7 +32,10 @@ void answerFileDialog(const QString &path)
     QTimer::singleShot(20, [path] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!edit) {
+        // Keys reach the dialog as a user's would only once it is active.
+        if (dialog && QApplication::activeWindow() != dialog)
+            dialog->activateWindow();
+        if (!edit || QApplication::activeWindow() != dialog || !dialog->isVisible()) {
             answerFileDialog(path);
             return;
         }
