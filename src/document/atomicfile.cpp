@@ -145,19 +145,17 @@ bool isReadOnly(const std::string &path, const struct stat &st, int &err)
     return (st.st_mode & 0222) == 0;
 }
 
-// Writes `bytes` into a fresh file in `folder`, flushed, with the given mode
-// and owner: the caller renames it into place or lets it go.
-WriteResult writeTemporary(TemporaryFile &temp, std::string_view bytes, mode_t mode, const struct stat *owner)
+// Gives a fresh file the owner and mode of the file it replaces. Owner
+// first: a change of owner clears the set-id bits that the mode restores.
+void dressTemporary(TemporaryFile &temp, mode_t mode, const struct stat *owner)
 {
-    if (!temp.made())
-        return failure(WriteFailure::cannotCreate, errno);
-    // Owner first: a change of owner clears the set-id bits that the mode restores.
     if (owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid()))
         (void)::fchown(temp.fd(), owner->st_uid, owner->st_gid);
     (void)::fchmod(temp.fd(), mode);
-    int err = 0;
-    if (!writeAt(temp.fd(), bytes, 0, err))
-        return failure(WriteFailure::cannotWrite, err);
+}
+
+WriteResult sealTemporary(TemporaryFile &temp)
+{
     if (::fsync(temp.fd()) != 0)
         return failure(WriteFailure::cannotWrite, errno);
     if (!temp.close())
@@ -165,28 +163,47 @@ WriteResult writeTemporary(TemporaryFile &temp, std::string_view bytes, mode_t m
     return {};
 }
 
-WriteResult replaceByRename(const std::string &target, std::string_view bytes, const struct stat *old)
+// Writes `bytes` into a fresh file in `folder`, flushed, with the given mode
+// and owner: the caller renames it into place or lets it go.
+WriteResult writeTemporary(TemporaryFile &temp, std::string_view bytes, mode_t mode, const struct stat *owner)
 {
-    const std::string folder = folderOf(target);
-    mode_t mode;
-    if (old) {
-        mode = old->st_mode & 07777;
-    } else {
-        // mkstemp makes the file private; give it the mode a plain create would.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    TemporaryFile temp(folder, ".tokovnik-");
-    const WriteResult written = writeTemporary(temp, bytes, mode, old);
-    if (!written.ok())
-        return written;
+    if (!temp.made())
+        return failure(WriteFailure::cannotCreate, errno);
+    dressTemporary(temp, mode, owner);
+    int err = 0;
+    if (!writeAt(temp.fd(), bytes, 0, err))
+        return failure(WriteFailure::cannotWrite, err);
+    return sealTemporary(temp);
+}
+
+// The mode of the new file: the old one's, or what a plain create would give.
+mode_t modeFor(const struct stat *old)
+{
+    if (old)
+        return old->st_mode & 07777;
+    // mkstemp makes the file private.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+WriteResult renameIntoPlace(TemporaryFile &temp, const std::string &target)
+{
     if (::rename(temp.path().c_str(), target.c_str()) != 0)
         return failure(WriteFailure::cannotReplace, errno);
     temp.keep();
     // Make the rename itself durable; the data is already safe either way.
-    syncFolder(folder);
+    syncFolder(folderOf(target));
     return {};
+}
+
+WriteResult replaceByRename(const std::string &target, std::string_view bytes, const struct stat *old)
+{
+    TemporaryFile temp(folderOf(target), ".tokovnik-");
+    const WriteResult written = writeTemporary(temp, bytes, modeFor(old), old);
+    if (!written.ok())
+        return written;
+    return renameIntoPlace(temp, target);
 }
 
 // Puts `old` back after a failed write in place; nothing more can be done
@@ -244,35 +261,98 @@ WriteResult writeInPlace(const std::string &target, std::string_view bytes, cons
     return {};
 }
 
+// Where a write goes: the file a link names, and what stands there now.
+struct Target {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+    // Written in place rather than replaced: it has other hard links, or its
+    // folder takes no new file.
+    bool inPlace() const
+    {
+        return exists && (st.st_nlink > 1 || ::access(folderOf(path).c_str(), W_OK | X_OK) != 0);
+    }
+};
+
+// The target of `path`, or why nothing may be written there.
+WriteResult findTarget(const std::string &path, Target &t)
+{
+    t.path = path;
+    struct stat &st = t.st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Replace the file the link names, not the link.
+        if (char *real = ::realpath(path.c_str(), nullptr)) {
+            t.path = real;
+            std::free(real);
+        }
+    }
+    t.exists = ::stat(t.path.c_str(), &st) == 0;
+    if (!t.exists && errno != ENOENT)
+        return failure(WriteFailure::cannotCreate, errno);
+    if (t.exists && S_ISDIR(st.st_mode))
+        return failure(WriteFailure::notRegular, EISDIR);
+    // A FIFO would hang the writer, a device would be replaced by a file.
+    if (t.exists && !S_ISREG(st.st_mode))
+        return failure(WriteFailure::notRegular, 0);
+    int err = 0;
+    if (t.exists && isReadOnly(t.path, st, err))
+        return failure(WriteFailure::readOnly, err);
+    return {};
+}
+
 } // namespace
 
 WriteResult writeFileAtomically(const std::string &path, std::string_view bytes)
 {
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names, not the link.
-        if (char *real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        return failure(WriteFailure::cannotCreate, errno);
-    if (exists && S_ISDIR(st.st_mode))
-        return failure(WriteFailure::notRegular, EISDIR);
-    // A FIFO would hang the writer, a device would be replaced by a file.
-    if (exists && !S_ISREG(st.st_mode))
-        return failure(WriteFailure::notRegular, 0);
-    int err = 0;
-    if (exists && isReadOnly(target, st, err))
-        return failure(WriteFailure::readOnly, err);
+    Target t;
+    if (const WriteResult refused = findTarget(path, t); !refused.ok())
+        return refused;
     if (pastSizeLimit(bytes.size()))
         return failure(WriteFailure::tooLarge, EFBIG);
-    if (exists && (st.st_nlink > 1 || ::access(folderOf(target).c_str(), W_OK | X_OK) != 0))
-        return writeInPlace(target, bytes, st);
-    return replaceByRename(target, bytes, exists ? &st : nullptr);
+    if (t.inPlace())
+        return writeInPlace(t.path, bytes, t.st);
+    return replaceByRename(t.path, bytes, t.exists ? &t.st : nullptr);
+}
+
+WriteResult writeFileAtomically(const std::string &path,
+                                const std::function<bool(const ByteSink &)> &produce)
+{
+    Target t;
+    if (const WriteResult refused = findTarget(path, t); !refused.ok())
+        return refused;
+    // The pieces go into a new file beside the target, to be renamed over
+    // it; for a target written in place, into the temporary folder first.
+    TemporaryFile temp(t.inPlace() ? temporaryFolder() : folderOf(t.path), ".tokovnik-");
+    if (!temp.made())
+        return failure(WriteFailure::cannotCreate, errno);
+    dressTemporary(temp, modeFor(t.exists ? &t.st : nullptr), t.exists ? &t.st : nullptr);
+    std::size_t written = 0;
+    int err = 0;
+    bool tooLarge = false;
+    const ByteSink sink = [&](std::string_view piece) {
+        if (pastSizeLimit(written + piece.size())) {
+            tooLarge = true;
+            return false;
+        }
+        if (!writeAt(temp.fd(), piece, static_cast<off_t>(written), err))
+            return false;
+        written += piece.size();
+        return true;
+    };
+    const bool made = produce(sink);
+    if (tooLarge)
+        return failure(WriteFailure::tooLarge, EFBIG);
+    if (!made)
+        return failure(WriteFailure::cannotWrite, err ? err : EIO);
+    if (!t.inPlace()) {
+        if (const WriteResult sealed = sealTemporary(temp); !sealed.ok())
+            return sealed;
+        return renameIntoPlace(temp, t.path);
+    }
+    std::string bytes;
+    if (!readWhole(temp.fd(), written, bytes, err))
+        return failure(WriteFailure::cannotWrite, err);
+    return writeInPlace(t.path, bytes, t.st);
 }
 
 std::string writeErrorText(const WriteResult &result, const std::string &path)

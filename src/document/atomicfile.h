@@ -3,6 +3,7 @@
 // writer of the program (the document, the Pascal text, the pictures, the
 // printed PDF, the recovery copy) goes through here.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,16 @@ struct WriteResult {
 // - bytes past the file-size limit are refused before anything is written.
 // No temporary file is left behind on any path.
 WriteResult writeFileAtomically(const std::string &path, std::string_view bytes);
+
+// Takes the next piece of a file; false when it cannot be taken.
+using ByteSink = std::function<bool(std::string_view)>;
+
+// The same for a file made piece by piece, which need never be whole in
+// memory: `produce` hands its pieces to the sink it is given and returns
+// false when the sink refused one. The pieces go straight into the new file
+// (into the temporary folder first for a target written in place), and past
+// the file-size limit the piece is refused before it is written.
+WriteResult writeFileAtomically(const std::string &path, const std::function<bool(const ByteSink &)> &produce);
 
 // The message of a failed write: names the file and says that it could not
 // be saved, then why: the system's text, or the program's own reason for a

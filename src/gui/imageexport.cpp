@@ -1,19 +1,22 @@
 #include "gui/imageexport.h"
 
 #include "document/atomicfile.h"
+#include "gui/pagination.h"
+#include "gui/pngwriter.h"
 #include "gui/scenepainter.h"
+#include "gui/svgwriter.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace tok {
@@ -21,88 +24,163 @@ namespace {
 
 constexpr int screenDpi = 96;
 
-// Atomically: a failed export leaves the old picture as it was.
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+// The widest row a band is painted in; the raster engine keeps its
+// coordinates well inside this.
+constexpr std::int64_t widestPngRow = 1 << 23;
+// The most pixels a PNG is made of: 4 GB of grey to deflate, a minute or
+// more. A picture larger than that is mostly empty space between blocks
+// far apart, which an SVG or a PDF (in pages) shows better.
+constexpr std::int64_t mostPngPixels = std::int64_t(1) << 32;
+// A band of rows takes about this much memory, however wide the picture.
+constexpr std::int64_t bandBytes = 16 << 20;
+// PDF pages may be 200 inches on a side: 14,400 points.
+constexpr double largestPdfPoints = 14400;
+
+QString failedWrite(const WriteResult &written, const QString &path)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
-    const WriteResult written =
-        writeFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromStdString(writeErrorText(written, path.toStdString()));
+}
+
+// Writes what `produce` makes, atomically: a failed export leaves the old picture.
+bool writeStreamed(const QString &path, const std::function<bool(const ByteSink &)> &produce, QString *error)
+{
+    const WriteResult written = writeFileAtomically(QFile::encodeName(path).toStdString(), produce);
     if (!written.ok() && error)
-        *error = QString::fromStdString(writeErrorText(written, path.toStdString()));
+        *error = failedWrite(written, path);
     return written.ok();
 }
 
-void paintArea(const SceneIndex &scene, QPainter &painter, const QRect &area)
+// The picture in bands of rows, each painted by the screen's paint code and
+// handed to the encoder before the next is painted.
+bool writePng(const SceneIndex &scene, const DocRect &area, int scale, const ByteSink &sink)
 {
-    painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
-    paintScene(scene, painter, DocRect::of(area.x(), area.y(), area.width(), area.height()), area.x(),
-               area.y(), PaintOptions{});
+    const PaintOptions options;
+    const bool grey = !options.colours();
+    const std::int64_t width = area.width() * scale, height = area.height() * scale;
+    PngWriter png(sink, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), grey,
+                  static_cast<std::uint32_t>(qRound(screenDpi * scale / 0.0254)));
+    // Whole document rows in each band, so that every band starts on one.
+    std::int64_t rows = std::clamp<std::int64_t>(bandBytes / (width * 4), 1, 256);
+    rows = std::max<std::int64_t>(scale, rows - rows % scale);
+    // Painted in colour (the raster engine is many times slower on grey),
+    // written in grey where the picture has none.
+    QImage band(static_cast<int>(width), static_cast<int>(rows), QImage::Format_RGB32);
+    if (band.isNull())
+        return false;
+    for (std::int64_t y = 0; y < height; y += rows) {
+        // White; QImage::fill would hand a band this large to threads.
+        std::memset(band.bits(), 0xff, static_cast<std::size_t>(band.sizeInBytes()));
+        const std::int64_t top = area.top + y / scale;
+        {
+            QPainter painter(&band);
+            painter.scale(scale, scale);
+            paintScene(scene, painter, DocRect::of(area.left, top, area.width(), rows / scale), area.left, top,
+                       options);
+        }
+        if (!png.addRows(band, static_cast<int>(std::min(rows, height - y))))
+            return false;
+    }
+    return png.finish();
 }
 
-// Empty when the picture is too large to be held in memory.
-QByteArray png(const Editor &editor, const QRect &area, int scale, const SceneIndex &scene)
+// Hands what QPdfWriter writes to the sink, as it writes it.
+class SinkDevice : public QIODevice {
+public:
+    explicit SinkDevice(const ByteSink &sink) : sink_(sink) { open(QIODevice::WriteOnly); }
+    bool failed() const { return failed_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        failed_ = failed_ || !sink_(std::string_view(data, static_cast<std::size_t>(size)));
+        return failed_ ? -1 : size;
+    }
+
+private:
+    const ByteSink &sink_;
+    bool failed_ = false;
+};
+
+// One page when the picture fits on the largest PDF page, at its on-screen
+// size; a wider one is scaled down to that page's width, and a taller one is
+// cut into pages between its blocks, leaving out pages with nothing on them.
+bool writePdf(const SceneIndex &scene, const DocRect &area, const QString &title, const ByteSink &sink)
 {
-    QImage image(area.size() * scale, QImage::Format_RGB32);
-    if (image.isNull())
+    const double pointsPerPixel = 72.0 / screenDpi;
+    const double scale = std::min(1.0, largestPdfPoints / (static_cast<double>(area.width()) * pointsPerPixel));
+    const auto pageRows = static_cast<std::int64_t>(largestPdfPoints / pointsPerPixel / scale);
+    std::vector<DocRect> pages;
+    {
+        const std::vector<std::int64_t> starts = pageStarts(scene, area.top, area.bottom, pageRows);
+        std::vector<const TBlok *> blocks;
+        std::vector<const Segment *> segments;
+        for (std::size_t p = 0; p < starts.size(); ++p) {
+            const std::int64_t end = p + 1 < starts.size() ? starts[p + 1] : area.bottom + 1;
+            const DocRect strip{area.left, starts[p], area.right, end - 1};
+            scene.collect(strip, blocks, segments);
+            if (starts.size() == 1 || !blocks.empty() || !segments.empty())
+                pages.push_back(strip);
+        }
+    }
+    SinkDevice device(sink);
+    {
+        QPdfWriter writer(&device);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Tokovnik"));
+        // One device unit per screen pixel.
+        writer.setResolution(screenDpi);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const DocRect &strip = pages[p];
+            writer.setPageSize(QPageSize(QSizeF(static_cast<double>(strip.width()) * pointsPerPixel * scale,
+                                                static_cast<double>(strip.height()) * pointsPerPixel * scale),
+                                         QPageSize::Point, QString(), QPageSize::ExactMatch));
+            if (p == 0 ? !painter.begin(&writer) : !writer.newPage())
+                return false;
+            painter.save();
+            painter.scale(scale, scale);
+            painter.fillRect(QRect(0, 0, toInt(strip.width()), toInt(strip.height())), Qt::white);
+            paintScene(scene, painter, strip, strip.left, strip.top, PaintOptions{});
+            painter.restore();
+        }
+        painter.end();
+    }
+    return !device.failed();
+}
+
+enum class Format { png, svg, pdf, unknown };
+
+Format formatOf(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    return ext == QLatin1String("png") ? Format::png
+        : ext == QLatin1String("svg")  ? Format::svg
+        : ext == QLatin1String("pdf")  ? Format::pdf
+                                       : Format::unknown;
+}
+
+// Why a picture of `area` at `scale` cannot be made in `format`; empty when it can.
+QString tooLarge(Format format, const DocRect &area, int scale)
+{
+    const std::int64_t w = area.width() * scale, h = area.height() * scale;
+    // SVG and PDF take any size (a PDF in pages); a PNG what its format allows.
+    if (format != Format::png
+        || (w <= std::min(PngWriter::maxSide, widestPngRow) && h <= PngWriter::maxSide
+            && w * h <= mostPngPixels))
         return {};
-    image.fill(Qt::white);
-    const int dpm = qRound(screenDpi * scale / 0.0254);
-    image.setDotsPerMeterX(dpm);
-    image.setDotsPerMeterY(dpm);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    paintArea(scene, painter, area);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray svg(const Editor &editor, const QRect &area, const SceneIndex &scene)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(area.size());
-    generator.setViewBox(QRect(QPoint(0, 0), area.size()));
-    generator.setResolution(screenDpi);
-    generator.setTitle(QString::fromStdString(editor.documentName()));
-    QPainter painter(&generator);
-    paintArea(scene, painter, area);
-    painter.end();
-    return bytes;
-}
-
-QByteArray pdf(const Editor &editor, const QRect &area, const SceneIndex &scene)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(editor.documentName()));
-    writer.setCreator(QStringLiteral("Tokovnik"));
-    // One device unit per screen pixel, on a page exactly the picture's size.
-    writer.setResolution(screenDpi);
-    writer.setPageSize(QPageSize(QSizeF(area.width() * 72.0 / screenDpi, area.height() * 72.0 / screenDpi),
-                                 QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    paintArea(scene, painter, area);
-    painter.end();
-    return bytes;
+    return QStringLiteral("slika je prevelika za PNG (%1 x %2 piksela); SVG i PDF mogu da je prikazu").arg(w).arg(h);
 }
 
 } // namespace
 
-QRect exportArea(const Editor &editor)
+DocRect exportArea(const Editor &editor)
 {
-    QRect bounds = toQRect(sceneBounds(editor));
+    DocRect bounds = sceneBounds(editor);
     if (bounds.isEmpty())
-        bounds = QRect(0, 0, 1, 1);
+        bounds = DocRect::of(0, 0, 1, 1);
     return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
 }
 
@@ -116,29 +194,37 @@ QString doubleSizePath(const QString &pngPath)
 
 bool exportImage(const Editor &editor, const QString &path, QString *error)
 {
-    const SceneIndex scene(editor);
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf")) {
+    const Format format = formatOf(path);
+    if (format == Format::unknown) {
         if (error)
             *error = path + QStringLiteral(": nepoznat format slike (ime mora da se zavrsava sa .png, .svg ili .pdf)");
         return false;
     }
-    const QRect area = exportArea(editor);
-    if (ext == QLatin1String("png")) {
-        const QByteArray normal = png(editor, area, 1, scene);
-        const QByteArray doubled = png(editor, area, 2, scene);
-        if (normal.isEmpty() || doubled.isEmpty()) {
+    const SceneIndex scene(editor);
+    DocRect area = scene.bounds();
+    if (area.isEmpty())
+        area = DocRect::of(0, 0, 1, 1);
+    area = area.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+    // Both PNG sizes are checked before either is drawn.
+    for (int scale : {1, format == Format::png ? 2 : 1}) {
+        if (const QString why = tooLarge(format, area, scale); !why.isEmpty()) {
             if (error)
-                *error = path + QStringLiteral(": slika je prevelika (%1 x %2 piksela)")
-                                    .arg(area.width())
-                                    .arg(area.height());
+                *error = path + QStringLiteral(": ") + why;
             return false;
         }
-        return writeBytes(path, normal, error) && writeBytes(doubleSizePath(path), doubled, error);
     }
-    if (ext == QLatin1String("svg"))
-        return writeBytes(path, svg(editor, area, scene), error);
-    return writeBytes(path, pdf(editor, area, scene), error);
+    const QString title = QString::fromStdString(editor.documentName());
+    switch (format) {
+    case Format::png:
+        return writeStreamed(path, [&](const ByteSink &sink) { return writePng(scene, area, 1, sink); }, error)
+            && writeStreamed(doubleSizePath(path),
+                             [&](const ByteSink &sink) { return writePng(scene, area, 2, sink); }, error);
+    case Format::svg:
+        return writeStreamed(
+            path, [&](const ByteSink &sink) { return writeSvg(scene, area, title.toStdString(), sink); }, error);
+    default:
+        return writeStreamed(path, [&](const ByteSink &sink) { return writePdf(scene, area, title, sink); }, error);
+    }
 }
 
 bool exportImageDialog(const Editor &editor, QWidget *parent)

@@ -1,13 +1,14 @@
 #pragma once
 // "Izvezi sliku...": the picture of every diagram as PNG, SVG or PDF, cropped
 // to what is drawn plus a white margin, at its on-screen size, painted by the
-// screen's own paint code without the red selection outline.
+// screen's own paint code without the red selection outline. Each picture is
+// drawn and written piece by piece (a PNG in bands of rows, in grey as it has
+// no colour; an SVG element by element), so that its size is bounded only by
+// what its format allows, and that is checked before anything is drawn.
+#include "gui/sceneindex.h"
 #include "model/editor.h"
 
-#include <QRect>
 #include <QString>
-
-#include <vector>
 
 class QWidget;
 
@@ -15,8 +16,8 @@ namespace tok {
 
 inline constexpr int exportMargin = 20;
 
-// The exported area in canvas coordinates: the scene with its margin.
-QRect exportArea(const Editor &editor);
+// The exported area in document coordinates: the scene with its margin.
+DocRect exportArea(const Editor &editor);
 
 // Writes the picture to `path`, the format chosen by its extension (.png,
 // .svg, .pdf, any case). A PNG also gets a twice-as-large copy beside it,

@@ -24,6 +24,9 @@ QRect toQRect(const DocRect &r, std::int64_t originX = 0, std::int64_t originY =
 // screen marks the selected block in red; the printer and the exports do not.
 struct PaintOptions {
     bool markSelection = false;
+
+    // Whether the picture may hold any colour but black, white and grey.
+    bool colours() const { return markSelection; }
 };
 
 // Paints everything of `scene` that meets `area` (document coordinates),

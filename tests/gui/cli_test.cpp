@@ -17,13 +17,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace tok;
@@ -46,16 +51,18 @@ struct Run {
 };
 
 // `fileSizeLimit`: RLIMIT_FSIZE of the tool, with SIGXFSZ at its default;
-// `output`: a file for its standard output.
+// `output`: a file for its standard output; `memoryLimit`: RLIMIT_AS.
 Run run(const QStringList &args, bool withoutDisplay = false, rlim_t fileSizeLimit = RLIM_INFINITY,
-        const QString &output = QString())
+        const QString &output = QString(), rlim_t memoryLimit = RLIM_INFINITY)
 {
     QProcess p;
-    if (fileSizeLimit != RLIM_INFINITY)
-        p.setChildProcessModifier([fileSizeLimit] {
+    if (fileSizeLimit != RLIM_INFINITY || memoryLimit != RLIM_INFINITY)
+        p.setChildProcessModifier([fileSizeLimit, memoryLimit] {
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit memory{memoryLimit, memoryLimit};
+            ::setrlimit(RLIMIT_AS, &memory);
         });
     if (!output.isEmpty())
         p.setStandardOutputFile(output);
@@ -87,6 +94,39 @@ std::int64_t field32(const QByteArray &rec, int offset)
     std::int32_t v;
     std::memcpy(&v, rec.constData() + offset, 4);
     return v;
+}
+
+// A document of one statement after START, with the statement's record
+// changed at `offset` to `value`, as a hostile file could.
+void writeOddDocument(const QString &file, int offset, std::int32_t value)
+{
+    Session s;
+    s.command(MenuCommand::prvi, {"x := 1"});
+    s.command(MenuCommand::kp);
+    std::vector<std::uint8_t> bytes = encodeDiagramBytes(s.editor);
+    QCOMPARE(bytes.size(), std::size_t(3 * recordSize));
+    std::memcpy(bytes.data() + recordSize + offset, &value, sizeof value);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+// The sizes of a PDF's pages in points, by pdfinfo; empty without it.
+QList<QSizeF> pdfPages(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                        QStringLiteral("100000"), file});
+    QList<QSizeF> pages;
+    if (!p.waitForFinished(60000))
+        return pages;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Page +\\d+ size: +([0-9.]+) x ([0-9.]+) pts")).match(line);
+        if (m.hasMatch())
+            pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
 }
 
 // The editor as "Otvori" leaves it, read in this process.
@@ -362,6 +402,96 @@ private slots:
             const QString out = path(QStringLiteral("slika.%1").arg(QLatin1String(ext)));
             QCOMPARE(run({QStringLiteral("image"), example, out}).code, 0);
             QVERIFY(QFileInfo(out).size() > 1000);
+        }
+    }
+
+    // A picture is drawn and written in bands of rows, so that a PNG of a
+    // document whose whole picture would take more memory than the tool may
+    // have is made all the same (6,000 statements: 1 and 4 million pixels
+    // for the two sizes). What a format cannot hold is refused with a word
+    // before anything is drawn, leaving no file; SVG and PDF take any size,
+    // a PDF taller than a PDF page in pages cut between blocks, without the
+    // empty ones between blocks far apart.
+    void picturesOfAnySize_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("pdfPageCount");
+        QTest::newRow("tall document, PNG") << "visok" << "png" << "" << 0;
+        // As many pages as its height needs: -1.
+        QTest::newRow("tall document, PDF") << "visok" << "pdf" << "" << -1;
+        QTest::newRow("tall document, SVG") << "visok" << "svg" << "" << 0;
+        QTest::newRow("block 5,000,000 wide, PNG")
+            << "sirok" << "png" << "slika je prevelika za PNG (10000080 x 326 piksela)" << 0;
+        QTest::newRow("block 5,000,000 wide, SVG") << "sirok" << "svg" << "" << 0;
+        QTest::newRow("block 5,000,000 wide, PDF") << "sirok" << "pdf" << "" << 1;
+        QTest::newRow("block 2,000,000,000 down, PNG")
+            << "daleko" << "png" << "slika je prevelika za PNG (" << 0;
+        QTest::newRow("block 2,000,000,000 down, SVG") << "daleko" << "svg" << "" << 0;
+        QTest::newRow("block 2,000,000,000 down, PDF") << "daleko" << "pdf" << "" << 2;
+    }
+
+    void picturesOfAnySize()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, format);
+        QFETCH(QString, refusal);
+        QFETCH(int, pdfPageCount);
+        const QString file = path(document + QStringLiteral(".tkv"));
+        if (!QFile::exists(file)) {
+            if (document == QLatin1String("visok")) {
+                Session s;
+                for (int i = 0; i < 6000; ++i)
+                    s.command(MenuCommand::prvi, {"s := " + std::to_string(i)});
+                QVERIFY(writeDiagramFile(s.editor, file.toStdString()).ok());
+            } else if (document == QLatin1String("sirok")) {
+                writeOddDocument(file, recordOffset::Width, 5000000);
+            } else {
+                writeOddDocument(file, recordOffset::Top, 2000000000);
+            }
+        }
+        const QString out = path(document + QStringLiteral(".") + format);
+        // A refusal comes before any drawing, whatever memory there is. Under
+        // AddressSanitizer the tool maps its shadow memory outside any limit.
+#if defined(__SANITIZE_ADDRESS__)
+        const rlim_t memory = RLIM_INFINITY;
+#else
+        const rlim_t memory = refusal.isEmpty() ? rlim_t{400} << 20 : RLIM_INFINITY;
+#endif
+        const Run r = run({QStringLiteral("image"), file, out}, true, RLIM_INFINITY, QString(), memory);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains(refusal), qPrintable(r.err));
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        FakeUi ui;
+        Editor e(ui);
+        QVERIFY(readDiagramFile(e, file.toStdString()).ok());
+        const DocRect area = exportArea(e);
+        if (format == QLatin1String("png")) {
+            QCOMPARE(QImageReader(out).size(), QSize(toInt(area.width()), toInt(area.height())));
+            QCOMPARE(QImageReader(path(document + QStringLiteral("@2x.png"))).size(),
+                     QSize(toInt(area.width()), toInt(area.height())) * 2);
+        } else if (format == QLatin1String("svg")) {
+            QSvgRenderer svg(out);
+            QVERIFY(svg.isValid());
+            QCOMPARE(qint64(svg.viewBox().width()), qint64(area.width()));
+            QCOMPARE(qint64(svg.viewBox().height()), qint64(area.height()));
+        } else {
+            if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+                QSKIP("pdfinfo (poppler-utils) is not installed");
+            const QList<QSizeF> pages = pdfPages(out);
+            if (pdfPageCount < 0) {
+                QVERIFY(pages.size() > 1);
+                QVERIFY(pages.size() >= std::ceil(double(area.height()) * 0.75 / 14400));
+            } else {
+                QCOMPARE(pages.size(), pdfPageCount);
+            }
+            for (const QSizeF &page : pages)
+                QVERIFY(page.width() <= 14400.5 && page.height() <= 14400.5);
         }
     }
 

@@ -162,7 +162,7 @@ private slots:
         w->Form1.Izvezi1->trigger();
         const QImage picture(png);
         QVERIFY(!picture.isNull());
-        const QPoint origin = exportArea(w->editor).topLeft();
+        const QPoint origin = toQRect(exportArea(w->editor)).topLeft();
         bool outlineShows = false;
         for (int y = bottom - 15; y < bottom; ++y)
             for (int x = right - 25; x < right - 12; ++x)

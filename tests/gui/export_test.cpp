@@ -117,7 +117,7 @@ private slots:
     {
         Session s;
         buildSampleDocument(s, 720);
-        const QRect area = exportArea(s.editor);
+        const QRect area = toQRect(exportArea(s.editor));
         const QPoint origin = area.topLeft();
         QString error;
 

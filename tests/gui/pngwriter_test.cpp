@@ -1,0 +1,88 @@
+// The PNG writer: what Qt reads back from it is the picture given, in grey
+// and in colour, however the rows come in bands; a sink that refuses ends it.
+#include "gui/pngwriter.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace tok;
+
+namespace {
+
+QImage picture(int w, int h, bool grey)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QRandomGenerator rng(42);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Mostly white, as a drawing is, with runs of ink.
+            const bool ink = (x * 7 + y * 3) % 11 == 0 || rng.bounded(10) == 0;
+            const int v = ink ? rng.bounded(256) : 255;
+            img.setPixel(x, y, grey ? qRgb(v, v, v) : ink ? qRgb(v, rng.bounded(256), 255 - v) : qRgb(255, 255, 255));
+        }
+    return img;
+}
+
+} // namespace
+
+class PngWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsBackAsGiven_data()
+    {
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("bandRows");
+        QTest::newRow("grey, one band") << true << 37 << 64;
+        QTest::newRow("grey, bands of 5 rows") << true << 37 << 5;
+        QTest::newRow("grey, a row narrower than 8") << true << 5 << 3;
+        QTest::newRow("colour, bands of 7 rows") << false << 29 << 7;
+    }
+
+    void readsBackAsGiven()
+    {
+        QFETCH(bool, grey);
+        QFETCH(int, width);
+        QFETCH(int, bandRows);
+        const QImage img = picture(width, 50, grey);
+        QByteArray bytes;
+        const ByteSink sink = [&](std::string_view s) {
+            bytes.append(s.data(), static_cast<qsizetype>(s.size()));
+            return true;
+        };
+        {
+            PngWriter png(sink, static_cast<std::uint32_t>(width), 50, grey, 3780);
+            for (int y = 0; y < img.height(); y += bandRows)
+                QVERIFY(png.addRows(img.copy(0, y, width, bandRows), std::min(bandRows, img.height() - y)));
+            QVERIFY(png.finish());
+        }
+        QImage back;
+        QVERIFY(back.loadFromData(bytes, "PNG"));
+        QCOMPARE(back.format(), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        QCOMPARE(back.dotsPerMeterX(), 3780);
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), img);
+    }
+
+    void aSinkThatRefusesEndsThePicture()
+    {
+        int pieces = 0;
+        const ByteSink sink = [&](std::string_view) { return ++pieces < 4; };
+        const QImage img = picture(40, 10, true);
+        PngWriter png(sink, 40, 10, true, 3780);
+        QVERIFY(!(png.addRows(img, 10) && png.finish()));
+    }
+
+    void missingRowsAreNoPicture()
+    {
+        const ByteSink sink = [](std::string_view) { return true; };
+        PngWriter png(sink, 10, 10, true, 3780);
+        QVERIFY(png.addRows(picture(10, 4, true), 4));
+        QVERIFY(!png.finish());
+    }
+};
+
+QTEST_MAIN(PngWriterTest)
+#include "pngwriter_test.moc"
