@@ -217,6 +217,9 @@ void fill(Editor &editor, LoadedDocument &doc)
         BlockList &list = *editor.diagrams.back();
         editor.currentDiagram = &list;
         list.reserve(loaded->size());
+        // The incremental pass after each block, which keeps what the
+        // earlier ones found.
+        AppendingConnectors connectors(editor, list);
         for (auto &b : *loaded) {
             editor.currentBlock = b.get();
             editor.adopt(*b);
@@ -224,8 +227,7 @@ void fill(Editor &editor, LoadedDocument &doc)
             // lines decide it here, before any connector is placed by it.
             updateBlockHeight(*b);
             list.push_back(std::move(b));
-            if (list.size() > 1)
-                placeConnectors(editor, true, count(list) - 1);
+            connectors.appended();
         }
     }
     editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;

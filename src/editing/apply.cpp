@@ -23,15 +23,31 @@ struct Placement {
     bool operator==(const Placement &) const = default;
 };
 
+Placement placementOf(const TBlok &b)
+{
+    return {b.Left, b.Top, b.Width, b.Height, b.hy, b.gde, b.cgde, b.chy, b.pomak,
+            b.nest ? b.nest->pos : 0, b.nest && b.nest->yesBranch, b.endp};
+}
+
 std::vector<Placement> placements(const Editor &editor)
 {
     std::vector<Placement> out;
     out.reserve(static_cast<std::size_t>(editor.blockCount()));
     for (const auto &list : editor.diagrams)
         for (const auto &b : *list)
-            out.push_back({b->Left, b->Top, b->Width, b->Height, b->hy, b->gde, b->cgde, b->chy, b->pomak,
-                           b->nest ? b->nest->pos : 0, b->nest && b->nest->yesBranch, b->endp});
+            out.push_back(placementOf(*b));
     return out;
+}
+
+// The blocks stand where `before` has them, compared as they are walked.
+bool placedAsBefore(const Editor &editor, const std::vector<Placement> &before)
+{
+    std::size_t k = 0;
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
+            if (k >= before.size() || !(placementOf(*b) == before[k++]))
+                return false;
+    return k == before.size();
 }
 
 CommandResult select(Editor &editor, TBlok &block)
@@ -111,7 +127,7 @@ struct Handler {
     {
         const std::vector<Placement> before = placements(editor);
         Sredi1Click(editor);
-        if (placements(editor) != before)
+        if (!placedAsBefore(editor, before))
             editor.modified = true;
         return {Changes::document(), Refusal::none};
     }

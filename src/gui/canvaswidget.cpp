@@ -32,7 +32,7 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
 void CanvasWidget::sceneChanged(const Changes &changes)
 {
     if (changes.blocks() || changes.connectors) {
-        scene_.rebuild(editor_);
+        scene_.rebuild(editor_, changes.scope == Changes::Scope::diagram ? changes.diagram : -1);
         updateExtent();
     }
     if (changes.scope != Changes::Scope::none || changes.connectors)

@@ -8,32 +8,7 @@ namespace {
 // An item spanning more bands than this is kept apart instead of in each.
 constexpr std::int64_t maxBandsPerItem = 4;
 
-// The extent of a side as QRect takes it: a negative width counts from the
-// right edge.
-void span(std::int64_t a1, std::int64_t a2, std::int64_t &lo, std::int64_t &hi)
-{
-    lo = hi = a1;
-    if (a2 - a1 + 1 < 0)
-        lo = a2;
-    else
-        hi = a2;
-}
-
 } // namespace
-
-DocRect DocRect::united(const DocRect &o) const
-{
-    if (isNull())
-        return o;
-    if (o.isNull())
-        return *this;
-    std::int64_t l1, r1, l2, r2, t1, b1, t2, b2;
-    span(left, right, l1, r1);
-    span(o.left, o.right, l2, r2);
-    span(top, bottom, t1, b1);
-    span(o.top, o.bottom, t2, b2);
-    return {std::min(l1, l2), std::min(t1, t2), std::max(r1, r2), std::max(b1, b2)};
-}
 
 DocRect blockArea(const TBlok &b)
 {
@@ -54,75 +29,108 @@ DocRect SceneIndex::areaOf(Item item) const
     return k < editor_->connectors.size() ? segmentArea(editor_->connectors[k]) : DocRect{};
 }
 
-void SceneIndex::rebuild(const Editor &editor)
+void SceneIndex::rebuild(const Editor &editor, std::int64_t changedDiagram)
 {
     editor_ = &editor;
-    bounds_ = {};
+    // The blocks of each list with their rectangles, read from the document
+    // again only for the lists that may have changed.
+    bool same = lists_.size() == editor.diagrams.size() && changedDiagram >= 0
+        && changedDiagram < static_cast<std::int64_t>(lists_.size());
+    for (std::size_t d = 0; same && d < lists_.size(); ++d)
+        same = lists_[d] == editor.diagrams[d].get();
+    if (!same) {
+        lists_.clear();
+        held_.clear();
+        for (const auto &list : editor.diagrams) {
+            lists_.push_back(list.get());
+            held_.emplace_back();
+        }
+    }
+    for (std::size_t d = 0; d < lists_.size(); ++d) {
+        if (same && static_cast<std::int64_t>(d) != changedDiagram)
+            continue;
+        std::vector<Held> &held = held_[d];
+        held.clear();
+        for (const auto &b : *lists_[d])
+            if (b)
+                held.push_back({blockArea(*b), b.get()});
+    }
+
     blocks_.clear();
     bandStart_.assign(1, 0);
     bandItems_.clear();
     tall_.clear();
     tallWide_.clear();
-
-    // The extent takes every block, also an empty one, as sceneBounds always did.
-    std::vector<Item> items;
-    for (const auto &list : editor.diagrams)
-        for (const auto &b : *list) {
-            if (!b)
-                continue;
-            const DocRect r = blockArea(*b);
-            bounds_ = bounds_.united(r);
-            if (!r.isEmpty())
-                items.push_back(static_cast<Item>(blocks_.size()));
-            blocks_.push_back(b.get());
+    placed_.clear();
+    // The extent takes every block, also an empty one, as sceneBounds always
+    // did: with QRect's rules, for rectangles of no negative side, the
+    // outermost edges of all but the null ones.
+    std::int64_t left = 0, top = 0, right = -1, bottom = -1;
+    bool any = false;
+    auto extend = [&](const DocRect &r) {
+        if (r.isNull())
+            return;
+        left = any ? std::min(left, r.left) : r.left;
+        top = any ? std::min(top, r.top) : r.top;
+        right = any ? std::max(right, r.right) : r.right;
+        bottom = any ? std::max(bottom, r.bottom) : r.bottom;
+        any = true;
+    };
+    for (const std::vector<Held> &held : held_)
+        for (const Held &h : held) {
+            extend(h.rect);
+            if (!h.rect.isEmpty())
+                placed_.push_back({h.rect, static_cast<Item>(blocks_.size())});
+            blocks_.push_back(h.block);
         }
     for (std::size_t k = 0; k < editor.connectors.size(); ++k) {
         const DocRect r = segmentArea(editor.connectors[k]);
         if (r.isEmpty())
             continue;
-        bounds_ = bounds_.united(r);
-        items.push_back(static_cast<Item>(blocks_.size() + k));
+        extend(r);
+        placed_.push_back({r, static_cast<Item>(blocks_.size() + k)});
     }
-    if (items.empty())
+    bounds_ = any ? DocRect{left, top, right, bottom} : DocRect{};
+    if (placed_.empty())
         return;
 
-    std::int64_t top = areaOf(items.front()).top, bottom = areaOf(items.front()).bottom;
-    for (Item i : items) {
-        const DocRect r = areaOf(i);
-        top = std::min(top, r.top);
-        bottom = std::max(bottom, r.bottom);
-    }
     // Bands of 256 rows, or taller where the document is spread so thin that
-    // there would be many more bands than items.
+    // there would be many more bands than items. Only non-empty items count.
+    top = placed_.front().rect.top;
+    bottom = placed_.front().rect.bottom;
+    for (const Placed &p : placed_) {
+        top = std::min(top, p.rect.top);
+        bottom = std::max(bottom, p.rect.bottom);
+    }
     origin_ = top;
     const std::int64_t rows = bottom - top + 1;
-    const std::int64_t most = 4 * static_cast<std::int64_t>(items.size()) + 64;
-    bandHeight_ = std::max<std::int64_t>(256, rows / most + 1);
-    const std::int64_t bands = rows / bandHeight_ + 1;
+    const std::int64_t most = 4 * static_cast<std::int64_t>(placed_.size()) + 64;
+    bandShift_ = 8;
+    while ((rows >> bandShift_) > most)
+        ++bandShift_;
+    const std::int64_t bands = (rows >> bandShift_) + 1;
 
-    auto bandOf = [&](std::int64_t y) { return (y - origin_) / bandHeight_; };
-    std::vector<std::uint32_t> sizes(static_cast<std::size_t>(bands) + 1, 0);
-    std::vector<Item> banded;
-    for (Item i : items) {
-        const DocRect r = areaOf(i);
-        const std::int64_t b0 = bandOf(r.top), b1 = bandOf(r.bottom);
+    auto bandOf = [&](std::int64_t y) { return (y - origin_) >> bandShift_; };
+    bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (Placed &p : placed_) {
+        const std::int64_t b0 = bandOf(p.rect.top), b1 = bandOf(p.rect.bottom);
         if (b1 - b0 >= maxBandsPerItem) {
-            (r.width() <= 1 ? tall_ : tallWide_).push_back(i);
+            (p.rect.width() <= 1 ? tall_ : tallWide_).push_back(p.item);
+            p.item = noItem;
             continue;
         }
         for (std::int64_t b = b0; b <= b1; ++b)
-            ++sizes[static_cast<std::size_t>(b) + 1];
-        banded.push_back(i);
+            ++bandStart_[static_cast<std::size_t>(b) + 1];
     }
-    bandStart_.assign(sizes.begin(), sizes.end());
     for (std::size_t b = 1; b < bandStart_.size(); ++b)
         bandStart_[b] += bandStart_[b - 1];
     bandItems_.resize(bandStart_.back());
-    std::vector<std::uint32_t> fill(bandStart_.begin(), bandStart_.end() - 1);
-    for (Item i : banded) {
-        const DocRect r = areaOf(i);
-        for (std::int64_t b = bandOf(r.top); b <= bandOf(r.bottom); ++b)
-            bandItems_[fill[static_cast<std::size_t>(b)]++] = i;
+    fill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (const Placed &p : placed_) {
+        if (p.item == noItem)
+            continue;
+        for (std::int64_t b = bandOf(p.rect.top), b1 = bandOf(p.rect.bottom); b <= b1; ++b)
+            bandItems_[fill_[static_cast<std::size_t>(b)]++] = p.item;
     }
     std::sort(tall_.begin(), tall_.end(), [&](Item a, Item b) { return areaOf(a).left < areaOf(b).left; });
 }
@@ -133,8 +141,8 @@ void SceneIndex::gather(const DocRect &area, std::vector<Item> &met) const
         return;
     const std::int64_t bands = static_cast<std::int64_t>(bandStart_.size()) - 1;
     if (bands > 0 && area.bottom >= origin_) {
-        const std::int64_t b0 = std::max<std::int64_t>(0, (std::max(area.top, origin_) - origin_) / bandHeight_);
-        const std::int64_t b1 = std::min(bands - 1, (area.bottom - origin_) / bandHeight_);
+        const std::int64_t b0 = (std::max(area.top, origin_) - origin_) >> bandShift_;
+        const std::int64_t b1 = std::min(bands - 1, (area.bottom - origin_) >> bandShift_);
         for (std::int64_t b = b0; b <= b1; ++b)
             for (std::uint32_t k = bandStart_[static_cast<std::size_t>(b)];
                  k < bandStart_[static_cast<std::size_t>(b) + 1]; ++k)

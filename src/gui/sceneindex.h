@@ -13,7 +13,7 @@ namespace tok {
 
 // A rectangle in document coordinates, anywhere an int64 reaches. Its edges
 // are inclusive, as a QRect's (right = left + width - 1), and it follows the
-// same rules for emptiness and union, so that extents come out as before.
+// same rules for emptiness, so that extents come out as before.
 struct DocRect {
     std::int64_t left = 0, top = 0, right = -1, bottom = -1;
 
@@ -34,8 +34,6 @@ struct DocRect {
     {
         return x >= left && x <= right && y >= top && y <= bottom;
     }
-    // QRect's operator|: a null rectangle adds nothing.
-    DocRect united(const DocRect &o) const;
     DocRect adjusted(std::int64_t dl, std::int64_t dt, std::int64_t dr, std::int64_t db) const
     {
         return {left + dl, top + dt, right + dr, bottom + db};
@@ -52,7 +50,10 @@ public:
     SceneIndex() = default;
     explicit SceneIndex(const Editor &editor) { rebuild(editor); }
 
-    void rebuild(const Editor &editor);
+    // Reads the document again: every list, or where only the blocks of
+    // diagram `changedDiagram` changed since the last rebuild (the lists
+    // being the same), that one's blocks and the segments.
+    void rebuild(const Editor &editor, std::int64_t changedDiagram = -1);
 
     // Every block and every visible segment; empty when there is nothing.
     const DocRect &bounds() const { return bounds_; }
@@ -80,16 +81,32 @@ private:
     const Editor *editor_ = nullptr;
     DocRect bounds_;
     std::vector<const TBlok *> blocks_;
-    // Band b covers the rows from origin_ + b * bandHeight_ on and holds the
-    // items bandItems_[bandStart_[b] .. bandStart_[b + 1]).
+    // The blocks of each list as the last rebuild read them.
+    struct Held {
+        DocRect rect;
+        const TBlok *block;
+    };
+    std::vector<const BlockList *> lists_;
+    std::vector<std::vector<Held>> held_;
+    // Band b covers the rows from origin_ + (b << bandShift_) on and holds
+    // the items bandItems_[bandStart_[b] .. bandStart_[b + 1]).
     std::int64_t origin_ = 0;
-    std::int64_t bandHeight_ = 256;
+    int bandShift_ = 8;
     std::vector<std::uint32_t> bandStart_;
     std::vector<Item> bandItems_;
     // Items taller than a few bands: one pixel wide ones (the rails) by their
     // left edge, and any others.
     std::vector<Item> tall_;
     std::vector<Item> tallWide_;
+
+    // Scratch of rebuild, kept for its room.
+    static constexpr Item noItem = ~Item(0);
+    struct Placed {
+        DocRect rect;
+        Item item;
+    };
+    std::vector<Placed> placed_;
+    std::vector<std::uint32_t> fill_;
 };
 
 } // namespace tok

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace tok {
@@ -166,15 +167,23 @@ struct RunSummary {
     std::int32_t belowNo(oblici k) const { return deeperNo[static_cast<std::size_t>(slotOf(k))]; }
 };
 
-// The indexes of one full pass over one diagram. The pass changes no block
-// but their refy, so what is noted before or during the walk stays right.
-struct FullPass {
+// What the passes over one diagram keep so that the searches of the rules
+// take constant time and each end's run is walked once: made for a full pass
+// over the list as it stands, or grown block by block for a list that grows
+// only at its end (the file reader's incremental passes). Either way no block
+// changes after it is noted, but for its refy.
+struct PassIndex {
     ListIndex index;
-    // For a condition: the first later index whose block lies no deeper than
-    // it (or is missing), where its forward scan stops, and the first later
-    // block that opens its no branch.
+    bool growing;
+    // For a full pass, by index: where a condition's forward scan stops (the
+    // first later block no deeper than it, or a missing one), and the first
+    // later block that opens its no branch.
     std::vector<std::int64_t> stopAfter;
     std::vector<std::int64_t> noBranchAfter;
+    // For a growing list: the blocks whose stop has not come yet, shallowest
+    // first, with their depths; a condition's openers are in its node's marks.
+    std::vector<std::int64_t> open;
+    std::vector<std::int64_t> depth;
     // The blocks that open a no branch, in list order, and how many of them
     // the walk has noted.
     std::vector<std::int64_t> openers;
@@ -183,34 +192,31 @@ struct FullPass {
     std::vector<std::int32_t> runOf;
     std::vector<RunSummary> runs;
 
-    FullPass(Editor &editor, BlockList &L)
-        : index(editor, L, ListIndex::Owners::unneeded), stopAfter(L.size(), -1),
-          noBranchAfter(L.size(), -1), runOf(L.size(), -1)
+    static std::int64_t depthOf(const TBlok *b) { return b ? b->hy : lowest; }
+
+    // For a full pass over L.
+    PassIndex(Editor &editor, BlockList &L)
+        : index(editor, L, ListIndex::Owners::asTheyArrive), growing(false), stopAfter(L.size(), -1),
+          noBranchAfter(L.size(), -1), depth(L.size()), runOf(L.size(), -1)
     {
         const std::int64_t n = count(L);
         const std::uint64_t pass = index.pass();
-        std::vector<std::int64_t> open; // indexes whose stop is not met yet, shallowest first
-        std::vector<std::int64_t> depth(L.size());
         std::size_t ends = 0;
         for (std::int64_t k = n - 1; k >= 0; --k) {
             const TBlok *F = blockAt(L, k);
             const auto at = static_cast<std::size_t>(k);
-            depth[at] = F ? F->hy : lowest;
+            depth[at] = depthOf(F);
             while (!open.empty() && depth[static_cast<std::size_t>(open.back())] > depth[at])
                 open.pop_back();
-            if (!F || !F->nest) {
-                open.push_back(k);
-                continue;
-            }
-            if (F->oblik == oblici::uslov) {
+            if (F && F->oblik == oblici::uslov && F->nest) {
                 stopAfter[at] = open.empty() ? n : open.back();
                 if (F->nest->marks.aheadPass == pass)
                     noBranchAfter[at] = F->nest->marks.firstOpener;
             }
             open.push_back(k);
-            if (isLoopEnd(F->oblik) || F->oblik == oblici::krajc)
+            if (F && (isLoopEnd(F->oblik) || F->oblik == oblici::krajc))
                 ++ends;
-            if (k >= 1 && opensNoBranch(*F)) {
+            if (F && k >= 1 && opensNoBranch(*F)) {
                 NestNode::PassMarks &m = F->nest->parent->marks;
                 m.aheadPass = pass;
                 m.firstOpener = k;
@@ -221,11 +227,59 @@ struct FullPass {
         runs.reserve(ends);
     }
 
+    // For a list that starts empty and grows at its end.
+    struct Growing {};
+    PassIndex(Editor &editor, BlockList &L, Growing)
+        : index(editor, L, ListIndex::Owners::asTheyArrive), growing(true)
+    {
+    }
+
+    // The block at k has been appended: noted before its own pass runs.
+    void arriving(const BlockList &L, std::int64_t k)
+    {
+        const TBlok *F = blockAt(L, k);
+        index.arrived(k);
+        depth.push_back(depthOf(F));
+        stopAfter.push_back(-1);
+        while (!open.empty() && depth[static_cast<std::size_t>(open.back())] >= depth.back()) {
+            stopAfter[static_cast<std::size_t>(open.back())] = k;
+            open.pop_back();
+        }
+        open.push_back(k);
+        runOf.push_back(-1);
+        if (F && k >= 1 && opensNoBranch(*F)) {
+            NestNode::PassMarks &m = F->nest->parent->marks;
+            if (m.aheadPass != index.pass()) {
+                m.aheadPass = index.pass();
+                m.firstOpener = k;
+            }
+            openers.push_back(k);
+        }
+    }
+
     // The walk is at index i: the openers before it are noted.
     void walkTo(std::int64_t i)
     {
         while (noted < openers.size() && openers[noted] < i)
             index.openerWalked(openers[noted++]);
+    }
+
+    // The first block after the condition E at i that opens its no branch
+    // before its forward scan stops; -1 when none, -2 when only the scan knows.
+    std::int64_t noBranchAfterOf(std::int64_t i, const TBlok &E) const
+    {
+        const auto at = static_cast<std::size_t>(i);
+        if (!growing) {
+            const std::int64_t k = noBranchAfter[at];
+            return k >= 0 && k < stopAfter[at] ? k : -1;
+        }
+        const NestNode::PassMarks &m = E.nest->marks;
+        if (m.aheadPass != index.pass())
+            return -1;
+        if (m.firstOpener <= i)
+            return -2; // an opener before its condition
+        const std::int64_t stop = stopAfter[at];
+        return stop < 0 || m.firstOpener < stop ? m.firstOpener : -1;
     }
 
     const RunSummary *runAt(std::int64_t k) const
@@ -237,12 +291,10 @@ struct FullPass {
 
 // The first block after the condition at i that opens its no branch, before
 // the scan meets a block back at the condition's depth; -1 when none.
-std::int64_t noBranchOf(const BlockList &L, std::int64_t i, const TBlok &E, const FullPass *pass)
+std::int64_t noBranchOf(const BlockList &L, std::int64_t i, const TBlok &E, const PassIndex *pass)
 {
-    if (pass) {
-        const std::int64_t k = pass->noBranchAfter[static_cast<std::size_t>(i)];
-        return k >= 0 && k < pass->stopAfter[static_cast<std::size_t>(i)] ? k : -1;
-    }
+    if (const std::int64_t k = pass ? pass->noBranchAfterOf(i, E) : -2; k != -2)
+        return k;
     for (std::int64_t k = i + 1; k < count(L); ++k) {
         const TBlok *F = blockAt(L, k);
         if (!F || F->hy <= E.hy)
@@ -254,7 +306,7 @@ std::int64_t noBranchOf(const BlockList &L, std::int64_t i, const TBlok &E, cons
 }
 
 void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
-                      const FullPass *pass)
+                      const PassIndex *pass)
 {
     const TBlok *B = blockAt(L, i + 1);
     if (!B || !B->nest)
@@ -283,7 +335,7 @@ void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i,
 }
 
 void connectJoin(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
-                 const FullPass *pass)
+                 const PassIndex *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P || !E.nest)
@@ -367,7 +419,7 @@ std::int64_t headsAndSelectors(const RunSummary::Counts &c)
 // out the rails lie: the body is added up block by block, or run by run where
 // a nested end's scan has already added up its own.
 void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
-                    FullPass *pass)
+                    PassIndex *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P)
@@ -460,7 +512,7 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
 }
 
 void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
-                    FullPass *pass)
+                    PassIndex *pass)
 {
     const TBlok *P = blockAt(L, i - 1);
     if (!P)
@@ -589,7 +641,7 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     placeSegment(editor, create, E.right(), eb - 1, rightRail - E.right(), 1);
 }
 
-void connect(Editor &editor, bool create, std::int64_t index, FullPass *pass)
+void connect(Editor &editor, bool create, std::int64_t index, PassIndex *pass)
 {
     if (!editor.currentDiagram)
         return;
@@ -630,17 +682,23 @@ void connectBlock(Editor &editor, bool create, std::int64_t index)
     connect(editor, create, index, nullptr);
 }
 
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
+namespace {
+
+// The incremental pass: the structure the block at `index` changed.
+void placeChanged(Editor &editor, std::int64_t index, PassIndex *pass)
 {
     editor.segmentCounter = 0;
-    if (incremental) {
-        if (!editor.currentDiagram)
-            return;
-        BlockList &L = *editor.currentDiagram;
-        const TBlok *B = blockAt(L, index);
-        if (!B || !B->nest)
-            return;
-        if (B->nest->pos == 1 && !B->nest->yesBranch) {
+    if (!editor.currentDiagram)
+        return;
+    BlockList &L = *editor.currentDiagram;
+    const TBlok *B = blockAt(L, index);
+    if (!B || !B->nest)
+        return;
+    if (B->nest->pos == 1 && !B->nest->yesBranch) {
+        // The condition whose no branch the block opens, or the first block.
+        if (pass && B->nest->parent) {
+            index = std::max<std::int64_t>(pass->index.opener(index, *B), 0);
+        } else {
             std::int64_t j = std::min(index, count(L)) - 1;
             while (j >= 1) {
                 const TBlok *X = blockAt(L, j);
@@ -649,15 +707,25 @@ void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
                 --j;
             }
             index = j >= 1 ? j : 0;
-        } else if (B->nest->pos == 1 && B->nest->yesBranch) {
-            index = index - 1;
         }
-        connectBlock(editor, true, index);
+    } else if (B->nest->pos == 1 && B->nest->yesBranch) {
+        index = index - 1;
+    }
+    connect(editor, true, index, pass);
+}
+
+} // namespace
+
+void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
+{
+    if (incremental) {
+        placeChanged(editor, index, nullptr);
         return;
     }
+    editor.segmentCounter = 0;
     for (auto &list : editor.diagrams) {
         editor.currentDiagram = list.get();
-        FullPass pass(editor, *list);
+        PassIndex pass(editor, *list);
         for (std::int64_t i = 1; i < count(*list); ++i) {
             pass.walkTo(i);
             connect(editor, false, i, &pass);
@@ -666,6 +734,32 @@ void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
     const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
     if (editor.connectors.size() > used)
         editor.connectors.resize(used);
+}
+
+struct AppendingConnectors::State {
+    PassIndex pass;
+};
+
+AppendingConnectors::AppendingConnectors(Editor &editor, BlockList &list)
+    : editor_(editor), list_(list), state_(std::make_unique<State>(State{PassIndex(editor, list, PassIndex::Growing{})}))
+{
+    for (std::int64_t k = 0; k < count(list); ++k)
+        state_->pass.arriving(list, k);
+    state_->pass.walkTo(count(list));
+}
+
+AppendingConnectors::~AppendingConnectors() = default;
+
+void AppendingConnectors::appended()
+{
+    PassIndex &pass = state_->pass;
+    const std::int64_t k = count(list_) - 1;
+    pass.arriving(list_, k);
+    if (k >= 1) {
+        editor_.currentDiagram = &list_;
+        placeChanged(editor_, k, &pass);
+    }
+    pass.walkTo(k + 1);
 }
 
 } // namespace tok

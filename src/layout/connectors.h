@@ -3,6 +3,8 @@
 // editor.connectors.
 #include "model/editor.h"
 
+#include <memory>
+
 namespace tok {
 
 // Incremental: appends the segments of the structure that the block at
@@ -15,5 +17,26 @@ void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t t
                   std::int64_t width, std::int64_t height);
 
 inline constexpr int maxCaseBranches = 50;
+
+// The incremental passes of a list that grows only at its end, as the file
+// reader builds each diagram: appended() runs placeConnectors(editor, true,
+// last index) for the block just appended, keeping what the earlier passes
+// found, so that reading a document costs one walk however deep its
+// structures nest. The list's blocks must not change meanwhile.
+class AppendingConnectors {
+public:
+    AppendingConnectors(Editor &editor, BlockList &list);
+    ~AppendingConnectors();
+    AppendingConnectors(const AppendingConnectors &) = delete;
+    AppendingConnectors &operator=(const AppendingConnectors &) = delete;
+
+    void appended();
+
+private:
+    struct State;
+    Editor &editor_;
+    BlockList &list_;
+    std::unique_ptr<State> state_;
+};
 
 } // namespace tok

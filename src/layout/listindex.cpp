@@ -33,21 +33,25 @@ std::int64_t firstNoBranchBlock(const BlockList &list, std::int64_t from, const 
 ListIndex::ListIndex(Editor &editor, BlockList &list, Owners owners)
     : list_(list), pass_(++editor.layoutPasses)
 {
-    if (owners == Owners::unneeded)
+    if (owners == Owners::asTheyArrive)
         return;
-    for (std::int64_t i = 0; i < count(list); ++i) {
-        TBlok *b = blockAt(list, i);
-        if (!b || !b->nest)
-            continue;
-        NestNode::PassMarks &m = b->nest->marks;
-        if (m.ownerPass == pass_) {
-            m.shared = true;
-            unique_ = false;
-        } else {
-            m.ownerPass = pass_;
-            m.owner = i;
-            m.shared = false;
-        }
+    for (std::int64_t i = 0; i < count(list); ++i)
+        arrived(i);
+}
+
+void ListIndex::arrived(std::int64_t k)
+{
+    TBlok *b = blockAt(list_, k);
+    if (!b || !b->nest)
+        return;
+    NestNode::PassMarks &m = b->nest->marks;
+    if (m.ownerPass == pass_) {
+        m.shared = true;
+        unique_ = false;
+    } else {
+        m.ownerPass = pass_;
+        m.owner = k;
+        m.shared = false;
     }
 }
 

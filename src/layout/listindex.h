@@ -17,15 +17,18 @@ std::int64_t firstNoBranchBlock(const BlockList &list, std::int64_t from, const 
 
 class ListIndex {
 public:
-    // Whether the pass asks opener(), which needs to know where every chain
-    // node stands. A pass that changes no chain node does not.
-    enum class Owners { noted, unneeded };
+    // Where the chain nodes stand, which opener() asks: noted for every block
+    // of the list at once, or as arrived() tells of each.
+    enum class Owners { all, asTheyArrive };
 
     // A new pass over `list`: the marks of earlier passes no longer count.
-    ListIndex(Editor &editor, BlockList &list, Owners owners = Owners::noted);
+    ListIndex(Editor &editor, BlockList &list, Owners owners = Owners::all);
 
     // findOpener(editor, index, block) (model/diagramstore.h) on this list.
     std::int64_t opener(std::int64_t index, const TBlok &block) const;
+
+    // The block at k was appended to the list: where its node stands.
+    void arrived(std::int64_t k);
 
     // The walk is past index k, whose block stays as it is from now on.
     void walked(std::int64_t k);

@@ -1,6 +1,8 @@
 #pragma once
 // The store's invariants, checked after commands by the fuzz target and the
 // random editing test. Each check returns what broke, or "" when nothing did.
+#include "document/diagramfile.h"
+#include "fuzz/driver.h"
 #include "fuzz/referencelayout.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
@@ -197,6 +199,34 @@ inline std::string layoutFault(Editor &e)
         }
     }
     return why;
+}
+
+// The file reader's incremental passes, which keep what the earlier ones
+// found, leave the pool that the plain incremental pass leaves when every
+// block is appended again one by one. "" also when the file does not open.
+inline std::string readingFault(const std::vector<std::uint8_t> &bytes)
+{
+    Driver read;
+    Editor &e = read.editor;
+    if (!readDiagramBytes(e, bytes).ok())
+        return "";
+    const std::vector<Segment> pool = e.connectors;
+    e.connectors.clear();
+    for (auto &list : e.diagrams) {
+        BlockList blocks = std::move(*list);
+        list->clear();
+        e.currentDiagram = list.get();
+        for (auto &b : blocks) {
+            list->push_back(std::move(b));
+            if (list->size() > 1)
+                reference::placeConnectors(e, true, count(*list) - 1);
+        }
+    }
+    if (pool == e.connectors)
+        return "";
+    return "reading: the passes that keep what they found place " + std::to_string(pool.size())
+        + " segments, the plain passes " + std::to_string(e.connectors.size())
+        + (pool.size() == e.connectors.size() ? " (others)" : "");
 }
 
 } // namespace tok::fuzz

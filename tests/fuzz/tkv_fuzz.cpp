@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::uint8_t> input(data, data + size);
     if (!readDiagramBytes(d.editor, input).ok())
         return 0;
+    if (const std::string why = fuzz::readingFault(input); !why.empty())
+        fail(why);
     if (const std::string why = faults(d.editor); !why.empty())
         fail("after opening: " + why);
     Sredi1Click(d.editor);

@@ -1,7 +1,9 @@
 // The layout's passes keep indexes and add up nested structures run by run;
 // on documents of every structure nested in every other, built through the
-// block menu, and after edits in their middle, they must give exactly what
-// the plain scans of the rules give (fuzz/referencelayout.h).
+// block menu, read back from their file, and after edits in their middle,
+// they must give exactly what the plain scans of the rules give
+// (fuzz/referencelayout.h).
+#include "document/diagramfile.h"
 #include "fuzz/invariants.h"
 #include "support/session.h"
 
@@ -124,6 +126,8 @@ TEST_P(IndexedPasses, GiveWhatThePlainScansGive)
     b.items(6, 3);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(fuzz::layoutFault(s.editor), "");
+    // And as the file reader builds it, block by block.
+    ASSERT_EQ(fuzz::readingFault(encodeDiagramBytes(s.editor)), "");
 
     // Edits in the middle: a statement in, a branch moved, a text widened,
     // the statement out again, each checked.

@@ -399,6 +399,8 @@ private:
             return "a second Obnovi changes the document:\n" + firstDifference(once, twice);
 
         const std::vector<std::uint8_t> written = encodeDiagramBytes(e);
+        if (const std::string why = fuzz::readingFault(written); !why.empty())
+            return why;
         fuzz::Driver back;
         const FileResult r = readDiagramBytes(back.editor, written);
         if (!r.ok())
