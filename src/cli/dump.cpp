@@ -1,6 +1,7 @@
 #include "cli/dump.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace tok::cli {
 namespace {
@@ -85,6 +86,10 @@ std::string dumpJson(const Editor &editor)
         if (d > 0)
             out += ", ";
         out += '[';
+        // The first block of the list holding each node: a parent's index.
+        std::unordered_map<const NestNode *, std::int64_t> owner;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            owner.emplace(list[k]->nest, static_cast<std::int64_t>(k));
         for (std::size_t i = 0; i < list.size(); ++i) {
             const TBlok &b = *list[i];
             if (i > 0)
@@ -132,17 +137,11 @@ std::string dumpJson(const Editor &editor)
                 out += ", \"yesBranch\": ";
                 out += b.nest->yesBranch ? "true" : "false";
                 out += ", \"parent\": ";
-                std::int64_t owner = -1;
-                if (b.nest->parent)
-                    for (std::size_t k = 0; k < list.size(); ++k)
-                        if (list[k]->nest == b.nest->parent) {
-                            owner = static_cast<std::int64_t>(k);
-                            break;
-                        }
-                if (owner < 0)
+                const auto parent = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
+                if (parent == owner.end())
                     out += "null";
                 else
-                    appendInt(out, owner);
+                    appendInt(out, parent->second);
                 out += '}';
             }
             out += '}';

@@ -7,7 +7,7 @@ namespace tok {
 
 namespace {
 
-void put32(RecordBytes &b, int offset, std::int64_t v)
+void put32(std::uint8_t *b, int offset, std::int64_t v)
 {
     const auto u = static_cast<std::uint32_t>(clampToInt32(v));
     for (int i = 0; i < 4; ++i)
@@ -32,9 +32,8 @@ std::int32_t clampToInt32(std::int64_t v)
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
+void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cutLines)
 {
-    RecordBytes b{};
     b[recordOffset::oblik] = static_cast<std::uint8_t>(r.oblik);
     put32(b, recordOffset::Left, r.Left);
     put32(b, recordOffset::Top, r.Top);
@@ -51,13 +50,18 @@ RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
             const std::string_view kept = firstCharacters(line, maxStoredLineLength);
             if (cutLines && kept.size() < line.size())
                 ++*cutLines;
-            std::string bytes = text.encode(kept);
+            // ASCII is the same bytes in the code page, which most text is.
+            const bool ascii = text.ok() && std::all_of(kept.begin(), kept.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            });
+            const std::string converted = ascii ? std::string() : text.encode(kept);
+            const std::string_view bytes = ascii ? kept : std::string_view(converted);
             // Each character is one byte in the code page, so this cuts nothing
             // that the line above kept.
-            bytes.resize(std::min<std::size_t>(bytes.size(), maxStoredLineLength));
+            const std::size_t n = std::min<std::size_t>(bytes.size(), maxStoredLineLength);
             const int at = slotOffset(i);
-            b[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(bytes.size());
-            std::copy(bytes.begin(), bytes.end(), b.begin() + at + 1);
+            b[at] = static_cast<std::uint8_t>(n);
+            std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), b + at + 1);
         }
     }
     put32(b, recordOffset::gde, r.gde);
@@ -67,6 +71,12 @@ RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
     put32(b, recordOffset::pomak, r.pomak);
     b[recordOffset::yesBranch] = r.yesBranch ? 1 : 0;
     b[recordOffset::endp] = r.endp ? 1 : 0;
+}
+
+RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
+{
+    RecordBytes b{};
+    encodeRecordTo(r, text, b.data(), cutLines);
     return b;
 }
 

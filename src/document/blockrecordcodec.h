@@ -48,6 +48,8 @@ std::int32_t clampToInt32(std::int64_t v);
 // Encodes every stored field of `r`. Lines 0..brred-1 of a kind with text are
 // cut to 32 characters; `cutLines`, when given, grows by the lines that were.
 RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines = nullptr);
+// The same into the recordSize bytes at `out`, which hold zeros.
+void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *out, int *cutLines = nullptr);
 
 // The fault of the record at `bytes`, `first` telling whether it opens the file.
 RecordFault checkRecord(const std::uint8_t *bytes, bool first);

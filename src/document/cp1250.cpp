@@ -27,6 +27,13 @@ std::size_t sequenceLength(unsigned char lead)
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The code page's lower half is ASCII, as UTF-8's is: such text is the same
+// bytes in both, which most block text is.
+bool isAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Runs `cd` over `in`; each input unit it refuses becomes one "?" and is
 // skipped by `skip(remaining input)` bytes.
 template <typename Skip>
@@ -87,6 +94,8 @@ std::string Cp1250::encode(std::string_view utf8)
 {
     if (!ok_)
         return std::string(utf8.size(), '?');
+    if (isAscii(utf8))
+        return std::string(utf8);
     // A refused character is skipped whole, so that it becomes one "?".
     return convert(handle(toCp_), utf8, 1, [](std::string_view rest) {
         std::size_t n = sequenceLength(static_cast<unsigned char>(rest[0]));
@@ -101,6 +110,8 @@ std::string Cp1250::decode(std::string_view bytes)
 {
     if (!ok_)
         return std::string(bytes.size(), '?');
+    if (isAscii(bytes))
+        return std::string(bytes);
     return convert(handle(fromCp_), bytes, 3, [](std::string_view) { return std::size_t{1}; });
 }
 

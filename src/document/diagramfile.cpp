@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sys/stat.h>
@@ -99,9 +100,9 @@ FileResult readRecords(int fd, std::size_t size, std::vector<std::uint8_t> &out)
     }
 }
 
-BlockRecord recordOf(const TBlok &b)
+// Fills `r`, whose strings keep their room from block to block.
+void recordOf(const TBlok &b, BlockRecord &r)
 {
-    BlockRecord r;
     r.oblik = b.oblik;
     r.Left = b.Left;
     r.Top = b.Top;
@@ -117,7 +118,6 @@ BlockRecord recordOf(const TBlok &b)
     r.yesBranch = b.nest && b.nest->yesBranch;
     r.pomak = b.pomak;
     r.endp = b.endp;
-    return r;
 }
 
 // A document read from a file, not yet in any editor.
@@ -268,6 +268,40 @@ void install(Editor &editor, LoadedDocument &doc)
 
 } // namespace
 
+namespace {
+
+// Every block of every diagram as one record each, handed on in pieces of a
+// few hundred records; false when `take` refused one.
+bool encodeDiagram(const Editor &editor, Cp1250 &text, const std::function<bool(std::string_view)> &take,
+                   int *cutLines)
+{
+    constexpr std::size_t piece = 256;
+    std::vector<std::uint8_t> bytes(piece * recordSize);
+    std::size_t filled = 0;
+    auto handOn = [&] {
+        const bool taken = take(std::string_view(reinterpret_cast<const char *>(bytes.data()), filled * recordSize));
+        std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(filled * recordSize), 0);
+        filled = 0;
+        return taken;
+    };
+    int cut = 0;
+    BlockRecord record;
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list) {
+            if (!b)
+                continue;
+            recordOf(*b, record);
+            encodeRecordTo(record, text, bytes.data() + filled * recordSize, &cut);
+            if (++filled == piece && !handOn())
+                return false;
+        }
+    if (cutLines)
+        *cutLines = cut;
+    return filled == 0 || handOn();
+}
+
+} // namespace
+
 std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines)
 {
     Cp1250 text;
@@ -275,31 +309,25 @@ std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines
     if (!text.ok())
         return bytes;
     bytes.reserve(static_cast<std::size_t>(editor.blockCount()) * recordSize);
-    int cut = 0;
-    for (const auto &list : editor.diagrams)
-        for (const auto &b : *list)
-            if (b) {
-                const RecordBytes rec = encodeRecord(recordOf(*b), text, &cut);
-                bytes.insert(bytes.end(), rec.begin(), rec.end());
-            }
-    if (cutLines)
-        *cutLines = cut;
+    encodeDiagram(editor, text, [&](std::string_view s) {
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return true;
+    }, cutLines);
     return bytes;
 }
 
 FileResult writeDiagramFile(Editor &editor, const std::string &path)
 {
     editor.ui.setScroll(0, 0);
-    {
-        Cp1250 text;
-        if (!text.ok())
-            return failure(FileStatus::noConversion, errno);
-    }
+    Cp1250 text;
+    if (!text.ok())
+        return failure(FileStatus::noConversion, errno);
     int cut = 0;
-    const std::vector<std::uint8_t> bytes = encodeDiagramBytes(editor, &cut);
     FileResult result;
-    result.written = writeFileAtomically(
-        path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+    // Encoded piece by piece straight into the new file.
+    result.written = writeFileAtomically(path, [&](const ByteSink &sink) {
+        return encodeDiagram(editor, text, sink, &cut);
+    });
     if (!result.written.ok()) {
         result.status = FileStatus::cannotSave;
         result.errorNumber = result.written.errorNumber;
