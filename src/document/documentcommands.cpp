@@ -50,6 +50,10 @@ CommandResult settleChanges(Editor &editor)
     }
 }
 
+// The "Da"/"Ne" choice belongs to the document being built: a new or opened
+// one starts with "Da", as the program does.
+void resetBranchChoice(Editor &editor) { editor.daChecked = true; }
+
 } // namespace
 
 std::string documentNameOf(const std::string &path)
@@ -109,6 +113,7 @@ CommandResult Otvori1Click(Editor &editor)
     editor.caption = captionPrefix + documentNameOf(*path);
     editor.documentPath = *path;
     editor.modified = false;
+    resetBranchChoice(editor);
     return saved(Changes::document());
 }
 
@@ -149,6 +154,7 @@ CommandResult Novi1Click(Editor &editor)
     editor.documentPath.clear();
     editor.modified = false;
     editor.lastDiagramIndex = 0;
+    resetBranchChoice(editor);
     return saved(Changes::document());
 }
 
