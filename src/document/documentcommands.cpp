@@ -61,7 +61,10 @@ std::string documentNameOf(const std::string &path)
     const std::size_t slash = path.find_last_of('/');
     const std::string_view file =
         slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-    std::string name(withoutLastCharacters(file, 4));
+    // The extension goes with its dot; a name without one stays whole, so
+    // that it still names its ".pas" file and its program.
+    const std::size_t dot = file.find_last_of('.');
+    std::string name(dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot));
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;

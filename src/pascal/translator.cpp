@@ -1,6 +1,7 @@
 #include "pascal/translator.h"
 
 #include "model/structure.h"
+#include "pascal/programname.h"
 
 #include <cstddef>
 #include <string_view>
@@ -254,7 +255,7 @@ void noSemicolonBeforeElse(std::vector<std::string> &lines)
 std::vector<std::string> emitPascal(Editor &editor)
 {
     Emitter out;
-    out.lines.push_back("program " + editor.documentName() + "(input,output);");
+    out.lines.push_back("program " + programNameOf(editor.documentName()) + "(input,output);");
 
     // Procedures and functions come first, the newest first; the main
     // program, entry 0, last.

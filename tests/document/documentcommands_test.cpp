@@ -354,7 +354,7 @@ TEST_F(CommandsTest, NoviAndOtvoriStartTheBranchChoiceAtDa)
     EXPECT_FALSE(editor.daChecked);
 }
 
-TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
+TEST(DocumentName, IsTheFileNameWithoutItsExtensionFirstLetterUpper)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"/home/ana/algo.tkv", "Algo"},
@@ -363,8 +363,10 @@ TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
         {"/x/1abc.tkv", "1abc"},
         {"/x/čvor.tkv", "čvor"},     // only a..z are raised
         {"/x/zbir.pas.tkv", "Zbir.pas"},
-        {"/x/ab", ""},
-        {"/x.y/abcš", ""},           // four characters, five bytes
+        {"/x/moj rad.TKV", "Moj rad"},
+        {"/x/ab", "Ab"},             // no extension: the whole name
+        {"/x.y/abcš", "Abcš"},       // the folder's dot is no extension
+        {"/x/.skriven", ".skriven"}, // a leading dot starts no extension
         {"/dir/", ""},
     };
     for (const auto &[path, name] : cases)
