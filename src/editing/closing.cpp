@@ -79,16 +79,11 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     if (!head || h >= S)
         return Refusal::damaged;
 
-    // The end already present: the block before every end is the last block
-    // of its body, so an end whose predecessor lies directly in this body
-    // closes it. An empty nested structure of the same kind has its own head
-    // there instead.
-    for (std::int64_t i = S + 1; i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
-        const TBlok *p = blockAt(L, i - 1);
-        if (is(x, endKind) && p && p->gde == h && p->oblik != headKind)
+    // The end already present, wherever nested structures (open ones too)
+    // stand between A and it.
+    for (std::int64_t i = S + 1; i < count(L); ++i)
+        if (is(blockAt(L, i), endKind) && loopHeadOf(L, i) == h)
             return Refusal::alreadyClosed;
-    }
 
     if (head->oblik != headKind)
         return Refusal::nothingToClose;

@@ -103,13 +103,9 @@ void placeBlocks(Editor &editor)
         case oblici::krajr:
         case oblici::krajf:
         case oblici::krajda:
-            if (P->oblik == headKindOf(B->oblik)) {
-                // Emptied body: P is the head itself.
-                B->gde = P->gde;
-            } else if (P->gde != -1) {
-                if (const TBlok *head = blockAt(L, P->gde))
-                    B->gde = head->gde;
-            }
+            // The end belongs to the level around the head it closes.
+            if (const TBlok *head = blockAt(L, loopHeadOf(L, i)))
+                B->gde = head->gde;
             B->Top = y;
             break;
         case oblici::ctelo: {
