@@ -46,8 +46,13 @@ void placeBlocks(Editor &editor)
         NestNode *bn = B->nest;
         NestNode *pn = P->nest;
 
-        // a. Case bookkeeping.
-        if (P->oblik == oblici::cuslov) {
+        // a. Case bookkeeping. The no branch follows the end of the yes branch
+        // in the list but starts a sequence of its own, outside any case, like
+        // the yes branch.
+        if (opensNoBranch(*B)) {
+            B->cgde = -1;
+            B->chy = 0;
+        } else if (P->oblik == oblici::cuslov) {
             B->cgde = i - 1;
             B->chy = 1;
         } else if (P->oblik == oblici::ctelo) {
