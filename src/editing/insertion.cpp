@@ -159,22 +159,24 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
     return f;
 }
 
-// The new block at `pos` and its neighbour O call for a full layout when the
-// insertion split a sequence or touched the joints of a structure.
+// The new block at `pos` calls for a full layout when blocks follow it: any
+// of them may stand below it or be placed from its bottom (the rest of its
+// sequence, the join or end of a structure around it, the sibling after an
+// open condition whose branch it lengthened, the former head of a branch
+// that a new condition pushed down). A new last block moves nothing, unless
+// it follows a case branch head or end, or starts a yes branch after a no
+// branch (the neighbour O before it says so).
 bool needsFullLayout(BlockList &L, std::int64_t pos)
 {
+    if (pos != count(L) - 1)
+        return true;
     const TBlok &b = *blockAt(L, pos);
-    const bool last = pos == count(L) - 1;
-    const std::int64_t oIndex = last ? pos - 1 : pos + 1;
-    const TBlok *O = blockAt(L, oIndex);
+    const TBlok *O = blockAt(L, pos - 1);
     if (!O || !O->nest || !b.nest)
         return false;
-    if (O->oblik == oblici::krajif && oIndex == pos + 1)
-        return true;
     if (sameNode(O->nest, b.nest))
         return true;
-    if ((oIndex == pos - 1 || O->nest->pos == 1) && O->nest->parent == b.nest->parent
-        && b.nest->yesBranch && !O->nest->yesBranch)
+    if (O->nest->parent == b.nest->parent && b.nest->yesBranch && !O->nest->yesBranch)
         return true;
     return O->oblik == oblici::krajc || O->oblik == oblici::ctelo;
 }
