@@ -1,6 +1,5 @@
 // tokovnik-cli: the editor's reading, translation and drawing for batches of
 // ".tkv" files, without a window.
-#include "cli/check.h"
 #include "cli/cliui.h"
 #include "cli/dump.h"
 #include "cli/loading.h"
@@ -9,6 +8,7 @@
 #include "gui/imageexport.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
+#include "pascal/unclosed.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -191,11 +191,11 @@ int runCheck(const std::vector<std::string> &args)
             status = exitFailed;
             continue;
         }
-        const std::vector<Problem> problems = findUnclosed(editor);
+        const std::vector<Unclosed> problems = findUnclosed(editor);
         std::printf("%s: otvara se; %s\n", file.c_str(),
                     problems.empty() ? "sve strukture su zatvorene, svaki dijagram ima END"
                                      : "ima nezatvorenih delova:");
-        for (const Problem &p : problems)
+        for (const Unclosed &p : problems)
             std::printf("%s: %s\n", file.c_str(), p.text.c_str());
     }
     return status;
