@@ -1,5 +1,6 @@
 #include "editing/texthandover.h"
 
+#include "document/cp1250.h"
 #include "editing/completion.h"
 
 namespace tok {
@@ -25,6 +26,14 @@ std::string stripTrailingSemicolons(std::string line)
     return line;
 }
 
+std::string unstorableMessage(const std::vector<std::string> &characters)
+{
+    std::string text = unstorablePrefix;
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        text += (i ? ", " : "") + characters[i];
+    return text;
+}
+
 CommandResult OKClick(Editor &editor, std::vector<std::string> lines)
 {
     if (!editor.pending)
@@ -32,6 +41,13 @@ CommandResult OKClick(Editor &editor, std::vector<std::string> lines)
     if (lines.size() > maxBlockLines) {
         editor.ui.message(tooManyLinesMessage, MessageKind::information, Buttons::ok);
         return CommandResult::refused(Refusal::tooManyLines);
+    }
+    std::string all;
+    for (const std::string &l : lines)
+        all += l;
+    if (const std::vector<std::string> bad = Cp1250().unstorable(all); !bad.empty()) {
+        editor.ui.message(unstorableMessage(bad), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::unstorableText);
     }
     for (auto &l : lines)
         l = stripTrailingSemicolons(std::move(l));

@@ -11,6 +11,7 @@
 namespace tok {
 
 inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 6 linija";
+inline constexpr const char *unstorablePrefix = "Blok ne moze da sadrzi ove znakove: ";
 inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
 
@@ -22,14 +23,18 @@ void askForText(Editor &editor, oblici kind);
 void editBlockText(Editor &editor, TBlok &block);
 
 // OK on the dialog with its displayed lines. More than six: the message, and
-// tooManyLines (the dialog stays open, the command keeps waiting). Otherwise
-// the lines lose their trailing semicolons and the waiting command is
-// completed with them.
+// tooManyLines (the dialog stays open, the command keeps waiting). So too for
+// characters a file cannot store (the message names them; unstorableText):
+// saved, they would come back as "?". Otherwise the lines lose their trailing
+// semicolons and the waiting command is completed with them.
 CommandResult OKClick(Editor &editor, std::vector<std::string> lines);
 
 // Otkazi, or closing the dialog by any other means: the waiting command ends
 // with nothing made.
 CommandResult OtkaziClick(Editor &editor);
+
+// The message for characters a file cannot store: the prefix and each of them.
+std::string unstorableMessage(const std::vector<std::string> &characters);
 
 // Removes every trailing ';'.
 std::string stripTrailingSemicolons(std::string line);

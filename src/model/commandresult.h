@@ -17,6 +17,7 @@ enum class Refusal : std::uint8_t {
     endBlock,        // END takes no block command
     noSuchKey,       // the key is no command
     tooManyLines,    // more than six lines in the dialog (shown)
+    unstorableText,  // characters the file's code page cannot hold (shown)
     caseNotLast,     // "Case..of" after a block that is not its diagram's last (shown)
     caseStillOpen,   // a new branch of a case that holds an unclosed structure
     ifInEmptyBranch, // an if-then-else as the first block of an empty case branch

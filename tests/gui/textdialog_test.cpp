@@ -120,6 +120,37 @@ private slots:
         QVERIFY(!w->editor.pending);
     }
 
+    void charactersAFileCannotStoreAreNamedAndTheDialogStaysOpen()
+    {
+        auto w = guitest::startEditor();
+        askForStatement(*w);
+        // Key events that carry their text, as a Cyrillic or Latin keyboard
+        // layout gives them.
+        const auto type = [&](const QString &text) {
+            for (const QChar c : text) {
+                QTest::sendKeyEvent(QTest::Press, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+            }
+        };
+        QString seen;
+        guitest::answerNextMessage(QMessageBox::Ok, &seen);
+        type(QStringLiteral("ime := 'Жана'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QCOMPARE(seen, QStringLiteral("Blok ne moze da sadrzi ove znakove: Ж, а, н"));
+        QVERIFY(w->Form3.isVisible());
+        QVERIFY(!w->Form1.isEnabled());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("ime := 'Жана'"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
+
+        // Written in Latin, the text is taken.
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("ime := 'Žana'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QVERIFY(!w->Form3.isVisible());
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(blockAt(*w, 0, 1).lines[0]), QStringLiteral("ime := 'Žana'"));
+    }
+
     void aWrappedLineBecomesTwoLinesWhereTheMemoBrokeIt()
     {
         auto w = guitest::startEditor();

@@ -178,6 +178,7 @@ const std::pair<Refusal, const char *> refusalNames[] = {
     {Refusal::endBlock, "endBlock"},
     {Refusal::noSuchKey, "noSuchKey"},
     {Refusal::tooManyLines, "tooManyLines"},
+    {Refusal::unstorableText, "unstorableText"},
     {Refusal::caseNotLast, "caseNotLast"},
     {Refusal::caseStillOpen, "caseStillOpen"},
     {Refusal::ifInEmptyBranch, "ifInEmptyBranch"},
