@@ -49,7 +49,7 @@ Anchor anchor(Editor &editor)
 // after it.
 template <class Follows>
 Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
-                 const std::vector<std::string> &lines, Follows follows)
+                 const BlockText &text, Follows follows)
 {
     BlockList &L = *editor.currentDiagram;
     openGap(editor, S + 1);
@@ -57,14 +57,13 @@ Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
         if (TBlok *x = blockAt(L, i))
             follows(*x);
     BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
-    setRequestText(request, lines);
+    setRequestText(request, text);
     return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace
 
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
-                       const std::vector<std::string> &lines)
+Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text)
 {
     Anchor a = anchor(editor);
     if (!a.A)
@@ -91,7 +90,7 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
     const std::int64_t outer = head->gde;
-    return endAfter(editor, A, S, endKind, lines, [h, outer](TBlok &x) {
+    return endAfter(editor, A, S, endKind, text, [h, outer](TBlok &x) {
         if (x.gde == h)
             x.gde = outer;
     });

@@ -198,15 +198,17 @@ void scrollToShow(Editor &editor, const TBlok &b)
 
 } // namespace
 
-void setRequestText(BlockRecord &request, const std::vector<std::string> &lines)
+void setRequestText(BlockRecord &request, const BlockText &text)
 {
-    const std::size_t n = std::min<std::size_t>(lines.size(), maxBlockLines);
+    const std::size_t n = std::min<std::size_t>(text.lines.size(), maxBlockLines);
     request.brred = static_cast<std::int64_t>(n);
-    for (std::size_t i = 0; i < n; ++i)
-        request.lines[i] = lines[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        request.lines[i] = text.lines[i];
+        request.wrapped[i] = i + 1 < n && text.wrapsAfter(i);
+    }
 }
 
-Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &lines)
+Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
 {
     BlockList *list = editor.selectedDiagram();
     if (!list)
@@ -256,7 +258,7 @@ Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &
 
     openGap(editor, pos);
     BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
-    setRequestText(request, lines);
+    setRequestText(request, text);
     return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
@@ -297,7 +299,10 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
 
     // Measured in the font the block is born with, before it gets Arial.
     const std::int64_t lines = carriesText(kind) ? std::clamp<std::int64_t>(request.brred, 0, maxBlockLines) : 0;
-    b.Width = setBlockText(b, {request.lines.begin(), request.lines.begin() + lines}, editor.ui);
+    BlockText text;
+    text.lines.assign(request.lines.begin(), request.lines.begin() + lines);
+    text.wrapped.assign(request.wrapped.begin(), request.wrapped.begin() + lines);
+    b.Width = setBlockText(b, text, editor.ui);
 
     b.Left = f.centre - b.Width / 2;
     b.gde = f.gde;
