@@ -123,7 +123,7 @@ std::vector<Unclosed> findUnclosed(const Editor &editor)
 
 std::string unclosedMessage(const std::vector<Unclosed> &found)
 {
-    std::string text = "Algoritam nije zavrsen, pa prevod nece biti ispravan Pascal program:";
+    std::string text = "Algoritam nije zavrsen:";
     for (std::size_t k = 0; k < found.size() && k < unclosedShown; ++k)
         text += "\n" + found[k].text;
     if (found.size() > unclosedShown)

@@ -223,7 +223,7 @@ private slots:
         QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(w->Form4.isVisible());
         QCOMPARE(said, QStringLiteral(
-            "Algoritam nije zavrsen, pa prevod nece biti ispravan Pascal program:\n"
+            "Algoritam nije zavrsen:\n"
             "dijagram 0 (glavni program): nije zatvorena struktura while petlja (blok 2 \"n > 0\")\n"
             "dijagram 0 (glavni program): nema END"));
         QCOMPARE(icon, QMessageBox::Information);

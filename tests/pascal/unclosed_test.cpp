@@ -121,7 +121,7 @@ TEST(Unclosed, TheBoxListsThemAndSaysHowManyMoreThereAre)
     Session s;
     for (int k = 0; k < 14; ++k)
         run(s, C::wpo, {"w"});
-    std::string expected = "Algoritam nije zavrsen, pa prevod nece biti ispravan Pascal program:";
+    std::string expected = "Algoritam nije zavrsen:";
     for (int k = 1; k <= 12; ++k)
         expected += "\ndijagram 0 (glavni program): nije zatvorena struktura while petlja (blok "
             + std::to_string(k) + " \"w\")";
