@@ -115,8 +115,8 @@ CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
         command = shiftCommand(key);
     if (!command)
         return CommandResult::refused(Refusal::noSuchKey);
-    if (!adjustBlockMenu(*block).isEnabled(*command))
-        return CommandResult::refused(Refusal::entryDisabled);
+    if (const Refusal why = entryRefusal(*block, *command); why != Refusal::none)
+        return CommandResult::refused(why);
     return runMenuCommand(editor, *command);
 }
 

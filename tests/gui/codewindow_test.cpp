@@ -71,7 +71,8 @@ class CodeWindowTest : public QObject {
     {
         TBlok *sel = w->editor.selectedBlock();
         QVERIFY(sel);
-        QVERIFY(apply(w->editor, command::MenuChoice{c, sel->serial}).refusal != Refusal::entryDisabled);
+        QVERIFY(adjustBlockMenu(*sel).isEnabled(c));
+        apply(w->editor, command::MenuChoice{c, sel->serial});
         if (lines.isEmpty())
             return;
         QTRY_VERIFY(w->Form3.isVisible());
