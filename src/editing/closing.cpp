@@ -63,20 +63,6 @@ bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
     return false;
 }
 
-// Whether a block after S opens the "Ne" branch of the condition CN at depth
-// D, looking only while the blocks lie inside that condition.
-bool noBranchFollows(const BlockList &L, std::int64_t S, const NestNode *CN, std::int64_t D)
-{
-    for (std::int64_t i = S + 1; i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
-        if (!x || !x->nest || x->hy <= D || nthParent(x->nest, x->hy - D) != CN)
-            return false;
-        if (opensNoBranchOf(*x, CN))
-            return true;
-    }
-    return false;
-}
-
 // Puts the end block `endKind` right after A, which stands at S, once
 // `follows` has moved each later block of the structure's body to the level
 // after it.
@@ -207,7 +193,7 @@ Refusal closeIfThenElse(Editor &editor)
     if (A.nest->yesBranch) {
         const TBlok *B = blockAt(L, S + 1);
         if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
-            return noBranchFollows(L, S, CN, D) ? Refusal::notBranchEnd : Refusal::emptyBranch;
+            return noBranchStart(L, S + 1, CN, D) >= 0 ? Refusal::notBranchEnd : Refusal::emptyBranch;
         pos = subtreeEnd(editor, CN, D, S);
         const TBlok *P = blockAt(L, pos - 1);
         if (pos <= S + 1 || !P)
