@@ -170,6 +170,9 @@ CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
         return enterBranch(editor, *block, key == Key::Left);
     if (moveSelection(editor, key))
         return {Changes::selection(), Refusal::none};
+    // At either end of the list the arrows match nothing else either.
+    if (key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right)
+        return CommandResult::refused(Refusal::noFurtherBlock);
 
     if (key == Key::Space) {
         editBlockText(editor, *block);

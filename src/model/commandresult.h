@@ -17,6 +17,7 @@ enum class Refusal : std::uint8_t {
     noSuchEntry,     // a menu has no such entry
     endBlock,        // END takes no block command
     noSuchKey,       // the key is no command
+    noFurtherBlock,  // an arrow key at the first or the last block of its diagram
     tooManyLines,    // more than six lines in the dialog (shown)
     caseNotLast,     // "Case..of" after a block that is not its diagram's last (shown)
     caseStillOpen,   // a new branch of a case that holds an unclosed structure

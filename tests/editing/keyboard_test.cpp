@@ -44,7 +44,7 @@ TEST(Keyboard, SelectionKeysWalkTheListAndStopAtItsEnds)
     Session s;
     threeStatements(s);
     s.select(0);
-    press(s, Key::Up);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Up, none).refusal, Refusal::noFurtherBlock);
     press(s, Key::Left);
     EXPECT_EQ(s.editor.koje_mesto, 0);
     EXPECT_TRUE(s.at(0).selektovan);

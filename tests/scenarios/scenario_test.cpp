@@ -177,6 +177,7 @@ const std::pair<Refusal, const char *> refusalNames[] = {
     {Refusal::noSuchEntry, "noSuchEntry"},
     {Refusal::endBlock, "endBlock"},
     {Refusal::noSuchKey, "noSuchKey"},
+    {Refusal::noFurtherBlock, "noFurtherBlock"},
     {Refusal::tooManyLines, "tooManyLines"},
     {Refusal::caseNotLast, "caseNotLast"},
     {Refusal::caseStillOpen, "caseStillOpen"},
