@@ -7,6 +7,7 @@ namespace tok {
 EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
+    Form3.run = [this](const Command &c) { return Form1.run(c); };
     Form1.onTranslate = [this] { Form4.showTranslation(); };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }

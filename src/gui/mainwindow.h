@@ -12,12 +12,15 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 
 namespace tok {
 
+class BlockShapesWindow;
 class CanvasWidget;
+class KeysWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -31,6 +34,8 @@ public:
     // A command changed the model: scroll range, repaint, caption.
     void refresh(const Changes &changes);
     // Carries out a command; the core reports what changed through refresh.
+    // Every window's commands come through here, so the status bar tells
+    // after each why it was refused.
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
@@ -54,6 +59,16 @@ public:
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
+    QMenu *Pomoc1 = nullptr;
+    QAction *Oblici1 = nullptr;
+    QAction *Tasteri1 = nullptr;
+    QAction *Oprogramu1 = nullptr;
+
+    // The status bar's part that tells the selection; refusals and status
+    // tips show beside it.
+    QLabel *selectionLabel = nullptr;
+    BlockShapesWindow *shapesWindow = nullptr;
+    KeysWindow *keysWindow = nullptr;
 
     // The background popup.
     QMenu *PopupMenu1 = nullptr;
@@ -80,6 +95,9 @@ public slots:
     void algpas1Click();
     void P1Click();
     void Funkcija1Click();
+    void Oblici1Click();
+    void Tasteri1Click();
+    void Oprogramu1Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -91,6 +109,9 @@ private:
     void buildBlockMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
+    // Shift+F10 and the Menu key: the selected block's menu, at the block.
+    void openSelectedBlockMenu();
+    void showSelection();
 
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.

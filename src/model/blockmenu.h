@@ -38,6 +38,7 @@ struct MenuItemInfo {
     const char *name;
     const char *caption; // nullptr for a separator
     const char *shortcut; // text shown beside the entry, "" for none
+    const char *tip = ""; // what the entry does, for the status bar and the key list
 };
 
 const MenuItemInfo &blockMenuItem(MenuEntry e);

@@ -186,13 +186,15 @@ private slots:
         QTest::mouseMove(w->Form1.canvas(), QPoint(100, 400));
         QVERIFY(places(*w, 0) == before);
         QCOMPARE(w->editor.koje_mesto, 1);
-        // A double click on START reaches it neither as a selection nor as editing.
+        // A double click on START selects it, as a click does, but does not
+        // open its text: a first block has no double click.
         const QPoint startCentre = guitest::centreOf(*w->editor.diagram(0)[0]);
         QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
         // QTest ends a double click on its second press; the button still comes up.
         QTest::mouseRelease(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
         QVERIFY(!w->Form3.isVisible());
-        QVERIFY(!w->editor.diagram(0)[0]->selektovan);
+        QVERIFY(w->editor.diagram(0)[0]->selektovan);
+        QCOMPARE(w->editor.koje_mesto, 0);
         QVERIFY(places(*w, 0) == before);
         QVERIFY(!w->Form1.canvas()->draggedBlock());
     }

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace tok;
@@ -34,12 +35,14 @@ private slots:
         askForStatement(*w);
         TForm3 &d = w->Form3;
         QCOMPARE(d.windowTitle(), QStringLiteral("Tekst"));
-        QCOMPARE(d.size(), QSize(215, 141));
+        // The memo's place and size, one hint line above the buttons.
+        QCOMPARE(d.size(), QSize(215, 159));
         QCOMPARE(d.pos(), QPoint(291, 200));
         QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(d.Podatak->geometry(), QRect(8, 8, 201, 89));
         QCOMPARE(d.Podatak->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(d.OK->geometry(), QRect(104, 104, 49, 25));
+        QCOMPARE(d.hint->geometry(), QRect(8, 100, 201, 16));
+        QCOMPARE(d.OK->geometry(), QRect(104, 122, 49, 25));
         QCOMPARE(d.Otkazi->text(), QStringLiteral("Otkazi"));
         QVERIFY(!d.isModal());
         QVERIFY(!w->Form1.isEnabled());
