@@ -8,6 +8,7 @@ EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
     Form3.run = [this](const Command &c) { return Form1.run(c); };
+    Form4.stayAbove(&Form1);
     Form1.onTranslate = [this] { Form4.showTranslation(); };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }

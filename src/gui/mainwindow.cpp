@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace tok {
 namespace {
@@ -77,10 +78,25 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 
     buildMainMenu();
     buildBlockMenu();
+    refusalLabel = new QLabel(this);
+    refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+    // A long reason takes what room there is, never the selection's.
+    refusalLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     selectionLabel = new QLabel(this);
     selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    // Set apart from the white drawing area by the ordinary window colour.
+    statusBar()->setPalette(QApplication::palette(statusBar()));
+    statusBar()->setAutoFillBackground(true);
+    statusBar()->addWidget(refusalLabel, 1);
     statusBar()->addPermanentWidget(selectionLabel);
+    // Menus opened at a point, not from the menu bar, send their entries'
+    // tips to themselves; they belong on this window's status bar.
+    for (QMenu *m : {me, PopupMenu1})
+        for (QObject *o : m->findChildren<QMenu *>())
+            o->installEventFilter(this);
+    me->installEventFilter(this);
+    PopupMenu1->installEventFilter(this);
     setWindowTitle(QString::fromStdString(editor_.caption));
 }
 
@@ -213,7 +229,7 @@ void TForm1::openSelectedBlockMenu()
     const TBlok *block = editor_.selectedBlock();
     const Refusal why = !block ? Refusal::noSelection : !block->hasMenu ? Refusal::endBlock : Refusal::none;
     if (why != Refusal::none) {
-        statusBar()->showMessage(QString::fromStdString(refusalText({"Meni bloka", std::nullopt}, why)));
+        refusalLabel->setText(QString::fromStdString(refusalText({"Meni bloka", std::nullopt}, why)));
         return;
     }
     // The menu opens at the block's centre, on screen as it is scrolled.
@@ -249,10 +265,7 @@ CommandResult TForm1::run(const Command &command)
     // Named before it runs: OK is named after the command that waits for it.
     const CommandName name = commandName(editor_, command);
     const CommandResult result = apply(editor_, command);
-    if (result.done())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(QString::fromStdString(refusalText(name, result.refusal)));
+    refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
     showSelection();
     return result;
 }
@@ -351,6 +364,15 @@ void TForm1::closeEvent(QCloseEvent *event)
     } else {
         event->ignore();
     }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        statusBar()->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -64,8 +64,9 @@ public:
     QAction *Tasteri1 = nullptr;
     QAction *Oprogramu1 = nullptr;
 
-    // The status bar's part that tells the selection; refusals and status
-    // tips show beside it.
+    // The status bar: why the last command was refused, and the selection.
+    // Status tips show over the first while a menu entry is under the mouse.
+    QLabel *refusalLabel = nullptr;
     QLabel *selectionLabel = nullptr;
     BlockShapesWindow *shapesWindow = nullptr;
     KeysWindow *keysWindow = nullptr;
@@ -102,6 +103,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -176,6 +176,49 @@ private slots:
         QCOMPARE(statement.selektovan, headingFirst);
     }
 
+    // A press and release without moving is a click: it selects the first
+    // block, and the next insertion goes after it.
+    void aClickOnAFirstBlockSelectsIt_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addRow("in place") << 0;
+        QTest::addRow("a move shorter than the drag distance") << QApplication::startDragDistance() - 1;
+    }
+
+    void aClickOnAFirstBlockSelectsIt()
+    {
+        QFETCH(int, move);
+        auto w = guitest::startEditor();
+        startAndStatement(*w);
+        const std::vector<Place> before = places(*w, 0);
+        CanvasWidget *c = w->Form1.canvas();
+        const QPoint start = guitest::centreOf(*w->editor.diagram(0)[0]);
+        QTest::mousePress(c, Qt::LeftButton, {}, start);
+        QTest::mouseMove(c, start + QPoint(move, 0));
+        QVERIFY(!c->draggedBlock());
+        QTest::mouseRelease(c, Qt::LeftButton, {}, start + QPoint(move, 0));
+        QVERIFY(places(*w, 0) == before);
+        QCOMPARE(w->editor.koje_mesto, 0);
+        QVERIFY(w->editor.diagram(0)[0]->selektovan);
+        QVERIFY(!w->editor.diagram(0)[1]->selektovan);
+
+        QTest::keyClick(c, Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("y")});
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
+        QCOMPARE(w->editor.diagram(0)[1]->lines[0], "y");
+        QCOMPARE(w->editor.diagram(0)[2]->lines[0], "x");
+
+        // A procedure heading is selected the same way.
+        QTest::mouseClick(c, Qt::RightButton, {}, QPoint(60, 400));
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
+        guitest::typeAndConfirm(*w, {QStringLiteral("P")});
+        QTest::mouseClick(c, Qt::LeftButton, {}, guitest::centreOf(*w->editor.diagram(0)[2]));
+        QCOMPARE(w->editor.koja_lista, 0);
+        QTest::mouseClick(c, Qt::LeftButton, {}, guitest::centreOf(*w->editor.diagram(1)[0]));
+        QCOMPARE(w->editor.koja_lista, 1);
+        QCOMPARE(w->editor.koje_mesto, 0);
+    }
+
     void onlyAFirstBlockIsDragged()
     {
         auto w = guitest::startEditor();
