@@ -86,7 +86,9 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     // Set apart from the white drawing area by the ordinary window colour.
-    statusBar()->setPalette(QApplication::palette(statusBar()));
+    QPalette statusPalette = statusBar()->palette();
+    statusPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    statusBar()->setPalette(statusPalette);
     statusBar()->setAutoFillBackground(true);
     statusBar()->addWidget(refusalLabel, 1);
     statusBar()->addPermanentWidget(selectionLabel);

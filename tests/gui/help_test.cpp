@@ -119,6 +119,7 @@ private slots:
         QVERIFY(rows.contains(QStringLiteral("F1|Alatke > Obnovi")));
         QVERIFY(keys.contains(QStringLiteral("Shift+F10, Menu")));
         QVERIFY(keys.contains(QStringLiteral("Ctrl+Enter")));
+        QVERIFY(w->Form1.keysWindow->grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/keys.png")));
     }
 
     void aboutNamesTheProgram()

@@ -46,8 +46,6 @@ private slots:
 
         QTest::keyClick(keys(*w), Qt::Key_E, Qt::ShiftModifier);
         QCOMPARE(message(*w), QStringLiteral("Kraj uslova: u ovoj grani nema otvorenog uslova"));
-        QCoreApplication::processEvents(); // the status bar's layout
-        QVERIFY(w->Form1.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/status-refusal.png")));
 
         // A key that is no command says so; the next command that is
         // carried out clears the message.
@@ -55,6 +53,21 @@ private slots:
         QCOMPARE(message(*w), QStringLiteral("Ctrl+Q: taster nije komanda (svi tasteri: Pomoc > Tasteri)"));
         QTest::keyClick(keys(*w), Qt::Key_Up);
         QCOMPARE(message(*w), QString());
+    }
+
+    // The join needs a block in each branch; the user reads which rule held.
+    void aJoinWithAnEmptyBranchSaysWhy()
+    {
+        auto w = guitest::startEditor();
+        QTest::keyClick(keys(*w), Qt::Key_E, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("x > 0")});
+        QTest::keyClick(keys(*w), Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("y := 1")});
+        QTest::keyClick(keys(*w), Qt::Key_E, Qt::ShiftModifier);
+        QCOMPARE(message(*w), QStringLiteral("Kraj uslova: obe grane uslova moraju da imaju bar jedan blok"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
+        QCoreApplication::processEvents(); // the status bar's layout
+        QVERIFY(w->Form1.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/status-refusal.png")));
     }
 
     // A refusal that comes with the text of a dialog is named after the
