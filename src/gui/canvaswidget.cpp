@@ -169,7 +169,6 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event)
 {
-    pressedFirst_ = 0;
     if (dragged_) {
         finishDrag(QPoint(), false);
         if (event->key() == Qt::Key_Escape) {

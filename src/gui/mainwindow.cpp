@@ -78,27 +78,7 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 
     buildMainMenu();
     buildBlockMenu();
-    refusalLabel = new QLabel(this);
-    refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
-    // A long reason takes what room there is, never the selection's.
-    refusalLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    selectionLabel = new QLabel(this);
-    selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    // Set apart from the white drawing area by the ordinary window colour.
-    QPalette statusPalette = statusBar()->palette();
-    statusPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    statusBar()->setPalette(statusPalette);
-    statusBar()->setAutoFillBackground(true);
-    statusBar()->addWidget(refusalLabel, 1);
-    statusBar()->addPermanentWidget(selectionLabel);
-    // Menus opened at a point, not from the menu bar, send their entries'
-    // tips to themselves; they belong on this window's status bar.
-    for (QMenu *m : {me, PopupMenu1})
-        for (QObject *o : m->findChildren<QMenu *>())
-            o->installEventFilter(this);
-    me->installEventFilter(this);
-    PopupMenu1->installEventFilter(this);
+    buildStatusBar();
     setWindowTitle(QString::fromStdString(editor_.caption));
 }
 
@@ -158,6 +138,31 @@ void TForm1::buildMainMenu()
              "Novi dijagram procedure, ovde");
     Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click,
                     "Novi dijagram funkcije, ovde");
+}
+
+void TForm1::buildStatusBar()
+{
+    refusalLabel = new QLabel(this);
+    refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+    // A long reason takes what room there is, never the selection's.
+    refusalLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    selectionLabel = new QLabel(this);
+    selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    // Set apart from the white drawing area by the ordinary window colour.
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(true);
+    bar->addWidget(refusalLabel, 1);
+    bar->addPermanentWidget(selectionLabel);
+    // Menus opened at a point, not from the menu bar, send their entries'
+    // tips to themselves; the tips belong on this window's status bar.
+    QList<QMenu *> menus = me->findChildren<QMenu *>();
+    menus << me << PopupMenu1;
+    for (QMenu *m : menus)
+        m->installEventFilter(this);
 }
 
 void TForm1::buildBlockMenu()

@@ -109,6 +109,7 @@ protected:
 private:
     void buildMainMenu();
     void buildBlockMenu();
+    void buildStatusBar();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
     // Shift+F10 and the Menu key: the selected block's menu, at the block.
