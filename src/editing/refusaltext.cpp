@@ -122,6 +122,7 @@ struct Namer {
     CommandName operator()(const command::SaveAs &) const { return named("Snimi kao..."); }
     CommandName operator()(const command::Exit &) const { return named("Izlaz"); }
     CommandName operator()(const command::Close &) const { return named("Zatvaranje"); }
+    CommandName operator()(const command::Recover &) const { return named("Nesacuvana verzija"); }
 };
 
 } // namespace

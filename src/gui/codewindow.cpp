@@ -97,9 +97,9 @@ bool TForm4::writeMemo(const std::string &path, std::string *error) const
 
 void TForm4::SnimiPAS1Click()
 {
-    // A bare name: the file goes into the current directory, which the file
-    // dialogs leave at the folder of the last chosen file.
-    saveTo(QString::fromStdString(pascalFileName(editor_)));
+    // The file goes into the current directory, which the file dialogs leave
+    // at the folder of the last chosen file; its messages name the folder.
+    saveTo(QDir::current().filePath(QString::fromStdString(pascalFileName(editor_))));
 }
 
 void TForm4::SnimiPASkao1Click()

@@ -9,10 +9,16 @@ EditorWindows::EditorWindows()
     ui.attach(&Form1, &Form3);
     Form3.run = [this](const Command &c) { return Form1.run(c); };
     Form4.stayAbove(&Form1);
+    editor.recoveryFolder = RecoveryTimer::defaultFolder();
+    ui.afterChange = [this] { recovery.documentChanged(); };
     Form1.onTranslate = [this] { Form4.showTranslation(); };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
-void EditorWindows::start() { Form1.start(); }
+void EditorWindows::start()
+{
+    Form1.start();
+    Form1.run(command::Recover{});
+}
 
 } // namespace tok

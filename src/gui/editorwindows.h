@@ -3,6 +3,7 @@
 // main window, "Tekst" dialog, code window.
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
+#include "gui/recoverytimer.h"
 #include "gui/textdialog.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
@@ -12,7 +13,8 @@ namespace tok {
 struct EditorWindows {
     EditorWindows();
 
-    // Shows the main window maximized with its initial document.
+    // Shows the main window maximized with its initial document, then offers
+    // the recovery copy of unsaved changes that an earlier run left.
     void start();
 
     QtUi ui;
@@ -20,6 +22,7 @@ struct EditorWindows {
     TForm1 Form1{editor};
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
+    RecoveryTimer recovery{editor};
 };
 
 } // namespace tok

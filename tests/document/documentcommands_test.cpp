@@ -108,7 +108,7 @@ TEST_F(CommandsTest, YesWhoseWriteFailsStopsTheCommand)
     editor.caption = "Tokovnik - Rad";
     editor.documentPath = dir.file("missing/rad.tkv");
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
-    ui.expectMessage("No such file or directory");
+    ui.expectMessage("Datoteka \"" + editor.documentPath + "\" ne moze da se snimi: No such file or directory");
     Izlaz1Click(editor);
     EXPECT_FALSE(ui.quitCalled);
     EXPECT_TRUE(editor.modified);
@@ -267,6 +267,30 @@ TEST_F(CommandsTest, AFailedOpenLeavesTheDocumentItsNameAndItsChanges)
     // Snimi still writes the document it names.
     ASSERT_TRUE(Snimi1Click(editor).done());
     EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(editor.blockCount()));
+}
+
+TEST_F(CommandsTest, AFailedSaveAsKeepsTheOldNamePathAndFolder)
+{
+    makeChanges();
+    const std::string work = dir.file("rad.tkv");
+    ui.savePaths.push_back(work);
+    ASSERT_TRUE(Snimikao1Click(editor).done());
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"b := 2"}));
+
+    const std::string bad = dir.file("nema/drugi.tkv");
+    ui.savePaths.push_back(bad);
+    ui.expectMessage("Datoteka \"" + bad + "\" ne moze da se snimi: No such file or directory");
+    EXPECT_EQ(Snimikao1Click(editor).refusal, Refusal::fileFailed);
+    EXPECT_EQ(editor.caption, "Tokovnik - Rad");
+    EXPECT_EQ(editor.documentPath, work);
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    EXPECT_TRUE(editor.modified);
+
+    // The next Snimi writes the document's own file.
+    ASSERT_TRUE(Snimi1Click(editor).done());
+    EXPECT_EQ(recordsIn(work), static_cast<std::size_t>(editor.blockCount()));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nema")));
 }
 
 TEST_F(CommandsTest, OpenReplacesTheDocument)
