@@ -50,6 +50,23 @@ CommandResult settleChanges(Editor &editor)
     }
 }
 
+// "Otvori" once its file is named: the document is replaced only when the
+// whole file reads; `prompt` is what the change prompt already changed.
+CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string &path)
+{
+    const FileResult result = readDiagramFile(editor, path);
+    if (!result.ok()) {
+        // The open document stays, with its name and its changes.
+        showFileError(editor, result, path);
+        prompt.refusal = Refusal::fileFailed;
+        return prompt;
+    }
+    editor.caption = captionPrefix + documentNameOf(path);
+    editor.documentPath = path;
+    editor.modified = false;
+    return saved(Changes::document());
+}
+
 } // namespace
 
 std::string documentNameOf(const std::string &path)
@@ -99,17 +116,15 @@ CommandResult Otvori1Click(Editor &editor)
         prompt.changed.caption = true;
         return prompt;
     }
-    const FileResult result = readDiagramFile(editor, *path);
-    if (!result.ok()) {
-        // The open document stays, with its name and its changes.
-        showFileError(editor, result, *path);
-        prompt.refusal = Refusal::fileFailed;
+    return openChosen(editor, prompt, *path);
+}
+
+CommandResult openNamedFile(Editor &editor, const std::string &path)
+{
+    const CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
         return prompt;
-    }
-    editor.caption = captionPrefix + documentNameOf(*path);
-    editor.documentPath = *path;
-    editor.modified = false;
-    return saved(Changes::document());
+    return openChosen(editor, prompt, path);
 }
 
 CommandResult Novi1Click(Editor &editor)

@@ -96,6 +96,7 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+    CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
 };
 
 bool answersTheDialog(const Command &command)

@@ -11,6 +11,11 @@ EditorWindows::EditorWindows()
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
-void EditorWindows::start() { Form1.start(); }
+void EditorWindows::start(const QString &file)
+{
+    Form1.start();
+    if (!file.isEmpty())
+        Form1.openFile(file);
+}
 
 } // namespace tok

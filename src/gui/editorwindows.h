@@ -12,8 +12,9 @@ namespace tok {
 struct EditorWindows {
     EditorWindows();
 
-    // Shows the main window maximized with its initial document.
-    void start();
+    // Shows the main window maximized with its initial document, then opens
+    // `file` as "Otvori" would when one is named.
+    void start(const QString &file = {});
 
     QtUi ui;
     Editor editor{ui};

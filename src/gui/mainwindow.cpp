@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -207,6 +209,14 @@ void TForm1::refresh(const Changes &changes)
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
         setWindowTitle(title);
+}
+
+void TForm1::openFile(const QString &path)
+{
+    // Absolute, so that "Snimi" still finds it once the directory has moved.
+    const QFileInfo file(path);
+    if (run(command::OpenFile{file.absoluteFilePath().toStdString()}).done())
+        QDir::setCurrent(file.absolutePath());
 }
 
 CommandResult TForm1::run(const Command &command) { return apply(editor_, command); }

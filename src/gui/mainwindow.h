@@ -28,6 +28,10 @@ public:
     // client width it then has.
     void start();
 
+    // "Otvori" of a file named outside the dialog; the current directory
+    // follows the file as it follows the dialog.
+    void openFile(const QString &path);
+
     // A command changed the model: scroll range, repaint, caption.
     void refresh(const Changes &changes);
     // Carries out a command; the core reports what changed through refresh.
