@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     char *qtArgv[] = {argc > 0 ? argv[0] : const_cast<char *>("tokovnik"), nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Tokovnik"));
+    // The desktop entry and the icon that go with the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tokovnik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tokovnik.svg")));
     tok::EditorWindows windows;
     windows.start(QFile::decodeName(args.file.c_str()));
     return QApplication::exec();
