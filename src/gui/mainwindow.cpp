@@ -4,6 +4,7 @@
 #include "gui/canvaswidget.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
+#include "gui/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,6 +111,11 @@ void TForm1::buildMainMenu()
     Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
     Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
     Izvezi1 = add(Datoteke1, "Izvezi1", "Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
+    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Skorasnje datoteke"));
+    Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
+    rebuildRecentMenu();
+    // Another editor running beside this one may have added to the list.
+    connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -126,6 +132,50 @@ void TForm1::buildMainMenu()
     P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
     Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
 }
+
+void TForm1::rebuildRecentMenu()
+{
+    Skorasnje1->clear();
+    const QStringList files = settings::recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        // The number is the entry's key; an ampersand in a name is no key.
+        QString name = files[i];
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a = Skorasnje1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        const QString file = files[i];
+        connect(a, &QAction::triggered, this, [this, file] { openRecent(file); });
+    }
+    Skorasnje1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        settings::removeRecentFile(path);
+        rebuildRecentMenu();
+        editor_.ui.message(QStringLiteral("Datoteka \"%1\" vise ne postoji; uklonjena je iz spiska skorasnjih datoteka.")
+                               .arg(path)
+                               .toStdString(),
+                           MessageKind::information, Buttons::ok);
+        return;
+    }
+    openFile(path);
+}
+
+void TForm1::rememberDocument(const Command &command, const CommandResult &result)
+{
+    const bool inFile = std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::OpenFile>(command) || std::holds_alternative<command::Save>(command)
+        || std::holds_alternative<command::SaveAs>(command);
+    if (!inFile || !result.done() || editor_.documentPath.empty())
+        return;
+    const QString path = QString::fromStdString(editor_.documentPath);
+    settings::addRecentFile(path);
+    settings::setLastFolder(QFileInfo(path).absolutePath());
+    rebuildRecentMenu();
+}
+
+void TForm1::saveWindowGeometry() { settings::setMainWindowGeometry(saveGeometry()); }
 
 void TForm1::buildBlockMenu()
 {
@@ -192,12 +242,18 @@ void TForm1::openBlockMenu(BlockId id, QPoint globalPos)
 
 void TForm1::start()
 {
-    // A window manager maximizes some time after the window is mapped; the
-    // initial document needs the client width of the maximized window, so
-    // the window takes the screen's work area before it is shown.
-    if (QScreen *s = screen())
-        setGeometry(s->availableGeometry());
-    showMaximized();
+    // Where the window was when it last closed, else maximized. A window
+    // manager maximizes some time after the window is mapped; the initial
+    // document needs the client width of the maximized window, so the
+    // window takes the screen's work area before it is shown (its normal
+    // geometry stays the one restored).
+    if (!restoreGeometry(settings::mainWindowGeometry()) || isMaximized()) {
+        if (QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        showMaximized();
+    } else {
+        show();
+    }
     QCoreApplication::processEvents();
     tok::FormCreate(editor_);
     canvas_->setFocus();
@@ -219,10 +275,16 @@ void TForm1::openFile(const QString &path)
         QDir::setCurrent(file.absolutePath());
 }
 
-CommandResult TForm1::run(const Command &command) { return apply(editor_, command); }
+CommandResult TForm1::run(const Command &command)
+{
+    const CommandResult result = apply(editor_, command);
+    rememberDocument(command, result);
+    return result;
+}
 
 void TForm1::quitWithoutPrompt()
 {
+    saveWindowGeometry();
     quitting_ = true;
     QApplication::exit(0);
 }
@@ -279,6 +341,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     // While the Tekst dialog is open the core takes no command, and a window
     // manager's close button is one.
     if (quitting_ || run(command::Close{}).done()) {
+        if (!quitting_)
+            saveWindowGeometry();
         event->accept();
         QApplication::exit(0);
     } else {

@@ -53,6 +53,8 @@ public:
     QAction *Snimi1 = nullptr;
     QAction *Snimikao1 = nullptr;
     QAction *Izvezi1 = nullptr;
+    // "Skorasnje datoteke": one entry per file of settings::recentFiles().
+    QMenu *Skorasnje1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Alatke1 = nullptr;
@@ -95,6 +97,12 @@ private:
     void buildBlockMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
+    void rebuildRecentMenu();
+    void openRecent(const QString &path);
+    // A document command that ended with the document in a file: the file
+    // goes to the top of "Skorasnje datoteke", its folder is the dialogs'.
+    void rememberDocument(const Command &command, const CommandResult &result);
+    void saveWindowGeometry();
 
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.

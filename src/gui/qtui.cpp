@@ -4,6 +4,7 @@
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
 #include "gui/qtcanvas.h"
+#include "gui/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,16 +26,30 @@ int clampScroll(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
 }
 
+} // namespace
+
+void startInLastFolder(QFileDialog &dialog)
+{
+    const QString folder = settings::lastFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+}
+
+namespace {
+
 std::optional<std::string> chosenPath(QFileDialog &dialog)
 {
     dialog.setNameFilter(QStringLiteral("Tokovnik (*.tkv)"));
     dialog.setDefaultSuffix(QStringLiteral("tkv"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    startInLastFolder(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    // "Snimi" and "Snimi PAS" write into the folder of the file last chosen.
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    // "Snimi PAS" writes into the folder of the file last chosen.
+    QDir::setCurrent(folder);
+    settings::setLastFolder(folder);
     return path.toStdString();
 }
 

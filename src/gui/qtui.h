@@ -2,7 +2,13 @@
 // The core's user interface on the Qt windows.
 #include "model/userinterface.h"
 
+class QFileDialog;
+
 namespace tok {
+
+// Every file dialog of the editor starts in the folder last used in one of
+// them, or where the document last opened or saved is.
+void startInLastFolder(QFileDialog &dialog);
 
 class TForm1;
 class TForm3;

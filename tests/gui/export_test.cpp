@@ -1,5 +1,6 @@
 // "Izvezi sliku...": PNG (with its 2x copy), SVG and PDF of a document with a
 // main program and a procedure, painted as the screen paints it.
+#include "gui/privatesettings.h"
 #include "sampledocument.h"
 
 #include "gui/imageexport.h"

@@ -5,6 +5,8 @@
 #include "gui/editorwindows.h"
 #include "gui/scenepainter.h"
 
+#include "gui/privatesettings.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -124,6 +126,26 @@ inline void typeAndConfirm(tok::EditorWindows &w, const QStringList &lines)
         QTest::keyClicks(memo, lines[i]);
     }
     QTest::keyClick(memo, Qt::Key_Return);
+}
+
+// Runs `act` inside the application's own loop, which is the only place
+// where "the program ends" can be seen: returns 0 when the loop was ended
+// (Izlaz, or the window closed), else `notEnded`. Running the application
+// loop also clears Qt's quit flag afterwards, which would otherwise make
+// every later dialog return at once.
+constexpr int notEnded = 99;
+inline int runInMainLoop(const std::function<void()> &act)
+{
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notEnded); });
+    QTimer::singleShot(0, qApp, [&] {
+        act();
+        fallback.start(0);
+    });
+    const int rc = QApplication::exec();
+    fallback.stop();
+    return rc;
 }
 
 } // namespace guitest

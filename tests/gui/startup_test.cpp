@@ -73,7 +73,7 @@ private slots:
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"Novi|Ctrl+N", "Otvori|Ctrl+O", "Snimi|Ctrl+S", "Snimi kao...|",
-                                    "Izvezi sliku...|", "-", "Stampaj|", "-", "Izlaz|"}));
+                                    "Izvezi sliku...|", "Skorasnje datoteke|", "-", "Stampaj|", "-", "Izlaz|"}));
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
