@@ -4,6 +4,7 @@
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
+#include "gui/translation.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
 
@@ -16,6 +17,8 @@ struct EditorWindows {
     // `file` as "Otvori" would when one is named.
     void start(const QString &file = {});
 
+    // First, so that Qt's texts are Serbian before any window shows one.
+    bool translated = installQtTranslation();
     QtUi ui;
     Editor editor{ui};
     TForm1 Form1{editor};

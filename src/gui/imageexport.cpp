@@ -164,7 +164,7 @@ bool exportImageDialog(const Editor &editor, QWidget *parent, const std::vector<
     const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
                                  QStringLiteral("PDF dokument (*.pdf)")};
     dialog.setNameFilters(filters);
-    startInLastFolder(dialog);
+    prepareFileDialog(dialog);
     dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
     // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
     // decides where "Snimi PAS" writes.

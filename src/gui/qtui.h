@@ -6,9 +6,9 @@ class QFileDialog;
 
 namespace tok {
 
-// Every file dialog of the editor starts in the folder last used in one of
-// them, or where the document last opened or saved is.
-void startInLastFolder(QFileDialog &dialog);
+// Every file dialog of the editor is Qt's own, and starts in the folder last
+// used in one of them, or where the document last opened or saved is.
+void prepareFileDialog(QFileDialog &dialog);
 
 class TForm1;
 class TForm3;
