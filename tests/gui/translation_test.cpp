@@ -202,7 +202,7 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (box) {
                 shown = buttonTexts(box);
-                QVERIFY(box->grab().save(docsDir + QStringLiteral("/question-box.png")));
+                QVERIFY(box->grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/question-box.png")));
             }
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -266,7 +266,7 @@ private slots:
                 kind = model->index(file).siblingAtColumn(2).data().toString();
                 if (auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
                     tree->header()->resizeSections(QHeaderView::ResizeToContents);
-                QVERIFY(dialog->grab().save(docsDir + QStringLiteral("/open-dialog.png")));
+                QVERIFY(dialog->grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/open-dialog.png")));
             }
             dialog->reject();
         });
