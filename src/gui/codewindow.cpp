@@ -25,7 +25,7 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     f.setPixelSize(11);
     setFont(f);
 
-    SnimiPAS1 = menuBar()->addAction(QStringLiteral("Snimi PAS"));
+    SnimiPAS1 = menuBar()->addAction(QStringLiteral("&Snimi PAS"));
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);

@@ -94,6 +94,10 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 void TForm1::buildMainMenu()
 {
     QMenuBar *MainMenu1 = menuBar();
+    // Every menu and entry has its Alt mnemonic, no two alike in one menu,
+    // the menus' own distinct too: Datoteke D, Uredi U, Pogled P, Alatke A.
+    // An Alt+letter is the menu bar's; only Ctrl and Shift letters are the
+    // block menu's keys, and they reach the core through the canvas.
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto add = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
                       void (TForm1::*slot)()) {
@@ -104,33 +108,33 @@ void TForm1::buildMainMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    Datoteke1 = MainMenu1->addMenu(QStringLiteral("Datoteke"));
+    Datoteke1 = MainMenu1->addMenu(QStringLiteral("&Datoteke"));
     Datoteke1->setObjectName(QStringLiteral("Datoteke1"));
-    Novi1 = add(Datoteke1, "Novi1", "Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
-    Otvori1 = add(Datoteke1, "Otvori1", "Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
-    Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
-    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
-    Izvezi1 = add(Datoteke1, "Izvezi1", "Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
-    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Skorasnje datoteke"));
+    Novi1 = add(Datoteke1, "Novi1", "&Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
+    Otvori1 = add(Datoteke1, "Otvori1", "&Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
+    Snimi1 = add(Datoteke1, "Snimi1", "&Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
+    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi &kao...", QKeySequence(), &TForm1::Snimikao1Click);
+    Izvezi1 = add(Datoteke1, "Izvezi1", "&Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
+    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Sko&rasnje datoteke"));
     Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
     rebuildRecentMenu();
     // Another editor running beside this one may have added to the list.
     connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
+    Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Izlaz1 = add(Datoteke1, "Izlaz1", "Izlaz", QKeySequence(), &TForm1::Izlaz1Click);
+    Izlaz1 = add(Datoteke1, "Izlaz1", "I&zlaz", QKeySequence(), &TForm1::Izlaz1Click);
 
-    Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
+    Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
-    Sredi1 = add(Alatke1, "Sredi1", "Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
+    Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
     Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    algpas1 = add(Alatke1, "algpas1", "Alg >> Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
+    algpas1 = add(Alatke1, "algpas1", "Alg >> &Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
-    Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
+    P1 = add(PopupMenu1, "P1", "&Procedura", QKeySequence(), &TForm1::P1Click);
+    Funkcija1 = add(PopupMenu1, "Funkcija1", "&Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
 }
 
 void TForm1::rebuildRecentMenu()

@@ -154,7 +154,7 @@ void give(EditorWindows &w, const QString &command)
         }
     QMenu *file = nullptr;
     for (QAction *a : w.Form1.menuBar()->actions())
-        if (a->text() == QStringLiteral("Datoteke"))
+        if (guitest::captionOf(a) == QStringLiteral("Datoteke"))
             file = a->menu();
     QAction *a = guitest::actionByCaption(file, command);
     QVERIFY2(a, qPrintable(command));

@@ -36,13 +36,27 @@ inline std::unique_ptr<tok::EditorWindows> startEditor()
     return w;
 }
 
-// The action of `menu` whose caption (the text before the shortcut) is `caption`.
+// An entry's caption as it reads: the text before the shortcut, without the
+// mark of its mnemonic ("&Novi" reads "Novi", "&&" reads "&").
+inline QString captionOf(const QAction *a)
+{
+    const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        read += text[i];
+    }
+    return read;
+}
+
+// The action of `menu` whose caption is `caption`.
 inline QAction *actionByCaption(QMenu *menu, const QString &caption)
 {
     if (!menu)
         return nullptr;
     for (QAction *a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0) == caption)
+        if (captionOf(a) == caption)
             return a;
     return nullptr;
 }

@@ -87,7 +87,11 @@ bool chooseRecent(EditorWindows &w, const QString &text)
 {
     QMenuBar *bar = w.Form1.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileMenu(w)->menuAction()).center());
-    return guitest::clickSubmenuEntry(QStringLiteral("Skorasnje datoteke"), text);
+    QAction *entry = nullptr;
+    for (QAction *a : w.Form1.Skorasnje1->actions())
+        if (a->text() == text)
+            entry = a;
+    return entry && guitest::clickSubmenuEntry(QStringLiteral("Skorasnje datoteke"), guitest::captionOf(entry));
 }
 
 std::unique_ptr<EditorWindows> restart(std::unique_ptr<EditorWindows> &w)
