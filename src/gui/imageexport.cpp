@@ -1,9 +1,8 @@
 #include "gui/imageexport.h"
 
 #include "gui/qtui.h"
-#include "gui/settings.h"
-
 #include "gui/scenepainter.h"
+#include "gui/settings.h"
 
 #include <QBuffer>
 #include <QFileDialog>
