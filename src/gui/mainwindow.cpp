@@ -117,8 +117,10 @@ void TForm1::buildMainMenu()
     Izvezi1 = add(Datoteke1, "Izvezi1", "&Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
     Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Sko&rasnje datoteke"));
     Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
+    // Built as "Datoteke" opens, never while one of its entries runs: the
+    // list changes with what the entry opens, and another editor running
+    // beside this one may have added to it.
     rebuildRecentMenu();
-    // Another editor running beside this one may have added to the list.
     connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click);
@@ -156,7 +158,6 @@ void TForm1::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         settings::removeRecentFile(path);
-        rebuildRecentMenu();
         editor_.ui.message(QStringLiteral("Datoteka \"%1\" vise ne postoji; uklonjena je iz spiska skorasnjih datoteka.")
                                .arg(path)
                                .toStdString(),
@@ -176,7 +177,6 @@ void TForm1::rememberDocument(const Command &command, const CommandResult &resul
     const QString path = QString::fromStdString(editor_.documentPath);
     settings::addRecentFile(path);
     settings::setLastFolder(QFileInfo(path).absolutePath());
-    rebuildRecentMenu();
 }
 
 void TForm1::saveWindowGeometry() { settings::setMainWindowGeometry(saveGeometry()); }

@@ -100,7 +100,8 @@ private:
     void rebuildRecentMenu();
     void openRecent(const QString &path);
     // A document command that ended with the document in a file: the file
-    // goes to the top of "Skorasnje datoteke", its folder is the dialogs'.
+    // goes to the top of "Skorasnje datoteke" the next time it opens, its
+    // folder is the dialogs'.
     void rememberDocument(const Command &command, const CommandResult &result);
     void saveWindowGeometry();
 

@@ -162,4 +162,21 @@ inline int runInMainLoop(const std::function<void()> &act)
     return rc;
 }
 
+// Runs `act` on the next modal window once it is the active one, the way a
+// user's keys and clicks reach it.
+inline void onNextModal(std::function<void(QWidget *)> act, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && QApplication::activeWindow() != w && triesLeft > 100)
+            w->activateWindow();
+        if (!w || (QApplication::activeWindow() != w && triesLeft > 100)) {
+            if (triesLeft > 0)
+                onNextModal(std::move(act), triesLeft - 1);
+            return;
+        }
+        act(w);
+    });
+}
+
 } // namespace guitest

@@ -32,45 +32,30 @@ namespace {
 
 const QString docsDir = QStringLiteral(TOKOVNIK_TEST_DATA "/../../docs");
 
-// Runs `act` on the next modal window once it is the active one, the way a
-// user's keys and clicks reach it.
-void onNextModal(std::function<void(QWidget *)> act, int triesLeft = 300)
+void closePopup(const std::shared_ptr<QStringList> &entries, const std::shared_ptr<bool> &closed, int triesLeft)
 {
-    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-        QWidget *w = QApplication::activeModalWidget();
-        if (w && QApplication::activeWindow() != w && triesLeft > 100)
-            w->activateWindow();
-        if (!w || (QApplication::activeWindow() != w && triesLeft > 100)) {
-            if (triesLeft > 0)
-                onNextModal(std::move(act), triesLeft - 1);
-            return;
-        }
-        act(w);
-    });
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                *entries << a->text().section(QLatin1Char('\t'), 0, 0);
+        menu->close();
+        *closed = true;
+    } else if (triesLeft > 0) {
+        QTimer::singleShot(10, [=] { closePopup(entries, closed, triesLeft - 1); });
+    } else {
+        *closed = true;
+    }
 }
 
 // Closes the popup menu that `open` opens, once it is open; returns its entries.
 QStringList popupEntries(const std::function<void()> &open)
 {
     auto entries = std::make_shared<QStringList>();
-    auto closeIt = std::make_shared<std::function<void(int)>>();
-    *closeIt = [entries, closeIt](int triesLeft) {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *a : menu->actions())
-                if (!a->isSeparator())
-                    *entries << a->text().section(QLatin1Char('\t'), 0, 0);
-            menu->close();
-            *closeIt = nullptr;
-        } else if (triesLeft > 0) {
-            QTimer::singleShot(10, [closeIt, triesLeft] { (*closeIt)(triesLeft - 1); });
-        } else {
-            *closeIt = nullptr;
-        }
-    };
-    QTimer::singleShot(0, [closeIt] { (*closeIt)(200); });
+    auto closed = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [=] { closePopup(entries, closed, 200); });
     open();
     // A menu shown with popup() rather than exec() closes here.
-    for (int i = 0; i < 200 && *closeIt; ++i)
+    for (int i = 0; i < 300 && !*closed; ++i)
         QTest::qWait(10);
     return *entries;
 }
@@ -174,7 +159,7 @@ private slots:
         QFETCH(int, answer);
         auto w = guitest::startEditor();
         QString shown;
-        onNextModal([&](QWidget *modal) {
+        guitest::onNextModal([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box) {
                 modal->close();
@@ -198,7 +183,7 @@ private slots:
         guitest::typeAndConfirm(*w, {QStringLiteral("x := 1")});
         QVERIFY(w->editor.modified);
         QString shown;
-        onNextModal([&](QWidget *modal) {
+        guitest::onNextModal([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (box) {
                 shown = buttonTexts(box);
@@ -237,7 +222,7 @@ private slots:
         auto w = guitest::startEditor();
         QStringList seen;
         QString kind;
-        onNextModal([&](QWidget *modal) {
+        guitest::onNextModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             if (!dialog) {
                 modal->close();
@@ -298,13 +283,13 @@ private slots:
         QStringList menus;
 
         for (Buttons b : {Buttons::ok, Buttons::okCancel, Buttons::yesNoCancel, Buttons::yesNo}) {
-            onNextModal([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
+            guitest::onNextModal([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
             w->editor.ui.message("x", MessageKind::information, b);
         }
 
         // The file dialogs, with the context menus of their list and name field.
         for (const QString &entry : {QStringLiteral("Otvori"), QStringLiteral("Snimi kao..."), QStringLiteral("Izvezi sliku...")}) {
-            onNextModal([&](QWidget *m) {
+            guitest::onNextModal([&](QWidget *m) {
                 auto *dialog = qobject_cast<QFileDialog *>(m);
                 if (dialog) {
                     dialog->setDirectory(QDir::current());
@@ -328,12 +313,12 @@ private slots:
         }
 
         // "Stampaj": its options shown, and the properties of the PDF printer.
-        onNextModal([&](QWidget *m) {
+        guitest::onNextModal([&](QWidget *m) {
             if (auto *options = m->findChild<QPushButton *>(QStringLiteral("options")))
                 QTest::mouseClick(options, Qt::LeftButton);
             if (auto *properties = m->findChild<QPushButton *>(QStringLiteral("properties"));
                 properties && properties->isEnabled()) {
-                onNextModal([](QWidget *p) { QTest::keyClick(p, Qt::Key_Escape); });
+                guitest::onNextModal([](QWidget *p) { QTest::keyClick(p, Qt::Key_Escape); });
                 QTest::mouseClick(properties, Qt::LeftButton);
             }
             QTest::keyClick(m, Qt::Key_Escape);
