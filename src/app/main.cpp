@@ -7,10 +7,14 @@
 #include <QFile>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // A save past the file-size limit is reported like any failed write;
+    // the signal would end the program with every unsaved change.
+    std::signal(SIGXFSZ, SIG_IGN);
     const tok::app::Arguments args = tok::app::parseArguments({argv + (argc > 0 ? 1 : 0), argv + argc});
     if (!args.error.empty()) {
         std::fprintf(stderr, "tokovnik: %s\n%s", args.error.c_str(), tok::app::usageText);

@@ -4,6 +4,7 @@
 #include "pascal/translator.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -79,9 +80,9 @@ bool TForm4::writeMemo(const std::string &path, std::string *error) const
 
 void TForm4::SnimiPAS1Click()
 {
-    // A bare name: the file goes into the current directory, which the file
-    // dialogs leave at the folder of the last chosen file.
-    const QString name = QString::fromStdString(pascalFileName(editor_));
+    // The file goes into the current directory, which the file dialogs leave
+    // at the folder of the last chosen file; its message names the folder.
+    const QString name = QDir::current().filePath(QString::fromStdString(pascalFileName(editor_)));
     std::string error;
     if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
         QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));

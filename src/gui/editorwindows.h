@@ -3,6 +3,7 @@
 // main window, "Tekst" dialog, code window.
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
+#include "gui/recoverytimer.h"
 #include "gui/textdialog.h"
 #include "gui/translation.h"
 #include "model/editor.h"
@@ -13,7 +14,8 @@ namespace tok {
 struct EditorWindows {
     EditorWindows();
 
-    // Shows the main window maximized with its initial document, then opens
+    // Shows the main window maximized with its initial document, offers the
+    // recovery copy of unsaved changes that an earlier run left, then opens
     // `file` as "Otvori" would when one is named.
     void start(const QString &file = {});
 
@@ -24,6 +26,7 @@ struct EditorWindows {
     TForm1 Form1{editor};
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
+    RecoveryTimer recovery{editor};
 };
 
 } // namespace tok

@@ -1,5 +1,6 @@
 #include "gui/imageexport.h"
 
+#include "document/atomicfile.h"
 #include "gui/qtui.h"
 #include "gui/scenepainter.h"
 #include "gui/settings.h"
@@ -15,33 +16,22 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace tok {
 namespace {
 
 constexpr int screenDpi = 96;
 
-// Written in one go so that a failure reports the system's own text.
+// Atomically: a failed export leaves the old picture as it was.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!f) {
-        if (error)
-            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    int err = 0;
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f)
-        != static_cast<std::size_t>(bytes.size()))
-        err = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && !err)
-        err = errno ? errno : EIO;
-    if (err && error)
-        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-    return !err;
+    const std::string file = QFile::encodeName(path).toStdString();
+    const WriteResult written =
+        writeFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok() && error)
+        *error = QString::fromStdString(writeErrorText(written, path.toStdString()));
+    return written.ok();
 }
 
 void paintArea(const Editor &editor, QPainter &painter, const QRect &area, const std::vector<const TBlok *> &stacking)

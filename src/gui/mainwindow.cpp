@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -274,9 +273,7 @@ void TForm1::refresh(const Changes &changes)
 void TForm1::openFile(const QString &path)
 {
     // Absolute, so that "Snimi" still finds it once the directory has moved.
-    const QFileInfo file(path);
-    if (run(command::OpenFile{file.absoluteFilePath().toStdString()}).done())
-        QDir::setCurrent(file.absolutePath());
+    run(command::OpenFile{QFileInfo(path).absoluteFilePath().toStdString()});
 }
 
 CommandResult TForm1::run(const Command &command)

@@ -29,7 +29,7 @@ public:
     void start();
 
     // "Otvori" of a file named outside the dialog; the current directory
-    // follows the file as it follows the dialog.
+    // follows the file once it opened, as it follows the dialog.
     void openFile(const QString &path);
 
     // A command changed the model: scroll range, repaint, caption.

@@ -81,10 +81,8 @@ std::optional<std::string> chosenPath(QFileDialog &dialog)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString folder = QFileInfo(path).absolutePath();
-    // "Snimi PAS" writes into the folder of the file last chosen.
-    QDir::setCurrent(folder);
-    settings::setLastFolder(folder);
+    // The next dialog starts here, whichever it is.
+    settings::setLastFolder(QFileInfo(path).absolutePath());
     return path.toStdString();
 }
 
@@ -111,8 +109,14 @@ Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
     case Buttons::yesNo: set = QMessageBox::Yes | QMessageBox::No; break;
     }
     QWidget *parent = dialog_ && dialog_->isVisible() ? static_cast<QWidget *>(dialog_) : main_;
-    QMessageBox box(kind == MessageKind::confirmation ? QMessageBox::Question : QMessageBox::Information,
-                    QStringLiteral("Tokovnik"), QString::fromStdString(text), set, parent);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+    case MessageKind::information: icon = QMessageBox::Information; break;
+    case MessageKind::confirmation: icon = QMessageBox::Question; break;
+    case MessageKind::warning: icon = QMessageBox::Warning; break;
+    case MessageKind::critical: icon = QMessageBox::Critical; break;
+    }
+    QMessageBox box(icon, QStringLiteral("Tokovnik"), QString::fromStdString(text), set, parent);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::ok;
     case QMessageBox::Yes: return Answer::yes;
@@ -131,6 +135,8 @@ void QtUi::changed(const Changes &changes)
 {
     if (main_)
         main_->refresh(changes);
+    if (afterChange)
+        afterChange();
 }
 
 std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }
@@ -164,6 +170,11 @@ std::optional<std::string> QtUi::askSavePath()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenPath(dialog);
+}
+
+void QtUi::enterFolderOf(const std::string &path)
+{
+    QDir::setCurrent(QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
 void QtUi::quit()

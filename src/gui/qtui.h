@@ -2,6 +2,8 @@
 // The core's user interface on the Qt windows.
 #include "model/userinterface.h"
 
+#include <functional>
+
 class QFileDialog;
 
 namespace tok {
@@ -30,7 +32,11 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override;
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    void enterFolderOf(const std::string &path) override;
     void quit() override;
+
+    // Called after the views have followed a change notice.
+    std::function<void()> afterChange;
 
 private:
     TForm1 *main_ = nullptr;

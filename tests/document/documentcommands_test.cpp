@@ -111,7 +111,7 @@ TEST_F(CommandsTest, YesWhoseWriteFailsStopsTheCommand)
     editor.caption = "Tokovnik - Rad";
     editor.documentPath = dir.file("missing/rad.tkv");
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
-    ui.expectMessage("No such file or directory");
+    ui.expectMessage("Datoteka \"" + editor.documentPath + "\" ne moze da se snimi: No such file or directory");
     Izlaz1Click(editor);
     EXPECT_FALSE(ui.quitCalled);
     EXPECT_TRUE(editor.modified);
@@ -272,6 +272,30 @@ TEST_F(CommandsTest, AFailedOpenLeavesTheDocumentItsNameAndItsChanges)
     EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(editor.blockCount()));
 }
 
+TEST_F(CommandsTest, AFailedSaveAsKeepsTheOldNamePathAndFolder)
+{
+    makeChanges();
+    const std::string work = dir.file("rad.tkv");
+    ui.savePaths.push_back(work);
+    ASSERT_TRUE(Snimikao1Click(editor).done());
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"b := 2"}));
+
+    const std::string bad = dir.file("nema/drugi.tkv");
+    ui.savePaths.push_back(bad);
+    ui.expectMessage("Datoteka \"" + bad + "\" ne moze da se snimi: No such file or directory");
+    EXPECT_EQ(Snimikao1Click(editor).refusal, Refusal::fileFailed);
+    EXPECT_EQ(editor.caption, "Tokovnik - Rad");
+    EXPECT_EQ(editor.documentPath, work);
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    EXPECT_TRUE(editor.modified);
+
+    // The next Snimi writes the document's own file.
+    ASSERT_TRUE(Snimi1Click(editor).done());
+    EXPECT_EQ(recordsIn(work), static_cast<std::size_t>(editor.blockCount()));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nema")));
+}
+
 TEST_F(CommandsTest, OpenReplacesTheDocument)
 {
     makeChanges();
@@ -303,6 +327,8 @@ TEST_F(CommandsTest, ANamedFileOpensAsOtvoriWithoutTheDialog)
     EXPECT_EQ(editor.diagrams.size(), 1u);
     EXPECT_EQ(editor.blockCount(), 3);
     EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+    // "Snimi PAS" and printing write beside it, as after the dialog.
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{path});
 }
 
 TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
@@ -314,9 +340,9 @@ TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.file("nema.tkv"), "No such file or directory"},
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
         {bad, "Datoteka \"" + bad + "\" nije algoritam Tokovnika: zapis 1 nije ispravan."},
-        {dir.path(), "Is a directory"},
+        {dir.path(), "Datoteka \"" + dir.path() + "\" ne moze da se otvori: Is a directory"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -326,6 +352,8 @@ TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
         EXPECT_EQ(describe(editor), before);
         EXPECT_EQ(editor.caption, "Tokovnik - Primer");
         EXPECT_TRUE(editor.documentPath.empty());
+        // The current directory stays where it was.
+        EXPECT_TRUE(ui.enteredFolders.empty());
     }
 }
 

@@ -22,14 +22,6 @@ QString example(const char *name)
                            + QStringLiteral(".tkv"));
 }
 
-std::unique_ptr<EditorWindows> startWith(const QString &file)
-{
-    QApplication::setApplicationName(QStringLiteral("Tokovnik"));
-    auto w = std::make_unique<EditorWindows>();
-    w->start(file);
-    return w;
-}
-
 // The number of blocks in `path` as the reader sees it, outside the windows.
 std::int64_t blocksIn(const QString &path)
 {
@@ -80,7 +72,7 @@ private slots:
         const std::int64_t blocks = blocksIn(path);
         QVERIFY(blocks > 5);
 
-        auto w = startWith(QStringLiteral("zadaci/faktorijel.tkv"));
+        auto w = guitest::startEditor(QStringLiteral("zadaci/faktorijel.tkv"));
         QVERIFY(w->Form1.isVisible());
         QCOMPARE(w->Form1.windowTitle(), QStringLiteral("Tokovnik - Faktorijel"));
         QCOMPARE(w->editor.blockCount(), blocks);
@@ -129,7 +121,7 @@ private slots:
         }
         QString seen;
         auto waiting = guitest::answerNextMessage(QMessageBox::Ok, &seen);
-        auto w = startWith(path);
+        auto w = guitest::startEditor(path);
         *waiting = false;
         QVERIFY2(seen.endsWith(message), qPrintable(seen));
         QCOMPARE(w->Form1.windowTitle(), QStringLiteral("Tokovnik - Primer"));

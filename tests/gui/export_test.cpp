@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <cstring>
 
 using namespace tok;
@@ -219,8 +220,16 @@ private slots:
             const QString target = path(QStringLiteral("nema/slika.%1").arg(QLatin1String(ext)));
             error.clear();
             QVERIFY(!exportImage(s.editor, target, &error));
-            QCOMPARE(error, target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+            QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
         }
+
+        // A FIFO is refused, not opened: a writer would wait on it forever.
+        const QString fifo = path(QStringLiteral("cev.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        error.clear();
+        QVERIFY(!exportImage(s.editor, fifo, &error));
+        QCOMPARE(error, "Datoteka \"" + fifo + "\" ne moze da se snimi: to nije obicna datoteka");
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     }
 };
 

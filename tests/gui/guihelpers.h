@@ -1,11 +1,11 @@
 #pragma once
 // Shared by the GUI tests: the real windows on the offscreen platform, and
 // ways to answer the menus and message boxes they open.
+#include "document/recovery.h"
 #include "gui/canvaswidget.h"
 #include "gui/editorwindows.h"
-#include "gui/scenepainter.h"
-
 #include "gui/privatesettings.h"
+#include "gui/scenepainter.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,24 +15,47 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace guitest {
+
+// The user data folder of this test process, where the editor keeps its
+// recovery copy: never the real user's, and removed at the end.
+inline std::string &dataFolder()
+{
+    static std::string folder;
+    return folder;
+}
 
 // Runs before QTEST_MAIN's QApplication.
 inline const bool environmentSet = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    std::string t = "/tmp/tokovnik-gui-data-XXXXXX";
+    if (::mkdtemp(t.data())) {
+        dataFolder() = t;
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(t));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dataFolder(), ec);
+        });
+    }
     return true;
 }();
 
-inline std::unique_ptr<tok::EditorWindows> startEditor()
+// The editor as the program starts it, with `file` named on its command
+// line, and with no recovery copy of an earlier test's edits to offer.
+inline std::unique_ptr<tok::EditorWindows> startEditor(const QString &file = {})
 {
     QApplication::setApplicationName(QStringLiteral("Tokovnik"));
+    std::filesystem::remove(tok::recoveryCopyPath(tok::RecoveryTimer::defaultFolder()));
     auto w = std::make_unique<tok::EditorWindows>();
-    w->start();
+    w->start(file);
     return w;
 }
 

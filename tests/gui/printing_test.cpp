@@ -255,6 +255,30 @@ private slots:
         QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
     }
 
+    // A PDF is put in place whole or not at all: a read-only old one (which
+    // root could overwrite in place) keeps its bytes, and nothing is left.
+    void aPdfThatCannotBeWrittenLeavesTheOldOne()
+    {
+        Session s;
+        const QString target = path("zasticen.pdf");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("stari pdf");
+        }
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QStringList before = QDir(path(QString())).entryList(QDir::Files);
+        QPrinter printer(QPrinter::ScreenResolution);
+        toPdf(printer, target);
+        QString error;
+        QVERIFY(!printDocument(s.editor, printer, &error));
+        QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: datoteka je samo za citanje");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("stari pdf"));
+        QCOMPARE(QDir(path(QString())).entryList(QDir::Files), before);
+    }
+
 private:
     static void copyToDocs(const QString &from, const QString &name)
     {
