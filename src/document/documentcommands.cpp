@@ -68,6 +68,23 @@ CommandResult settleChanges(Editor &editor)
     }
 }
 
+// "Otvori" once its file is named: the document is replaced only when the
+// whole file reads; `prompt` is what the change prompt already changed.
+CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string &path)
+{
+    const FileResult result = readDiagramFile(editor, path);
+    if (!result.ok()) {
+        // The open document stays, with its name and its changes.
+        showFileError(editor, result, path);
+        prompt.refusal = Refusal::fileFailed;
+        return prompt;
+    }
+    editor.caption = captionPrefix + documentNameOf(path);
+    editor.documentPath = path;
+    noUnsavedChanges(editor);
+    return saved(Changes::document());
+}
+
 } // namespace
 
 std::string documentNameOf(const std::string &path)
@@ -123,17 +140,20 @@ CommandResult Otvori1Click(Editor &editor)
         prompt.changed.caption = true;
         return prompt;
     }
-    const FileResult result = readDiagramFile(editor, *path);
-    if (!result.ok()) {
-        // The open document stays, with its name and its changes.
-        showFileError(editor, result, *path);
-        prompt.refusal = Refusal::fileFailed;
+    return openChosen(editor, prompt, *path);
+}
+
+CommandResult openNamedFile(Editor &editor, const std::string &path)
+{
+    const CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
         return prompt;
-    }
-    editor.caption = captionPrefix + documentNameOf(*path);
-    editor.documentPath = *path;
-    noUnsavedChanges(editor);
-    return saved(Changes::document());
+    CommandResult opened = openChosen(editor, prompt, path);
+    // As after the dialog, where "Snimi PAS" and printing write; a file that
+    // did not open leaves the directory where it was.
+    if (opened.done())
+        editor.ui.enterFolderOf(path);
+    return opened;
 }
 
 CommandResult Novi1Click(Editor &editor)

@@ -122,6 +122,7 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+    CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
     CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
 };
 
@@ -133,7 +134,7 @@ bool isDocumentCommand(const Command &command)
         || std::holds_alternative<command::OpenDocument>(command)
         || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
         || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
-        || std::holds_alternative<command::Recover>(command);
+        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command);
 }
 
 // Every other command that made, moved or removed blocks, or changed their

@@ -31,11 +31,11 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     f.setPixelSize(11);
     setFont(f);
 
-    SnimiPAS1 = menuBar()->addAction(QStringLiteral("Snimi PAS"));
+    SnimiPAS1 = menuBar()->addAction(QStringLiteral("&Snimi PAS"));
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
-    SnimiPASkao1 = menuBar()->addAction(QStringLiteral("Snimi PAS kao..."));
+    SnimiPASkao1 = menuBar()->addAction(QStringLiteral("Snimi PAS &kao..."));
     SnimiPASkao1->setObjectName("SnimiPASkao1");
     connect(SnimiPASkao1, &QAction::triggered, this, &TForm4::SnimiPASkao1Click);
 

@@ -15,10 +15,14 @@ EditorWindows::EditorWindows()
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
-void EditorWindows::start()
+void EditorWindows::start(const QString &file)
 {
     Form1.start();
+    // The work an earlier run left unsaved comes first; a file named on the
+    // command line then opens as "Otvori" would, with its change prompt.
     Form1.run(command::Recover{});
+    if (!file.isEmpty())
+        Form1.openFile(file);
 }
 
 } // namespace tok

@@ -1,5 +1,6 @@
 // The code window on the real editor windows: Ctrl+A fills and shows it,
 // "Snimi PAS" writes the memo as it stands into the current directory.
+#include "gui/privatesettings.h"
 #include "editing/apply.h"
 #include "gui/editorwindows.h"
 #include "gui/guihelpers.h"
