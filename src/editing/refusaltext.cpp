@@ -65,6 +65,7 @@ const char *reason(std::optional<C> entry, Refusal why)
     case Refusal::notDraggable: return "dijagram se pomera samo za svoj prvi blok";
     case Refusal::fileFailed: return "datoteka nije procitana ili upisana";
     case Refusal::damaged: return "dijagram ovde nije ispravan";
+    case Refusal::outOfMemory: return "nema dovoljno memorije; komanda nije izvrsena";
     }
     return "odbijeno";
 }
