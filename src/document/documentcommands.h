@@ -14,14 +14,17 @@ inline constexpr const char *savePromptMessage = "Snimi promene u algoritmu";
 // file dialog), fileFailed (shown in a box).
 CommandResult Novi1Click(Editor &editor);
 CommandResult Otvori1Click(Editor &editor);
+// "Otvori" of a file named elsewhere (the command line, "Skorasnje
+// datoteke"): the change prompt, then the same reading, without the dialog.
+CommandResult openNamedFile(Editor &editor, const std::string &path);
 CommandResult Snimi1Click(Editor &editor);
 CommandResult Snimikao1Click(Editor &editor);
 CommandResult Izlaz1Click(Editor &editor);
 // The main window's close: done when the window may close.
 CommandResult FormClose(Editor &editor);
 
-// The document name of a file path: no folder, no last four characters,
-// first letter a..z upper-cased.
+// The document name of a file path: no folder, no extension (from the last
+// dot, unless the name starts there), first letter a..z upper-cased.
 std::string documentNameOf(const std::string &path);
 
 } // namespace tok

@@ -88,13 +88,13 @@ struct Handler {
         // END has no block menu.
         if (!b->hasMenu)
             return CommandResult::refused(Refusal::endBlock);
-        if (!adjustBlockMenu(*b).isEnabled(c.entry))
-            return CommandResult::refused(Refusal::entryDisabled);
+        if (const Refusal why = entryRefusal(*b, c.entry); why != Refusal::none)
+            return CommandResult::refused(why);
         return runMenuCommand(editor, c.entry);
     }
 
     CommandResult operator()(const command::KeyDown &c) const { return FormKeyDown(editor, c.key, c.shift); }
-    CommandResult operator()(const command::ConfirmText &c) const { return OKClick(editor, c.lines); }
+    CommandResult operator()(const command::ConfirmText &c) const { return OKClick(editor, c.lines, c.wrapped); }
     CommandResult operator()(const command::CancelText &) const { return OtkaziClick(editor); }
 
     CommandResult operator()(const command::BackgroundPress &c) const
@@ -107,7 +107,7 @@ struct Handler {
     CommandResult operator()(const command::NewHeading &c) const
     {
         if (c.kind != oblici::popr && c.kind != oblici::pofu)
-            return CommandResult::refused(Refusal::entryDisabled);
+            return CommandResult::refused(Refusal::noSuchEntry);
         return newHeading(editor, c.kind);
     }
 
@@ -138,6 +138,7 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+    CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
     CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
 };
 
@@ -149,7 +150,7 @@ bool isDocumentCommand(const Command &command)
         || std::holds_alternative<command::OpenDocument>(command)
         || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
         || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
-        || std::holds_alternative<command::Recover>(command);
+        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command);
 }
 
 // Every other command that made, moved or removed blocks, or changed their

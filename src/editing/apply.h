@@ -26,7 +26,8 @@ struct MenuChoice { MenuCommand entry = MenuCommand::prvi; BlockId block = 0; };
 // A key typed in the main window.
 struct KeyDown { Key key = Key::Other; Modifiers shift; };
 // The "Tekst" dialog's OK with its displayed lines, and its Otkazi.
-struct ConfirmText { std::vector<std::string> lines; };
+// wrapped[i]: the memo wrapped line i onto line i + 1 (missing: false).
+struct ConfirmText { std::vector<std::string> lines; std::vector<bool> wrapped = {}; };
 struct CancelText {};
 // A press on the background, in canvas coordinates.
 struct BackgroundPress { std::int64_t x = 0, y = 0; };
@@ -43,6 +44,9 @@ struct Save {};
 struct SaveAs {};
 struct Exit {};
 struct Close {};
+// "Otvori" of a file named outside the dialog: on the command line or in
+// "Skorasnje datoteke".
+struct OpenFile { std::string path; };
 // At start-up: the offer to open the recovery copy of unsaved changes.
 struct Recover {};
 
@@ -53,7 +57,7 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
                              command::Save, command::SaveAs, command::Exit, command::Close,
-                             command::Recover>;
+                             command::OpenFile, command::Recover>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,

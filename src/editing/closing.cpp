@@ -27,7 +27,7 @@ struct Anchor {
     std::int64_t S = -1;
     TBlok *A = nullptr;
     // Why there is no A to close after.
-    Refusal missing() const { return L ? Refusal::nothingToClose : Refusal::noSelection; }
+    Refusal missing = Refusal::noSelection;
 };
 
 Anchor anchor(Editor &editor)
@@ -39,9 +39,28 @@ Anchor anchor(Editor &editor)
     editor.currentDiagram = a.L;
     a.S = editor.koje_mesto;
     a.A = blockAt(*a.L, a.S);
-    if (a.A && (!a.A->nest || !mayCloseAfter(a.A->oblik)))
+    if (!a.A)
+        return a;
+    if (!a.A->nest) {
+        a.missing = Refusal::damaged;
         a.A = nullptr;
+    } else if (!mayCloseAfter(a.A->oblik)) {
+        a.missing = Refusal::rightAfterOpener;
+        a.A = nullptr;
+    }
     return a;
+}
+
+// Whether a head of `kind` encloses the head at `h`, following each head's
+// own `gde` outward; the indexes fall on every step, so a damaged chain ends.
+bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
+{
+    for (const TBlok *x = blockAt(L, h); x && x->gde >= 0 && x->gde < h; x = blockAt(L, h)) {
+        h = x->gde;
+        if (blockAt(L, h)->oblik == kind)
+            return true;
+    }
+    return false;
 }
 
 // Puts the end block `endKind` right after A, which stands at S, once
@@ -49,7 +68,7 @@ Anchor anchor(Editor &editor)
 // after it.
 template <class Follows>
 Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
-                 const std::vector<std::string> &lines, Follows follows)
+                 const BlockText &text, Follows follows)
 {
     BlockList &L = *editor.currentDiagram;
     openGap(editor, S + 1);
@@ -57,18 +76,17 @@ Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
         if (TBlok *x = blockAt(L, i))
             follows(*x);
     BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
-    setRequestText(request, lines);
+    setRequestText(request, text);
     return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace
 
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
-                       const std::vector<std::string> &lines)
+Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text)
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->gde == -1)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -79,24 +97,20 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     if (!head || h >= S)
         return Refusal::damaged;
 
-    // The end already present: the block before every end is the last block
-    // of its body, so an end whose predecessor lies directly in this body
-    // closes it. An empty nested structure of the same kind has its own head
-    // there instead.
-    for (std::int64_t i = S + 1; i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
-        const TBlok *p = blockAt(L, i - 1);
-        if (is(x, endKind) && p && p->gde == h && p->oblik != headKind)
+    // The end already present, wherever nested structures (open ones too)
+    // stand between A and it.
+    for (std::int64_t i = S + 1; i < count(L); ++i)
+        if (is(blockAt(L, i), endKind) && loopHeadOf(L, i) == h)
             return Refusal::alreadyClosed;
-    }
 
+    // Another kind of structure opened inside the one asked for is closed first.
     if (head->oblik != headKind)
-        return Refusal::nothingToClose;
+        return enclosedBy(L, h, headKind) ? Refusal::innerStillOpen : Refusal::nothingToClose;
 
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
     const std::int64_t outer = head->gde;
-    return endAfter(editor, A, S, endKind, lines, [h, outer](TBlok &x) {
+    return endAfter(editor, A, S, endKind, text, [h, outer](TBlok &x) {
         if (x.gde == h)
             x.gde = outer;
     });
@@ -106,7 +120,7 @@ Refusal closeCase(Editor &editor)
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->cgde == -1)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -153,7 +167,7 @@ Refusal closeIfThenElse(Editor &editor)
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->hy < 2 || !a.A->nest->parent)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -173,7 +187,7 @@ Refusal closeIfThenElse(Editor &editor)
     if (A.nest->yesBranch) {
         const TBlok *B = blockAt(L, S + 1);
         if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
-            return Refusal::notBranchEnd;
+            return noBranchStart(L, S + 1, CN, D) >= 0 ? Refusal::notBranchEnd : Refusal::emptyBranch;
         pos = subtreeEnd(editor, CN, D, S);
         const TBlok *P = blockAt(L, pos - 1);
         if (pos <= S + 1 || !P)
@@ -197,6 +211,9 @@ Refusal closeIfThenElse(Editor &editor)
         const TBlok *lastYes = blockAt(L, firstNo - 1);
         if (firstNo < 1 || !lastYes)
             return Refusal::damaged;
+        // With an empty "Da" branch the block before is the condition itself.
+        if (lastYes->nest == CN)
+            return Refusal::emptyBranch;
         if (lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
             return Refusal::innerStillOpen;
         const TBlok *Y = nullptr;

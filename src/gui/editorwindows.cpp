@@ -1,22 +1,34 @@
 #include "gui/editorwindows.h"
 
 #include "gui/printing.h"
+#include "pascal/unclosed.h"
 
 namespace tok {
 
 EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
+    Form3.run = [this](const Command &c) { return Form1.run(c); };
+    Form4.stayAbove(&Form1);
     editor.recoveryFolder = RecoveryTimer::defaultFolder();
     ui.afterChange = [this] { recovery.documentChanged(); };
-    Form1.onTranslate = [this] { Form4.showTranslation(); };
+    // What would make the program incomplete is said first; the translation
+    // is shown all the same.
+    Form1.onTranslate = [this] {
+        warnUnclosed(editor);
+        Form4.showTranslation();
+    };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
-void EditorWindows::start()
+void EditorWindows::start(const QString &file)
 {
     Form1.start();
+    // The work an earlier run left unsaved comes first; a file named on the
+    // command line then opens as "Otvori" would, with its change prompt.
     Form1.run(command::Recover{});
+    if (!file.isEmpty())
+        Form1.openFile(file);
 }
 
 } // namespace tok

@@ -5,6 +5,7 @@
 #include "gui/mainwindow.h"
 #include "gui/recoverytimer.h"
 #include "gui/textdialog.h"
+#include "gui/translation.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
 
@@ -13,10 +14,13 @@ namespace tok {
 struct EditorWindows {
     EditorWindows();
 
-    // Shows the main window maximized with its initial document, then offers
-    // the recovery copy of unsaved changes that an earlier run left.
-    void start();
+    // Shows the main window maximized with its initial document, offers the
+    // recovery copy of unsaved changes that an earlier run left, then opens
+    // `file` as "Otvori" would when one is named.
+    void start(const QString &file = {});
 
+    // First, so that Qt's texts are Serbian before any window shows one.
+    bool translated = installQtTranslation();
     QtUi ui;
     Editor editor{ui};
     TForm1 Form1{editor};

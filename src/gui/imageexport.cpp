@@ -3,7 +3,9 @@
 #include "document/atomicfile.h"
 #include "gui/pagination.h"
 #include "gui/pngwriter.h"
+#include "gui/qtui.h"
 #include "gui/scenepainter.h"
+#include "gui/settings.h"
 #include "gui/svgwriter.h"
 
 #include <QFileDialog>
@@ -236,11 +238,13 @@ bool exportImageDialog(const Editor &editor, QWidget *parent)
     const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
                                  QStringLiteral("PDF dokument (*.pdf)")};
     dialog.setNameFilters(filters);
+    prepareFileDialog(dialog);
     dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
     // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
-    // decides where "Snimi" and "Snimi PAS" write.
+    // decides where "Snimi PAS" writes.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    settings::setLastFolder(QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
     // A name typed without extension takes the format of the chosen filter.
     QString file = dialog.selectedFiles().constFirst();
     if (QFileInfo(file).suffix().isEmpty()) {

@@ -4,7 +4,13 @@
 
 #include <functional>
 
+class QFileDialog;
+
 namespace tok {
+
+// Every file dialog of the editor is Qt's own, and starts in the folder last
+// used in one of them, or where the document last opened or saved is.
+void prepareFileDialog(QFileDialog &dialog);
 
 class TForm1;
 class TForm3;

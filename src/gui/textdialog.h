@@ -1,13 +1,17 @@
 #pragma once
 // The "Tekst" dialog: the memo Podatak through which every block text passes.
 // Modeless; the main window is disabled while it is shown.
+#include "editing/apply.h"
+#include "model/blocktext.h"
 #include "model/editor.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -24,12 +28,22 @@ public:
     void showText(const std::vector<std::string> &lines);
 
     // The memo's displayed lines: a line the memo wraps counts as several; an
-    // empty last line does not count.
-    std::vector<std::string> memoLines() const;
+    // empty last line does not count. memoText also says which of them the
+    // memo wrapped onto the next.
+    std::vector<std::string> memoLines() const { return memoText().lines; }
+    BlockText memoText() const;
 
     QTextEdit *Podatak = nullptr;
+    // Under the memo: what the block becomes in Pascal around the typed text.
+    QLabel *hint = nullptr;
     QPushButton *OK = nullptr;
     QPushButton *Otkazi = nullptr;
+
+    // Where OK and Otkazi go: the main window's run, which tells the user
+    // what came of them.
+    std::function<CommandResult(const Command &)> run = [this](const Command &c) {
+        return apply(editor_, c);
+    };
 
 public slots:
     void OKClick();
@@ -45,6 +59,7 @@ private:
     void centreLines();
     void limitLength();
     void backToMainWindow();
+    void showHint();
 
     Editor &editor_;
     QWidget *mainWindow_;

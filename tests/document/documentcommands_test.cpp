@@ -1,6 +1,7 @@
 #include "document/documentcommands.h"
 
 #include "document/diagramfile.h"
+#include "document/newdocument.h"
 #include "fixtures.h"
 #include "support/session.h"
 
@@ -12,6 +13,9 @@ namespace tok::test {
 namespace {
 
 using namespace tkv;
+
+// A file named on the command line, which a stopped command must not reach.
+CommandResult openSomeFile(Editor &editor) { return openNamedFile(editor, "/nonexistent/x.tkv"); }
 
 // A session with unsaved work: a statement in the main program and one
 // procedure, made through the menu and the dialog.
@@ -80,7 +84,7 @@ TEST_F(CommandsTest, ChangePromptCancelChangesNothing)
 {
     makeChanges();
     const std::string before = describe(editor);
-    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click, openSomeFile}) {
         ui.expectMessage("Snimi promene u algoritmu", Answer::cancel);
         command(editor);
         EXPECT_EQ(describe(editor), before);
@@ -92,7 +96,7 @@ TEST_F(CommandsTest, YesWhoseSaveIsCancelledStopsTheCommand)
 {
     makeChanges();
     const std::string before = describe(editor);
-    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click, openSomeFile}) {
         ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
         ui.savePaths.push_back(std::nullopt);
         command(editor); // Otvori must not reach its own dialog: none is scripted
@@ -307,6 +311,53 @@ TEST_F(CommandsTest, OpenReplacesTheDocument)
     EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
 }
 
+// The command line and "Skorasnje datoteke" open as "Otvori" does, without
+// its dialog: the same prompt, the same reading, the same error boxes.
+TEST_F(CommandsTest, ANamedFileOpensAsOtvoriWithoutTheDialog)
+{
+    makeChanges();
+    const std::string path = fileWithStatements("zadatak.tkv", 2);
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    const CommandResult r = openNamedFile(editor, path);
+    EXPECT_TRUE(r.done());
+    EXPECT_TRUE(r.changed.caption);
+    EXPECT_EQ(r.changed.scope, Changes::Scope::document);
+    EXPECT_EQ(editor.caption, "Tokovnik - Zadatak");
+    EXPECT_EQ(editor.documentPath, path);
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(editor.diagrams.size(), 1u);
+    EXPECT_EQ(editor.blockCount(), 3);
+    EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+    // "Snimi PAS" and printing write beside it, as after the dialog.
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{path});
+}
+
+TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
+{
+    const std::string before = describe(editor);
+    const std::string bad = dir.file("los.tkv");
+    writeBytes(bad, std::vector<std::uint8_t>(512, 0));
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
+        {bad, "Datoteka \"" + bad + "\" nije algoritam Tokovnika: zapis 1 nije ispravan."},
+        {dir.path(), "Datoteka \"" + dir.path() + "\" ne moze da se otvori: Is a directory"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ui.expectMessage(c.message);
+        EXPECT_EQ(openNamedFile(editor, c.path).refusal, Refusal::fileFailed);
+        EXPECT_TRUE(ui.expected.empty());
+        EXPECT_EQ(describe(editor), before);
+        EXPECT_EQ(editor.caption, "Tokovnik - Primer");
+        EXPECT_TRUE(editor.documentPath.empty());
+        // The current directory stays where it was.
+        EXPECT_TRUE(ui.enteredFolders.empty());
+    }
+}
+
 TEST_F(CommandsTest, IzlazWithoutChangesQuitsAtOnce)
 {
     Izlaz1Click(editor);
@@ -333,7 +384,51 @@ TEST_F(CommandsTest, PathsOfAnyLengthWork)
     EXPECT_TRUE(Snimi1Click(editor).done());
 }
 
-TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
+// "Ne" chosen in one document does not carry over: the first if-then-else of
+// a new or opened document fills its "Da" branch, as after start-up. A
+// cancelled "Otvori" keeps the document, and the choice with it.
+TEST_F(CommandsTest, NoviAndOtvoriStartTheBranchChoiceAtDa)
+{
+    const std::string path = fileWithStatements("drugi.tkv", 0);
+    struct Case {
+        const char *what;
+        std::optional<std::string> openPath; // "Otvori" of this file; none: "Novi"
+    };
+    const Case cases[] = {{"Novi", std::nullopt}, {"Otvori", path}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FormCreate(editor);
+        ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"a > 0"}));
+        ASSERT_TRUE(s.command(MenuCommand::ne));
+        ASSERT_FALSE(editor.daChecked);
+        editor.modified = false;
+        if (c.openPath) {
+            ui.openPaths.push_back(c.openPath);
+            ASSERT_TRUE(s.apply(command::OpenDocument{}).done());
+        } else {
+            ASSERT_TRUE(s.apply(command::NewDocument{}).done());
+        }
+        EXPECT_TRUE(editor.daChecked);
+        s.select(0);
+        ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"b > 0"}));
+        ASSERT_TRUE(s.command(MenuCommand::prvi, {"x := 1"}));
+        const TBlok &x = *editor.diagram(0).back();
+        ASSERT_NE(x.nest, nullptr);
+        EXPECT_TRUE(x.nest->yesBranch);
+        EXPECT_EQ(x.Left, editor.diagram(0)[1]->centerX() + 100 - x.Width / 2);
+    }
+
+    // The document stays when the dialog is cancelled, and so does its choice.
+    FormCreate(editor);
+    ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"a > 0"}));
+    ASSERT_TRUE(s.command(MenuCommand::ne));
+    editor.modified = false;
+    ui.openPaths.push_back(std::nullopt);
+    s.apply(command::OpenDocument{});
+    EXPECT_FALSE(editor.daChecked);
+}
+
+TEST(DocumentName, IsTheFileNameWithoutItsExtensionFirstLetterUpper)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"/home/ana/algo.tkv", "Algo"},
@@ -342,8 +437,10 @@ TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
         {"/x/1abc.tkv", "1abc"},
         {"/x/čvor.tkv", "čvor"},     // only a..z are raised
         {"/x/zbir.pas.tkv", "Zbir.pas"},
-        {"/x/ab", ""},
-        {"/x.y/abcš", ""},           // four characters, five bytes
+        {"/x/moj rad.TKV", "Moj rad"},
+        {"/x/ab", "Ab"},             // no extension: the whole name
+        {"/x.y/abcš", "Abcš"},       // the folder's dot is no extension
+        {"/x/.skriven", ".skriven"}, // a leading dot starts no extension
         {"/dir/", ""},
     };
     for (const auto &[path, name] : cases)

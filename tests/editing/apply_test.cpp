@@ -86,12 +86,14 @@ TEST(Apply, ARefusedCommandGivesNoNotice)
 {
     const Step refusals[] = {
         {"Brisi blok on START", [](Session &s) { return command::MenuChoice{C::brisi, id(s, 0)}; }, Scope::none,
-         Refusal::entryDisabled},
+         Refusal::cannotDelete},
         {"a menu opened on another block", [](Session &s) { return command::MenuChoice{C::prvi, id(s, 1)}; },
          Scope::none, Refusal::staleBlock},
         {"a block that is gone", [](Session &) { return command::Select{987654}; }, Scope::none, Refusal::staleBlock},
-        {"Kraj uslova with nothing open", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
-         Scope::none, Refusal::entryDisabled},
+        {"Kraj uslova right after START", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
+         Scope::none, Refusal::rightAfterOpener},
+        {"Procedura's menu has no third entry", [](Session &) { return command::NewHeading{oblici::prav}; },
+         Scope::none, Refusal::noSuchEntry},
         {"a key that is no command", [](Session &) { return command::KeyDown{letterKey('Z'), {.ctrl = true}}; },
          Scope::none, Refusal::noSuchKey},
         {"dropping a block that is not first", [](Session &s) { return command::Drop{id(s, 1), 500, 500}; },
@@ -130,6 +132,50 @@ TEST(Apply, RefusalsThatTellTheUserGiveNoNoticeEither)
     EXPECT_TRUE(s.editor.pending);
     EXPECT_EQ(s.editor.blockCount(), 2);
     EXPECT_EQ(s.ui.changes.size(), before);
+}
+
+// A text with characters that Windows-1250 has no byte for would be saved
+// with "?" in their place: OK names them and the dialog keeps waiting, for
+// a new block and for an edited one alike. The letters of Serbian Latin, the
+// other Central European ones and "?" itself are stored.
+TEST(Apply, TextAFileCannotStoreKeepsTheDialogWaiting)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::string named; // "" when the text is taken
+    };
+    const Case cases[] = {
+        {{"x := 'ж'"}, "ж"},
+        {{"a", "b ñ c ñ", "😀 ж ñ"}, "ñ, 😀, ж"},
+        {{"čćžšđ ČĆŽŠĐ äöüß ő ł € ?"}, ""},
+    };
+    for (const bool editing : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.lines[0] + (editing ? " (edited)" : " (new)"));
+            Session s;
+            ASSERT_TRUE(s.command(C::prvi, {"y"}));
+            if (editing)
+                s.apply(command::EditText{id(s, 1)});
+            else
+                s.apply(command::MenuChoice{C::prvi, id(s, 1)});
+            ASSERT_TRUE(s.editor.pending);
+            const std::size_t notices = s.ui.changes.size();
+            if (!c.named.empty())
+                s.ui.expectMessage("Blok ne moze da sadrzi ove znakove: " + c.named);
+            const CommandResult r = s.apply(command::ConfirmText{c.lines});
+            EXPECT_TRUE(s.ui.expected.empty());
+            if (c.named.empty()) {
+                EXPECT_TRUE(r.done());
+                EXPECT_EQ(s.editor.selectedBlock()->lines[0], c.lines[0]);
+                continue;
+            }
+            EXPECT_EQ(r.refusal, Refusal::unstorableText);
+            EXPECT_TRUE(s.editor.pending);
+            EXPECT_EQ(s.ui.changes.size(), notices);
+            EXPECT_EQ(s.editor.blockCount(), 2);
+            EXPECT_EQ(s.at(1).lines[0], "y");
+        }
+    }
 }
 
 // Each command from a document with no unsaved changes: whether it leaves

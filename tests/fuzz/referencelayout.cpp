@@ -130,8 +130,7 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     if (!P)
         return;
     const EndRule rule = endRule(E.oblik);
-    // An emptied body leaves the head itself before the end.
-    const std::int64_t g = P->oblik == rule.head ? i - 1 : P->gde;
+    const std::int64_t g = loopHeadOf(L, i);
     const TBlok *H = blockAt(L, g);
     if (!H)
         return;
@@ -408,7 +407,10 @@ void placeBlocks(Editor &editor)
         NestNode *pn = P->nest;
 
         // a. Case bookkeeping.
-        if (P->oblik == oblici::cuslov) {
+        if (opensNoBranch(*B)) {
+            B->cgde = -1;
+            B->chy = 0;
+        } else if (P->oblik == oblici::cuslov) {
             B->cgde = i - 1;
             B->chy = 1;
         } else if (P->oblik == oblici::ctelo) {
@@ -464,13 +466,8 @@ void placeBlocks(Editor &editor)
         case oblici::krajr:
         case oblici::krajf:
         case oblici::krajda:
-            if (P->oblik == headKindOf(B->oblik)) {
-                // Emptied body: P is the head itself.
-                B->gde = P->gde;
-            } else if (P->gde != -1) {
-                if (const TBlok *head = blockAt(L, P->gde))
-                    B->gde = head->gde;
-            }
+            if (const TBlok *head = blockAt(L, loopHeadOf(L, i)))
+                B->gde = head->gde;
             B->Top = y;
             break;
         case oblici::ctelo: {

@@ -1,4 +1,5 @@
 // tokovnik-cli as a process, on files written by the editor's own writer.
+#include "gui/privatesettings.h"
 #include "sampledocument.h"
 
 #include "document/blockrecordcodec.h"

@@ -131,25 +131,8 @@ private:
     QTimer timer_;
 };
 
-// Runs `act` inside the application's own loop, which is the only place
-// where "the program ends" can be seen: returns 0 when the loop was ended
-// (Izlaz, or the window closed), else `notEnded`. Running the application
-// loop also clears Qt's quit flag afterwards, which would otherwise make
-// every later dialog return at once.
-constexpr int notEnded = 99;
-int runInMainLoop(const std::function<void()> &act)
-{
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notEnded); });
-    QTimer::singleShot(0, qApp, [&] {
-        act();
-        fallback.start(0);
-    });
-    const int rc = QApplication::exec();
-    fallback.stop();
-    return rc;
-}
+using guitest::notEnded;
+using guitest::runInMainLoop;
 
 // The commands as a user gives them: the shortcut keys where the menu has
 // them, else the entry of the real menu bar; "close" is the window's own close.
@@ -173,7 +156,7 @@ void give(EditorWindows &w, const QString &command)
         }
     QMenu *file = nullptr;
     for (QAction *a : w.Form1.menuBar()->actions())
-        if (a->text() == QStringLiteral("Datoteke"))
+        if (guitest::captionOf(a) == QStringLiteral("Datoteke"))
             file = a->menu();
     QAction *a = guitest::actionByCaption(file, command);
     QVERIFY2(a, qPrintable(command));

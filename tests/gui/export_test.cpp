@@ -1,5 +1,6 @@
 // "Izvezi sliku...": PNG (with its 2x copy), SVG and PDF of a document with a
 // main program and a procedure, painted as the screen paints it.
+#include "gui/guihelpers.h"
 #include "sampledocument.h"
 
 #include "gui/imageexport.h"
@@ -176,9 +177,10 @@ private slots:
         buildSampleDocument(s, 720);
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(tmp.path()));
+        // Answers the dialog once it is open, however long that takes.
         const auto answer = [](const QString &filter, const QString &name) {
-            QTimer::singleShot(50, [=] {
-                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            guitest::onNextModal([=](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(dialog);
                 if (!filter.isEmpty())
                     dialog->selectNameFilter(filter);

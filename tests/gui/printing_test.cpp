@@ -1,5 +1,6 @@
 // "Stampaj": the page as the printer gets it, printed to a PDF file and
 // looked at through pdftoppm.
+#include "gui/privatesettings.h"
 #include "sampledocument.h"
 
 #include "document/documentcommands.h"

@@ -27,7 +27,7 @@ private slots:
         QStringList entries;
         for (QAction *a : popup->actions())
             entries << a->text();
-        QCOMPARE(entries, QStringList({"Procedura", "Funkcija"}));
+        QCOMPARE(entries, QStringList({"&Procedura", "&Funkcija"}));
         QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
         QVERIFY(w->Form3.isVisible());
         // The selection is gone while the dialog asks.

@@ -4,9 +4,11 @@
 
 #include "gui/qtcanvas.h"
 #include "editing/texthandover.h"
+#include "pascal/translator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace tok;
@@ -34,12 +36,14 @@ private slots:
         askForStatement(*w);
         TForm3 &d = w->Form3;
         QCOMPARE(d.windowTitle(), QStringLiteral("Tekst"));
-        QCOMPARE(d.size(), QSize(215, 141));
+        // The memo's place and size, one hint line above the buttons.
+        QCOMPARE(d.size(), QSize(215, 159));
         QCOMPARE(d.pos(), QPoint(291, 200));
         QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(d.Podatak->geometry(), QRect(8, 8, 201, 89));
         QCOMPARE(d.Podatak->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(d.OK->geometry(), QRect(104, 104, 49, 25));
+        QCOMPARE(d.hint->geometry(), QRect(8, 100, 201, 16));
+        QCOMPARE(d.OK->geometry(), QRect(104, 122, 49, 25));
         QCOMPARE(d.Otkazi->text(), QStringLiteral("Otkazi"));
         QVERIFY(!d.isModal());
         QVERIFY(!w->Form1.isEnabled());
@@ -120,6 +124,37 @@ private slots:
         QVERIFY(!w->editor.pending);
     }
 
+    void charactersAFileCannotStoreAreNamedAndTheDialogStaysOpen()
+    {
+        auto w = guitest::startEditor();
+        askForStatement(*w);
+        // Key events that carry their text, as a Cyrillic or Latin keyboard
+        // layout gives them.
+        const auto type = [&](const QString &text) {
+            for (const QChar c : text) {
+                QTest::sendKeyEvent(QTest::Press, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+            }
+        };
+        QString seen;
+        guitest::answerNextMessage(QMessageBox::Ok, &seen);
+        type(QStringLiteral("ime := 'Жана'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QCOMPARE(seen, QStringLiteral("Blok ne moze da sadrzi ove znakove: Ж, а, н"));
+        QVERIFY(w->Form3.isVisible());
+        QVERIFY(!w->Form1.isEnabled());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("ime := 'Жана'"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
+
+        // Written in Latin, the text is taken.
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("ime := 'Žana'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QVERIFY(!w->Form3.isVisible());
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(blockAt(*w, 0, 1).lines[0]), QStringLiteral("ime := 'Žana'"));
+    }
+
     void aWrappedLineBecomesTwoLinesWhereTheMemoBrokeIt()
     {
         auto w = guitest::startEditor();
@@ -143,6 +178,33 @@ private slots:
         QVERIFY(fm.horizontalAdvance(first.trimmed()) <= room);
         QVERIFY(fm.horizontalAdvance(first + second.section(QLatin1Char(' '), 0, 0)) > room);
         QCOMPARE(b.Height, 2 * 15 + 16);
+
+        // The block knows the memo wrapped it: one statement, as typed.
+        QVERIFY(b.wrapped[0]);
+        QVERIFY(!b.wrapped[1]);
+        const std::vector<std::string> code = translateToPascal(w->editor);
+        const std::string statement = "  " + text.toStdString(); // the last line ends in "."
+        QCOMPARE(std::count_if(code.begin(), code.end(),
+                               [&](const std::string &l) { return l.rfind(statement, 0) == 0; }),
+                 1);
+        QCOMPARE(code.size(), std::size_t(3));
+
+        // Edited again, the text comes back as the one line it was typed as,
+        // and the memo wraps it where it did.
+        QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, guitest::centreOf(b));
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), text);
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(b.lines[0]), first);
+        QVERIFY(b.wrapped[0]);
+
+        // Lines ended with Ctrl+Enter stay lines of their own.
+        guitest::rightClickBlock(*w, b);
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Prav")));
+        guitest::typeAndConfirm(*w, {QStringLiteral("a := 1"), QStringLiteral("b := 2")});
+        const TBlok &two = blockAt(*w, 0, 2);
+        QCOMPARE(two.brred, 2);
+        QVERIFY(!two.wrapped[0]);
     }
 
     void enterShiftEnterConfirmCtrlEnterBreaksEscapeCancels()
@@ -250,6 +312,59 @@ private slots:
         w->Form1.activateWindow();
         QCoreApplication::processEvents();
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
+    }
+
+    // The line under the memo says what the translator writes around the
+    // text: for the block about to be made, and for the block being edited.
+    void theHintSaysWhatTheBlockBecomes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("hint");
+        QTest::addRow("for") << int(Qt::Key_F) << int(Qt::ControlModifier) << QStringLiteral("for ... do");
+        QTest::addRow("while") << int(Qt::Key_W) << int(Qt::ControlModifier) << QStringLiteral("while ... do");
+        QTest::addRow("input") << int(Qt::Key_U) << int(Qt::ControlModifier) << QStringLiteral("readln( ... )");
+        QTest::addRow("output") << int(Qt::Key_I) << int(Qt::ControlModifier) << QStringLiteral("writeln( ... )");
+        QTest::addRow("if-then") << int(Qt::Key_T) << int(Qt::ControlModifier) << QStringLiteral("if ... then");
+        QTest::addRow("case") << int(Qt::Key_C) << int(Qt::ControlModifier) << QStringLiteral("case ... of");
+        QTest::addRow("statement") << int(Qt::Key_P) << int(Qt::ControlModifier)
+                                   << QStringLiteral("... (kako je otkucano)");
+        QTest::addRow("until") << int(Qt::Key_R) << int(Qt::ShiftModifier) << QStringLiteral("until ...");
+        QTest::addRow("START's text") << int(Qt::Key_Space) << int(Qt::NoModifier)
+                                      << QStringLiteral("(ovaj tekst ne ide u Pascal)");
+    }
+
+    void theHintSaysWhatTheBlockBecomes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, hint);
+        auto w = guitest::startEditor();
+        // A statement to close a loop after, or START itself for Space.
+        if (key != Qt::Key_Space) {
+            QTest::keyClick(w->Form1.canvas(), Qt::Key_W, Qt::ControlModifier);
+            guitest::typeAndConfirm(*w, {QStringLiteral("w")});
+            QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
+            guitest::typeAndConfirm(*w, {QStringLiteral("x")});
+        }
+        QTest::keyClick(w->Form1.canvas(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.hint->text(), hint);
+        QVERIFY(w->Form3.hint->isVisible());
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Escape);
+    }
+
+    void editingAForHeadShowsItsHint()
+    {
+        auto w = guitest::startEditor();
+        QTest::keyClick(w->Form1.canvas(), Qt::Key_F, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("i := 1 to n")});
+        QTest::keyClick(w->Form1.canvas(), Qt::Key_Space);
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("i := 1 to n"));
+        QCOMPARE(w->Form3.hint->text(), QStringLiteral("for ... do"));
+        QVERIFY(w->Form3.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/text-dialog-hint.png")));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Escape);
     }
 };
 
