@@ -7,7 +7,7 @@
 // batch tool's commands run as child processes, with their peak memory.
 //
 //   benchmark [--docs DIR] [--runs N]   the whole table (DIR caches the documents)
-//   benchmark --startup editor|empty    (child) writes one byte to fd 3 once painted
+//   benchmark --startup editor|empty|text  (child) writes one byte to fd 3 once painted
 //   benchmark --memory FILE|-           (child) prints its peak memory in KiB once painted
 #include "benchdocs.h"
 
@@ -18,6 +18,8 @@
 #include "pascal/translator.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -358,6 +360,21 @@ void interactive(Gui &g, const Doc &d)
 
     row("F1 Obnovi").value[d.name] = medianOf([&] { return g.timed([&] { g.key(Qt::Key_F1); }); });
 
+    // Undo, where the editor has it: an insertion taken back.
+    bool undo = false;
+    for (const QAction *a : g.w->Form1.findChildren<QAction *>())
+        undo = undo || a->shortcut() == QKeySequence(QKeySequence::Undo);
+    if (undo)
+        row("Ctrl+Z undo").value[d.name] = medianOf(
+            [&] { return g.timed([&] { g.key(Qt::Key_Z, Qt::ControlModifier); }); },
+            [&] {
+                selectStatement();
+                g.key(Qt::Key_P, Qt::ControlModifier);
+                g.type(QStringLiteral("x := 1"));
+                g.confirm();
+                g.settle();
+            });
+
     // One wheel step down, from the middle of the document.
     QScrollBar *bar = g.vertical();
     QWidget *view = g.viewport();
@@ -544,19 +561,28 @@ void batch(const Doc &d, const std::string &dir)
 
 // ---------------------------------------------------------------- child modes
 
-int startupChild(bool editor, int argc, char **argv)
+// `mode`: the editor; an empty main window; one with a menu and a line of
+// text, which costs what any window showing text under a menu costs (the
+// menu bar's icon through the image plugins, the fonts).
+int startupChild(const std::string &mode, int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tokovnik"));
     std::unique_ptr<EditorWindows> windows;
     std::unique_ptr<QMainWindow> empty;
     QWidget *watched = nullptr;
+    const bool editor = mode == "editor";
     if (editor) {
         windows = std::make_unique<EditorWindows>();
         watched = windows->Form1.canvas();
     } else {
         empty = std::make_unique<QMainWindow>();
-        empty->setCentralWidget(new QWidget);
+        if (mode == "text") {
+            empty->menuBar()->addMenu(QStringLiteral("Datoteke"));
+            empty->setCentralWidget(new QLabel(QStringLiteral("START")));
+        } else {
+            empty->setCentralWidget(new QWidget);
+        }
         watched = empty->centralWidget();
     }
     struct Signal : QObject {
@@ -700,7 +726,7 @@ int main(int argc, char **argv)
     self = fs::canonical("/proc/self/exe").string();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--startup")
-        return startupChild(args[1] == "editor", argc, argv);
+        return startupChild(args[1], argc, argv);
     if (args.size() == 2 && args[0] == "--memory")
         return memoryChild(args[1], argc, argv);
     std::string dir = (fs::temp_directory_path() / "tokovnik-bench").string();
@@ -742,8 +768,10 @@ int main(int argc, char **argv)
     // the same binary; then the memory the 20,000 blocks take in the editor.
     const auto [editorMs, editorMiB] = childFigures({self, "--startup", "editor"}, 15, 3);
     const auto [emptyMs, emptyMiB] = childFigures({self, "--startup", "empty"}, 15, 3);
+    const auto [textMs, textMiB] = childFigures({self, "--startup", "text"}, 15, 3);
     (void)editorMiB;
     (void)emptyMiB;
+    (void)textMiB;
     const Doc &big = docs[3];
     const long withDoc = memoryOf(big.path), without = memoryOf("-");
 
@@ -752,6 +780,8 @@ int main(int argc, char **argv)
     std::printf("\nstart-up to the first painted window: editor %.1f ms, empty main window %.1f ms,"
                 " ratio %.2f (target <= 1.2: %s)\n",
                 editorMs, emptyMs, editorMs / emptyMs, editorMs <= 1.2 * emptyMs ? "yes" : "NO");
+    std::printf("  (a main window with a one-entry menu and a line of text: %.1f ms, ratio %.2f)\n", textMs,
+                editorMs / textMs);
     const double perBlock = (withDoc - without) * 1024.0 / static_cast<double>(big.blocks);
     std::printf("memory per block in the editor (%lld blocks): %.0f bytes (target <= 1024: %s)\n",
                 static_cast<long long>(big.blocks), perBlock, perBlock <= 1024 ? "yes" : "NO");
