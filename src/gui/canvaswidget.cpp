@@ -8,15 +8,17 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace tok {
 
-CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent)
-    : QWidget(parent), editor_(editor), scrollArea_(scrollArea)
+CanvasWidget::CanvasWidget(Editor &editor, QAbstractScrollArea &scrollArea)
+    : QWidget(scrollArea.viewport()), editor_(editor), scrollArea_(scrollArea)
 {
     setObjectName(QStringLiteral("canvas"));
     setAutoFillBackground(true);
@@ -28,6 +30,28 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
     // Opaque painting: the paint routine fills what it is asked to repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     scrollArea_.viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {scrollArea_.horizontalScrollBar(), scrollArea_.verticalScrollBar()}) {
+        // The step of a scroll area's arrows and wheel.
+        bar->setSingleStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, &CanvasWidget::scrolled);
+    }
+}
+
+QPoint CanvasWidget::origin() const
+{
+    return QPoint(scrollArea_.horizontalScrollBar()->value(), scrollArea_.verticalScrollBar()->value());
+}
+
+void CanvasWidget::scrolled()
+{
+    const QPoint now = origin();
+    const QPoint by = shownOrigin_ - now;
+    shownOrigin_ = now;
+    // What stays in view moves; only what comes into view is painted.
+    if (std::abs(by.x()) < width() && std::abs(by.y()) < height())
+        scroll(by.x(), by.y());
+    else
+        update();
 }
 
 void CanvasWidget::sceneChanged(const Changes &changes)
@@ -51,22 +75,31 @@ CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
 
 void CanvasWidget::updateExtent()
 {
-    const QRect bounds = toQRect(scene_.bounds());
-    int w = 0, h = 0;
+    const DocRect bounds = scene_.bounds();
+    std::int64_t w = 0, h = 0;
     if (!bounds.isEmpty()) {
-        w = std::max(0, bounds.right() + 1 + scrollMargin);
-        h = std::max(0, bounds.bottom() + 1 + scrollMargin);
+        w = bounds.right + 1 + scrollMargin;
+        h = bounds.bottom + 1 + scrollMargin;
     }
+    // A scroll bar reaches as far as an int does.
+    const auto reach = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+    };
     const QSize viewport = scrollArea_.viewport()->size();
-    const QSize size(std::max(w, viewport.width()), std::max(h, viewport.height()));
-    if (size != this->size())
-        resize(size);
+    extent_ = QSize(std::max(reach(w), viewport.width()), std::max(reach(h), viewport.height()));
+    QScrollBar *across = scrollArea_.horizontalScrollBar(), *down = scrollArea_.verticalScrollBar();
+    across->setPageStep(viewport.width());
+    across->setRange(0, extent_.width() - viewport.width());
+    down->setPageStep(viewport.height());
+    down->setRange(0, extent_.height() - viewport.height());
 }
 
 bool CanvasWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrollArea_.viewport() && event->type() == QEvent::Resize)
+    if (watched == scrollArea_.viewport() && event->type() == QEvent::Resize) {
+        resize(scrollArea_.viewport()->size());
         updateExtent();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -75,13 +108,16 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
-    paintScene(scene_, painter, DocRect::of(clip.x(), clip.y(), clip.width(), clip.height()), 0, 0,
-               PaintOptions{true});
+    const QPoint at = origin();
+    paintScene(scene_, painter,
+               DocRect::of(std::int64_t(clip.x()) + at.x(), std::int64_t(clip.y()) + at.y(), clip.width(),
+                           clip.height()),
+               at.x(), at.y(), PaintOptions{true});
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = toCanvas(event->position().toPoint());
     if (dragged_) {
         // Another button ends the drag without a drop.
         finishDrag(p, false);
@@ -96,7 +132,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
         if (event->button() == Qt::LeftButton && b.draggable) {
             // A click or the start of a drag: the release or the move decides.
             pressedFirst_ = b.serial;
-            pressPos_ = p;
+            pressPos_ = event->position().toPoint();
             return;
         }
         if (event->button() == Qt::RightButton)
@@ -114,7 +150,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (dragged_) {
         if (event->button() == Qt::LeftButton)
-            finishDrag(event->position().toPoint(), true);
+            finishDrag(toCanvas(event->position().toPoint()), true);
         return;
     }
     if (event->button() == Qt::LeftButton && pressedFirst_) {
@@ -141,7 +177,7 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (dragged_)
         return;
-    const Hit hit = hitTest(event->position().toPoint());
+    const Hit hit = hitTest(toCanvas(event->position().toPoint()));
     if (!hit.block)
         return;
     const TBlok &b = *hit.block;
@@ -186,7 +222,7 @@ bool CanvasWidget::acceptsDropAt(const TBlok *source, QPoint p) const
     // Only the visible background takes a drop, not a part scrolled away
     // behind the scroll bars or the menu.
     const QWidget *viewport = scrollArea_.viewport();
-    return source && FormDragOver(source) && viewport->rect().contains(mapTo(viewport, p))
+    return source && FormDragOver(source) && viewport->rect().contains(mapTo(viewport, toWidget(p)))
         && hitTest(p).background();
 }
 
@@ -202,8 +238,8 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     if (!dragged_)
         return;
     // The cursor tells whether a drop here would be taken.
-    setCursor(acceptsDropAt(draggedBlock(), event->position().toPoint()) ? Qt::DragMoveCursor
-                                                                          : Qt::ForbiddenCursor);
+    setCursor(acceptsDropAt(draggedBlock(), toCanvas(event->position().toPoint())) ? Qt::DragMoveCursor
+                                                                                    : Qt::ForbiddenCursor);
 }
 
 void CanvasWidget::finishDrag(QPoint p, bool drop)

@@ -2,26 +2,33 @@
 // The main window's client area: paints the scene from the model and works
 // out what a mouse press hit. It never edits the model itself: each gesture
 // becomes a command for the core, or a request to the main window.
+//
+// The canvas is a view: it fills the scroll area's viewport and shows the
+// part of the scene the scroll bars point at, so the scene may be larger
+// than any widget can be. Canvas coordinates are the scene's; a point on
+// the widget is the canvas point minus origin().
 #include "editing/apply.h"
 #include "gui/sceneindex.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace tok {
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
-    CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent = nullptr);
+    // Made inside `scrollArea`'s viewport, which it fills.
+    CanvasWidget(Editor &editor, QAbstractScrollArea &scrollArea);
 
     // What lies under a point in canvas coordinates.
     struct Hit {
@@ -31,9 +38,16 @@ public:
     };
     Hit hitTest(QPoint canvasPos) const;
 
-    // Resizes the canvas to cover every block and segment plus the margins,
-    // and never less than the visible area.
+    // Sets the scroll range to cover every block and segment plus the
+    // margins, and never less than the visible area.
     void updateExtent();
+    // That extent: what the scroll bars move the viewport over.
+    QSize extent() const { return extent_; }
+
+    // The canvas point at the widget's top left, where the scroll bars stand.
+    QPoint origin() const;
+    QPoint toCanvas(QPoint widgetPos) const { return widgetPos + origin(); }
+    QPoint toWidget(QPoint canvasPos) const { return canvasPos - origin(); }
 
     // A command changed the model: the scene's index and extent follow the
     // blocks and segments, then what changed is repainted.
@@ -73,9 +87,15 @@ private:
     void finishDrag(QPoint canvasPos, bool drop);
     bool acceptsDropAt(const TBlok *source, QPoint canvasPos) const;
 
+    // The scroll bars moved: the picture moves with them.
+    void scrolled();
+
     Editor &editor_;
-    QScrollArea &scrollArea_;
+    QAbstractScrollArea &scrollArea_;
     SceneIndex scene_;
+    QSize extent_;
+    // Where the picture on the widget was painted from.
+    QPoint shownOrigin_;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.

@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -61,15 +61,13 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    scrollArea_ = new QScrollArea(this);
+    scrollArea_ = new QAbstractScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(false);
     scrollArea_->setPalette(pal);
     scrollArea_->viewport()->setPalette(pal);
     canvas_ = new CanvasWidget(editor_, *scrollArea_);
     canvas_->run = [this](const Command &c) { return run(c); };
-    scrollArea_->setWidget(canvas_);
     // The scroll area's own arrow-key scrolling would take the selection keys.
     scrollArea_->setFocusProxy(canvas_);
     setCentralWidget(scrollArea_);
@@ -298,7 +296,7 @@ void TForm1::openSelectedBlockMenu()
     }
     // The menu opens at the block's centre, on screen as it is scrolled.
     const QPoint centre(toInt(block->Left + block->Width / 2), toInt(block->Top + block->Height / 2));
-    openBlockMenu(block->serial, canvas_->mapToGlobal(centre));
+    openBlockMenu(block->serial, canvas_->mapToGlobal(canvas_->toWidget(centre)));
 }
 
 void TForm1::start()

@@ -14,7 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace tok {
 
@@ -44,7 +44,7 @@ public:
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
 
-    QScrollArea *scrollArea() const { return scrollArea_; }
+    QAbstractScrollArea *scrollArea() const { return scrollArea_; }
     CanvasWidget *canvas() const { return canvas_; }
 
     // Filled by whoever owns the code window and the printing.
@@ -132,7 +132,7 @@ private:
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.
     BlockId menuBlock_ = 0;
-    QScrollArea *scrollArea_ = nullptr;
+    QAbstractScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;
 };

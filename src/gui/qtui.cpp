@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
