@@ -119,5 +119,75 @@ TEST(SessionTranslation, LeavesTheDocumentAsItWas)
     EXPECT_FALSE(s.at(0, 1).selektovan);
 }
 
+// Each line beside the block it came from: its diagram, index, kind and first
+// text line, "-" for none.
+std::string mapped(Session &s)
+{
+    const Translation t = translateWithBlocks(s.editor);
+    EXPECT_EQ(t.lines.size(), t.blocks.size());
+    std::string out;
+    for (std::size_t i = 0; i < t.lines.size() && i < t.blocks.size(); ++i) {
+        out += t.lines[i] + " | ";
+        const BlockPlace at = s.editor.find(t.blocks[i]);
+        if (!at.found()) {
+            out += t.blocks[i] == 0 ? "-\n" : "gone\n";
+            continue;
+        }
+        const TBlok &b = s.at(at.index, at.diagram);
+        out += std::to_string(at.diagram) + ":" + std::to_string(at.index) + " " + kindName(b.oblik)
+            + (b.lineCount() > 0 ? " " + b.lines[0] : "") + "\n";
+    }
+    return out;
+}
+
+TEST(SessionTranslation, EveryLineNamesTheBlockItCameFrom)
+{
+    Session s;
+    run(s, C::unos, {"n"});
+    run(s, C::wpo, {"n > 0"});
+    run(s, C::prvi, {"n := n - 1"}); // folded into the loop
+    run(s, C::wkr);
+    run(s, C::elseuslov, {"n = 0"});
+    const std::int64_t cond = s.editor.koje_mesto;
+    run(s, C::prvi, {"a := 1", "b := 2"});
+    s.select(cond);
+    ASSERT_TRUE(s.command(C::ne));
+    run(s, C::iznos, {"n"});
+    run(s, C::kraj_elseuslova);
+    run(s, C::rpo);
+    run(s, C::pf, {"p(n)"});
+    run(s, C::rkr, {"n > 9", "or (n < 0)"});
+    run(s, C::kp);
+    s.newSubDiagram(false, 600, 40, {"p(x: integer)"});
+    run(s, C::iznos, {"x"});
+    run(s, C::kp);
+
+    EXPECT_EQ(mapped(s), "program Primer(input,output); | -\n"
+                         "procedure p(x: integer); | 1:0 popr p(x: integer)\n"
+                         "begin | 1:0 popr p(x: integer)\n"
+                         "  writeln(x); | 1:1 izlaz x\n"
+                         "end; | 1:2 krajp END\n"
+                         "begin | 0:0 krug START\n"
+                         "  readln(n); | 0:1 ulaz n\n"
+                         "  while n > 0 do | 0:2 wpetlja n > 0\n"
+                         "  n := n - 1; | 0:3 prav n := n - 1\n"
+                         "  if n = 0 then | 0:5 uslov n = 0\n"
+                         "  begin | 0:5 uslov n = 0\n"
+                         "    a := 1; | 0:6 prav a := 1\n"
+                         "    b := 2; | 0:6 prav a := 1\n"
+                         "  end | 0:7 izlaz n\n"
+                         "  else | 0:7 izlaz n\n"
+                         "  writeln(n); | 0:7 izlaz n\n"
+                         "  repeat | 0:9 rpetlja\n"
+                         "    p(n); | 0:10 func p(n)\n"
+                         "  until n > 9 | 0:11 krajr n > 9\n"
+                         "        or (n < 0); | 0:11 krajr n > 9\n"
+                         "end. | 0:12 krajp END\n"
+                         " | -\n"
+                         " | -\n"
+                         " | -\n"
+                         " | -\n");
+}
+
 } // namespace
 } // namespace tok
