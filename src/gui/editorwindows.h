@@ -1,11 +1,14 @@
 #pragma once
 // The editor's three windows and the core they share, created in the order
-// main window, "Tekst" dialog, code window.
+// main window, "Tekst" dialog, code window; then "Konzola", where a program
+// runs, and what compiles and runs it.
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
+#include "gui/consolewindow.h"
+#include "gui/runcontrol.h"
 
 namespace tok {
 
@@ -20,6 +23,8 @@ struct EditorWindows {
     TForm1 Form1{editor};
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
+    ConsoleWindow Konzola;
+    RunControl runControl{editor, Form4, Konzola};
 };
 
 } // namespace tok

@@ -4,6 +4,7 @@
 #include "gui/canvaswidget.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
+#include "gui/scenepainter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -215,6 +216,23 @@ void TForm1::quitWithoutPrompt()
 {
     quitting_ = true;
     QApplication::exit(0);
+}
+
+void TForm1::showBlock(BlockId block)
+{
+    if (run(command::Select{block}).done())
+        scrollToBlock(block);
+}
+
+void TForm1::scrollToBlock(BlockId id)
+{
+    const TBlok *b = editor_.block(id);
+    if (!b)
+        return;
+    canvas_->updateExtent();
+    const QPoint centre(toInt(b->Left + b->Width / 2), toInt(b->Top + b->Height / 2));
+    const int margin = CanvasWidget::scrollMargin;
+    scrollArea_->ensureVisible(centre.x(), centre.y(), toInt(b->Width / 2 + margin), toInt(b->Height / 2 + margin));
 }
 
 void TForm1::Novi1Click() { run(command::NewDocument{}); }

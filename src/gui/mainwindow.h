@@ -34,6 +34,10 @@ public:
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
+    // Selects `block` through the core and scrolls it into view.
+    void showBlock(BlockId block);
+    // Scrolls so that `block` is in view, with a margin round it.
+    void scrollToBlock(BlockId block);
 
     QScrollArea *scrollArea() const { return scrollArea_; }
     CanvasWidget *canvas() const { return canvas_; }
