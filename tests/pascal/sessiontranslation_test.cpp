@@ -2,9 +2,12 @@
 // documents made through the editor are the scenarios under tests/data.
 #include "pascal/translator.h"
 
+#include "support/programs.h"
 #include "support/session.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace tok {
 namespace {
@@ -51,24 +54,24 @@ std::string mapped(Session &s)
 TEST(SessionTranslation, EveryLineNamesTheBlockItCameFrom)
 {
     Session s;
-    run(s, C::unos, {"n"});
-    run(s, C::wpo, {"n > 0"});
-    run(s, C::prvi, {"n := n - 1"}); // folded into the loop
-    run(s, C::wkr);
-    run(s, C::elseuslov, {"n = 0"});
+    test::step(s, C::unos, {"n"});
+    test::step(s, C::wpo, {"n > 0"});
+    test::step(s, C::prvi, {"n := n - 1"}); // folded into the loop
+    test::step(s, C::wkr);
+    test::step(s, C::elseuslov, {"n = 0"});
     const std::int64_t cond = s.editor.koje_mesto;
-    run(s, C::prvi, {"a := 1", "b := 2"});
+    test::step(s, C::prvi, {"a := 1", "b := 2"});
     s.select(cond);
     ASSERT_TRUE(s.command(C::ne));
-    run(s, C::iznos, {"n"});
-    run(s, C::kraj_elseuslova);
-    run(s, C::rpo);
-    run(s, C::pf, {"p(n)"});
-    run(s, C::rkr, {"n > 9", "or (n < 0)"});
-    run(s, C::kp);
+    test::step(s, C::iznos, {"n"});
+    test::step(s, C::kraj_elseuslova);
+    test::step(s, C::rpo);
+    test::step(s, C::pf, {"p(n)"});
+    test::step(s, C::rkr, {"n > 9", "or (n < 0)"});
+    test::step(s, C::kp);
     s.newSubDiagram(false, 600, 40, {"p(x: integer)"});
-    run(s, C::iznos, {"x"});
-    run(s, C::kp);
+    test::step(s, C::iznos, {"x"});
+    test::step(s, C::kp);
 
     EXPECT_EQ(mapped(s), "program Primer(input,output); | -\n"
                          "procedure p(x: integer); | 1:0 popr p(x: integer)\n"
