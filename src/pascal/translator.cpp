@@ -83,7 +83,11 @@ class Emitter {
 public:
     Translation out;
 
-    void startDiagram() { indent_.clear(); }
+    void startDiagram()
+    {
+        indent_.clear();
+        current_ = 0;
+    }
 
     // A line of no block: the program line.
     void programLine(std::string text)
@@ -94,7 +98,10 @@ public:
 
     void block(const TBlok &b)
     {
-        current_ = b.serial;
+        // What closes the branch before belongs to the block before, which
+        // it ends; a program stepped line by line then never lights the
+        // first block of the "Ne" branch, or the next case label, as the
+        // branch before jumps past it.
         if (opensNoBranch(b)) {
             outdent();
             atIndent("end;");
@@ -102,6 +109,11 @@ public:
             atIndent("begin");
             indent();
         }
+        if (b.oblik == oblici::ctelo && b.chy != 1) {
+            outdent();
+            atIndent("end;");
+        }
+        current_ = b.serial;
 
         const Affixes a = affixesOf(b.oblik);
         switch (b.oblik) {
@@ -187,10 +199,6 @@ private:
 
     void structureHead(const TBlok &b, const Affixes &a)
     {
-        if (b.oblik == oblici::ctelo && b.chy != 1) {
-            outdent();
-            atIndent("end;"); // closes the previous branch
-        }
         if (b.oblik == oblici::krajr)
             outdent();
 

@@ -11,8 +11,10 @@ namespace tok {
 // The program's lines and, line for line, the serial of the block each came
 // from (Editor::find gives its diagram and place); 0 for the program line and
 // for the empty lines the folds leave at the end. A folded statement keeps
-// its own block; the lines of an else belong to the first block of its "Ne"
-// branch, the "end;" of a branch or structure to the block that closes it.
+// its own block; the "end;", "else" and "begin" between the branches of an
+// if-then-else, and the "end;" before a case label, belong to the block
+// before them (the last of the branch they close); the "end;" of a structure
+// to its end block.
 struct Translation {
     std::vector<std::string> lines;
     std::vector<BlockId> blocks;

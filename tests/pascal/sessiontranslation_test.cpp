@@ -86,14 +86,58 @@ TEST(SessionTranslation, EveryLineNamesTheBlockItCameFrom)
                          "  begin | 0:5 uslov n = 0\n"
                          "    a := 1; | 0:6 prav a := 1\n"
                          "    b := 2; | 0:6 prav a := 1\n"
-                         "  end | 0:7 izlaz n\n"
-                         "  else | 0:7 izlaz n\n"
+                         "  end | 0:6 prav a := 1\n"
+                         "  else | 0:6 prav a := 1\n"
                          "  writeln(n); | 0:7 izlaz n\n"
                          "  repeat | 0:9 rpetlja\n"
                          "    p(n); | 0:10 func p(n)\n"
                          "  until n > 9 | 0:11 krajr n > 9\n"
                          "        or (n < 0); | 0:11 krajr n > 9\n"
                          "end. | 0:12 krajp END\n"
+                         " | -\n"
+                         " | -\n"
+                         " | -\n"
+                         " | -\n");
+}
+
+TEST(SessionTranslation, WhatClosesABranchBelongsToTheBlockBefore)
+{
+    Session s;
+    test::step(s, C::cc, {"k"});
+    const std::int64_t selector = s.editor.koje_mesto;
+    test::step(s, C::nbl, {"1"});
+    test::step(s, C::prvi, {"a := 1", "b := 1"});
+    s.select(selector);
+    test::step(s, C::nbl, {"2"});
+    test::step(s, C::prvi, {"a := 2"});
+    test::step(s, C::kc);
+    test::step(s, C::elseuslov, {"a > 1"});
+    const std::int64_t cond = s.editor.koje_mesto;
+    test::step(s, C::prvi, {"a := 5"});
+    s.select(cond);
+    ASSERT_TRUE(s.command(C::ne));
+    test::step(s, C::prvi, {"a := 0"});
+    test::step(s, C::kraj_elseuslova);
+    test::step(s, C::kp);
+
+    EXPECT_EQ(mapped(s), "program Primer(input,output); | -\n"
+                         "begin | 0:0 krug START\n"
+                         "  case k of | 0:1 cuslov k\n"
+                         "  1: | 0:2 ctelo 1\n"
+                         "  begin | 0:2 ctelo 1\n"
+                         "    a := 1; | 0:3 prav a := 1\n"
+                         "    b := 1; | 0:3 prav a := 1\n"
+                         "  end; | 0:3 prav a := 1\n"
+                         "  2: | 0:4 ctelo 2\n"
+                         "  a := 2; | 0:5 prav a := 2\n"
+                         "  end; | 0:6 krajc\n"
+                         "  if a > 1 then | 0:7 uslov a > 1\n"
+                         "  a := 5 | 0:8 prav a := 5\n"
+                         "  else | 0:8 prav a := 5\n"
+                         "  a := 0; | 0:9 prav a := 0\n"
+                         "end. | 0:11 krajp END\n"
+                         " | -\n"
+                         " | -\n"
                          " | -\n"
                          " | -\n"
                          " | -\n"
