@@ -74,6 +74,16 @@ const char *const helpText =
     "      datoteka ne moze da se procita; 2 kad se program ne prevodi (ili komandna\n"
     "      linija nije ispravna); 3 kad je prekinut jer je trajao predugo; 4 kad se\n"
     "      zavrsio greskom pri izvrsavanju ili izlaznim kodom razlicitim od 0.\n"
+    "  tokovnik-cli trace DATOTEKA.tkv [--declarations DATOTEKA] [--input DATOTEKA]\n"
+    "                    [--timeout SEKUNDE]\n"
+    "      Tabela pracenja: program, preveden kao za run, izvrsava se pod gdb\n"
+    "      (Debian paket gdb) korak po korak, kao sa \"Korak\" u prozoru koda, i za\n"
+    "      svaki korak se ispisuje jedan red\n"
+    "        diagram D block K: ime=vrednost ...\n"
+    "      sa blokom koraka i promenljivim koje je taj korak promenio (imena malim\n"
+    "      slovima, vrednosti kako ih gdb ispisuje). Ulaz programa je datoteka\n"
+    "      --input, a bez nje standardni ulaz, procitan do kraja; sta program\n"
+    "      ispisuje ide na standardni izlaz za greske. Izlazni kodovi kao za run.\n"
     "  tokovnik-cli --help\n"
     "      Ovaj tekst.\n"
     "\n"
@@ -269,5 +279,7 @@ int main(int argc, char **argv)
         return runDump(args);
     if (command == "run")
         return runCommand(args);
+    if (command == "trace")
+        return traceCommand(args);
     return usageError("nepoznata komanda " + command);
 }

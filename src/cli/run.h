@@ -1,6 +1,7 @@
 #pragma once
-// tokovnik-cli run: a document translated, completed with typed
-// declarations, compiled with fpc and run, as the code window's "Pokreni" does.
+// tokovnik-cli run and trace: a document translated, completed with typed
+// declarations, compiled with fpc and run, as the code window's "Pokreni"
+// does, or stepped under gdb to its end, as "Korak" does, for its trace table.
 #include <string>
 #include <vector>
 
@@ -11,5 +12,6 @@ constexpr int exitTimedOut = 3;    // the program ran out of time and was ended
 constexpr int exitProgramFailed = 4; // it ended with a run-time error or an exit code other than 0
 
 int runCommand(const std::vector<std::string> &args);
+int traceCommand(const std::vector<std::string> &args);
 
 } // namespace tok::cli

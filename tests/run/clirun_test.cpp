@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "run/debugsession.h"
+
 #include <gtest/gtest.h>
+
 
 #include <string>
 #include <vector>
@@ -172,8 +175,9 @@ TEST_F(CliRun, BadCommandLinesAndMissingFiles)
     for (const BadLine &c : cases) {
         const Result r = runCli(c.args, dir.path());
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err;
-        if (!c.err.empty())
+        if (!c.err.empty()) {
             EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args.join(' ').toStdString();
+        }
         EXPECT_EQ(r.out, "");
     }
 
@@ -187,6 +191,60 @@ TEST_F(CliRun, BadCommandLinesAndMissingFiles)
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(p.readAllStandardError().toStdString(),
               "tokovnik-cli: " + file.toStdString() + ": " + fpcMissingMessage + "\n");
+}
+
+TEST_F(CliRun, TraceListsEveryStepWithWhatItChanged)
+{
+    TOKOVNIK_NEEDS_FPC();
+    if (gdbPath().isEmpty())
+        GTEST_SKIP() << "gdb is not on PATH: nothing is stepped here";
+    const test::SampleProgram &factorial = test::samplePrograms()[1];
+    const QString file = save(factorial.name, factorial.build);
+    writeText(path("deklaracije.txt"), joined(factorial.declarations));
+    writeText(path("ulaz.txt"), "5\n");
+    const Result r = runCli({QStringLiteral("trace"), file, QStringLiteral("--declarations"),
+                             path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
+                            dir.path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "120\n"); // the program's own output
+    // START, readln(n), the assignments, then the loop head six times and
+    // its body five times, writeln(f), END.
+    std::string expected = "diagram 0 block 0:\n"
+                           "diagram 0 block 1: n=5\n"
+                           "diagram 0 block 2: f=1 i=1\n";
+    const char *after[] = {"i=2", "f=2 i=3", "f=6 i=4", "f=24 i=5", "f=120 i=6"};
+    for (const char *changed : after)
+        expected += std::string("diagram 0 block 3:\ndiagram 0 block 4: ") + changed + "\n";
+    expected += "diagram 0 block 3:\ndiagram 0 block 6:\ndiagram 0 block 7:\n";
+    EXPECT_EQ(r.out, expected);
+
+    // Into a procedure: its parameter and local come with its heading.
+    const test::SampleProgram &calls = test::samplePrograms()[5];
+    const QString second = save(calls.name, calls.build);
+    writeText(path("deklaracije.txt"), joined(calls.declarations));
+    writeText(path("ulaz.txt"), "2\n");
+    const Result sub = runCli({QStringLiteral("trace"), second, QStringLiteral("--declarations"),
+                               path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
+                              dir.path());
+    EXPECT_EQ(sub.code, 0) << sub.err;
+    EXPECT_EQ(sub.err, "4\n**\n");
+    // The function's result by its name; the for head once per test of j.
+    EXPECT_EQ(sub.out, "diagram 0 block 0:\n"
+                       "diagram 0 block 1: a=2\n"
+                       "diagram 0 block 2:\n"
+                       "diagram 1 block 0: x=2 kvadrat=0\n"
+                       "diagram 1 block 1: kvadrat=4\n"
+                       "diagram 1 block 2:\n"
+                       "diagram 0 block 3:\n"
+                       "diagram 2 block 0: n=2\n"
+                       "diagram 2 block 1: j=1\n"
+                       "diagram 2 block 2:\n"
+                       "diagram 2 block 1: j=2\n"
+                       "diagram 2 block 2:\n"
+                       "diagram 2 block 1:\n"
+                       "diagram 2 block 4:\n"
+                       "diagram 2 block 5:\n"
+                       "diagram 0 block 4:\n");
 }
 
 TEST_F(CliRun, HelpDescribesRun)
