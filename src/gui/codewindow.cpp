@@ -37,10 +37,18 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
-    // Run by whoever compiles and runs (RunControl).
-    Pokreni1 = menuBar()->addAction(QStringLiteral("Pokreni"));
-    Pokreni1->setObjectName("Pokreni1");
-    Pokreni1->setShortcut(QKeySequence(Qt::Key_F9));
+    // Run by whoever compiles and runs (RunControl). Their keys work in
+    // every window, so that a program can be stepped from the main window.
+    auto runAction = [this](const char *name, const char *caption, Qt::Key key) {
+        QAction *a = menuBar()->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setShortcut(QKeySequence(key));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        return a;
+    };
+    Pokreni1 = runAction("Pokreni1", "Pokreni", Qt::Key_F9);
+    Korak1 = runAction("Korak1", "Korak", Qt::Key_F8);
+    Nastavi1 = runAction("Nastavi1", "Nastavi", Qt::Key_F5);
 
     kod = new QPlainTextEdit(this);
     kod->setObjectName("kod");
@@ -190,17 +198,33 @@ void TForm4::goToLine(int line, int column)
     showMarks();
 }
 
+void TForm4::markCurrentLine(int line)
+{
+    currentLine_ = line;
+    showMarks();
+    if (const QTextBlock block = kod->document()->findBlockByNumber(line - 1); line > 0 && block.isValid()) {
+        kod->setTextCursor(QTextCursor(block));
+        kod->ensureCursorVisible();
+    }
+}
+
 void TForm4::showMarks()
 {
-    // The line of the chosen message stays marked while the cursor moves on.
+    // The line of the chosen message stays marked while the cursor moves on,
+    // and so does the line a stepped program stopped on, in its own colour.
     QList<QTextEdit::ExtraSelection> marks;
-    if (const QTextBlock block = kod->document()->findBlockByNumber(chosenLine_ - 1); chosenLine_ > 0 && block.isValid()) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(block);
-        mark.format.setBackground(QColor(255, 236, 140));
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        marks << mark;
-    }
+    auto mark = [&](int line, const QColor &colour) {
+        const QTextBlock block = kod->document()->findBlockByNumber(line - 1);
+        if (line <= 0 || !block.isValid())
+            return;
+        QTextEdit::ExtraSelection m;
+        m.cursor = QTextCursor(block);
+        m.format.setBackground(colour);
+        m.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks << m;
+    };
+    mark(chosenLine_, QColor(255, 236, 140));
+    mark(currentLine_, QColor(190, 240, 190));
     kod->setExtraSelections(marks);
 }
 

@@ -55,6 +55,9 @@ public:
     void addMessage(const CodeMessage &message);
     // Puts the cursor on `line` (1-based) at `column` and shows it.
     void goToLine(int line, int column = 0);
+    // Marks the line a stepped program stopped on (1-based; 0 for none) and shows it.
+    void markCurrentLine(int line);
+    int currentLine() const { return currentLine_; }
 
     // A block to select and show in the main window: a chosen message's.
     std::function<void(BlockId)> onShowBlock;
@@ -64,6 +67,8 @@ public:
     QSplitter *podela = nullptr;
     QAction *SnimiPAS1 = nullptr;
     QAction *Pokreni1 = nullptr;
+    QAction *Korak1 = nullptr;
+    QAction *Nastavi1 = nullptr;
 
 public slots:
     void SnimiPAS1Click();
@@ -85,6 +90,7 @@ private:
     bool filling_ = false;
     // 1-based; 0 for none.
     int chosenLine_ = 0;
+    int currentLine_ = 0;
 };
 
 } // namespace tok

@@ -87,6 +87,12 @@ void ConsoleWindow::end(const QString &status)
     stanje->setText(status);
 }
 
+void ConsoleWindow::showStatus(const QString &status)
+{
+    if (running_)
+        stanje->setText(status);
+}
+
 void ConsoleWindow::sendInput()
 {
     if (!running_)

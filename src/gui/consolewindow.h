@@ -21,6 +21,8 @@ public:
     void append(const QByteArray &bytes);
     // The program ended; `status` says how.
     void end(const QString &status);
+    // Where a running program is (stopped at a block, running on).
+    void showStatus(const QString &status);
     bool programRunning() const { return running_; }
 
     QPlainTextEdit *izlaz = nullptr;

@@ -24,7 +24,7 @@ struct EditorWindows {
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
     ConsoleWindow Konzola;
-    RunControl runControl{editor, Form4, Konzola};
+    RunControl runControl{editor, Form1, Form4, Konzola};
 };
 
 } // namespace tok

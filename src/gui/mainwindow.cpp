@@ -28,6 +28,7 @@ constexpr std::array<int, blockMenuItemCount> entryCommand = {
     int(MenuCommand::cc), int(MenuCommand::nbl), int(MenuCommand::kc), noCommand,
     noCommand, noCommand, noCommand, noCommand,
     int(MenuCommand::pf), noCommand, int(MenuCommand::brisi), noCommand, int(MenuCommand::kp),
+    noCommand, noCommand, // "Tacka prekida" is no command of the document's
 };
 constexpr std::array<MenuCommand, subEntryCount> subCommand = {
     MenuCommand::wpo, MenuCommand::wkr, MenuCommand::fpo,
@@ -150,6 +151,12 @@ void TForm1::buildBlockMenu()
                         [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
                 subMenuItems[sub] = s;
             }
+        } else if (entry == MenuEntry::tackaPrekida) {
+            a = me->addAction(entryText(info));
+            connect(a, &QAction::triggered, this, [this] {
+                if (onBreakpoint && editor_.block(menuBlock_))
+                    onBreakpoint(menuBlock_);
+            });
         } else {
             a = me->addAction(entryText(info));
             const auto cmd = static_cast<MenuCommand>(entryCommand[i]);
@@ -265,6 +272,13 @@ void TForm1::Funkcija1Click() { run(command::NewHeading{oblici::pofu}); }
 
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
+    // F2 is "Tacka prekida" on the selected block, which is the windows' to keep.
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        const TBlok *b = editor_.selectedBlock();
+        if (b && b->hasMenu && onBreakpoint && !editor_.pending)
+            onBreakpoint(b->serial);
+        return;
+    }
     const Key key = coreKey(event->key());
     if (key == Key::Other)
         return;

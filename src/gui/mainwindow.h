@@ -45,6 +45,8 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    // "Tacka prekida" (F2) on a block, for whoever runs the program.
+    std::function<void(BlockId)> onBreakpoint;
 
     // MainMenu1
     QMenu *Datoteke1 = nullptr;

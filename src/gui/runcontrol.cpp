@@ -1,7 +1,10 @@
 #include "gui/runcontrol.h"
 
+#include "gui/canvaswidget.h"
 #include "gui/codewindow.h"
 #include "gui/consolewindow.h"
+#include "gui/mainwindow.h"
+#include "gui/variablespanel.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -23,28 +26,117 @@ QString blockName(Editor &editor, BlockId id)
     return name + QStringLiteral(" (") + what + QLatin1Char(')');
 }
 
-RunControl::RunControl(Editor &editor, TForm4 &code, ConsoleWindow &console)
-    : editor_(editor), code_(code), console_(console)
+RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console)
+    : editor_(editor), main_(main), code_(code), console_(console)
 {
+    panel_ = new VariablesPanel(&main_);
+    main_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+    panel_->hide();
+    main_.canvas()->setRunMarks(&marks_);
+    main_.onBreakpoint = [this](BlockId b) { toggleBreakpoint(b); };
+
     connect(code_.Pokreni1, &QAction::triggered, this, &RunControl::Pokreni1Click);
-    connect(&session_, &RunSession::compiled, this, &RunControl::compiled);
-    connect(&session_, &RunSession::output, &console_, [this](const QByteArray &b, bool) { console_.append(b); });
-    connect(&session_, &RunSession::finished, this, &RunControl::finished);
-    connect(&console_, &ConsoleWindow::inputLine, &session_, &RunSession::write);
-    connect(&console_, &ConsoleWindow::stopRequested, &session_, &RunSession::stop);
+    connect(code_.Korak1, &QAction::triggered, this, &RunControl::Korak1Click);
+    connect(code_.Nastavi1, &QAction::triggered, this, &RunControl::Nastavi1Click);
+
+    connect(&run_, &RunSession::compiled, this, [this](bool ok) { compiled(run_.build(), ok); });
+    connect(&run_, &RunSession::output, &console_, [this](const QByteArray &b, bool) { console_.append(b); });
+    // A session that ends while the other has started tells the console nothing.
+    connect(&run_, &RunSession::finished, this, [this](bool ran) {
+        if (ran && !debug_.active())
+            ended(run_.program().end());
+    });
+
+    connect(&debug_, &DebugSession::compiled, this, [this](bool ok) { compiled(debug_.build(), ok); });
+    connect(&debug_, &DebugSession::output, &console_, &ConsoleWindow::append);
+    connect(&debug_, &DebugSession::stopped, this, &RunControl::stoppedAt);
+    connect(&debug_, &DebugSession::resumed, this, [this] { console_.showStatus(QStringLiteral("Program radi.")); });
+    connect(&debug_, &DebugSession::finished, this, [this](bool ran) {
+        setCurrent(0);
+        code_.markCurrentLine(0);
+        if (ran && !run_.active())
+            ended(debug_.end());
+        else if (!debug_.failure().isEmpty())
+            code_.addMessage({0, 0, debug_.failure()});
+    });
+
+    connect(&console_, &ConsoleWindow::inputLine, this, [this](const QByteArray &line) {
+        if (debug_.active())
+            debug_.write(line);
+        else
+            run_.write(line);
+    });
+    connect(&console_, &ConsoleWindow::stopRequested, this, &RunControl::stopEverything);
+}
+
+bool RunControl::toolsThere(bool debugger)
+{
+    const char *missing = freePascalPath().isEmpty() ? fpcMissingMessage
+        : debugger && gdbPath().isEmpty()             ? gdbMissingMessage
+                                                      : nullptr;
+    if (!missing)
+        return true;
+    QMessageBox::information(&code_, QStringLiteral("Tokovnik"), QString::fromUtf8(missing));
+    return false;
+}
+
+void RunControl::stopEverything()
+{
+    debug_.stop();
+    run_.stop();
 }
 
 void RunControl::Pokreni1Click()
 {
-    if (freePascalPath().isEmpty()) {
-        QMessageBox::information(&code_, QStringLiteral("Tokovnik"), QString::fromUtf8(fpcMissingMessage));
+    if (!toolsThere(false))
         return;
-    }
-    if (!session_.start(code_.memoLines())) {
-        code_.showMessages({{0, 0, session_.build().failure()}});
+    debug_.stop();
+    if (!run_.start(code_.memoLines())) {
+        code_.showMessages({{0, 0, run_.build().failure()}});
         return;
     }
     code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+}
+
+void RunControl::Korak1Click()
+{
+    if (debug_.isPaused())
+        debug_.step();
+    else if (!debug_.active())
+        startDebugging(DebugSession::Mode::step);
+}
+
+void RunControl::Nastavi1Click()
+{
+    if (debug_.isPaused())
+        debug_.resume(marks_.breakpoints);
+    else if (!debug_.active())
+        startDebugging(DebugSession::Mode::toBreakpoint);
+}
+
+void RunControl::startDebugging(DebugSession::Mode mode)
+{
+    if (!toolsThere(true))
+        return;
+    run_.stop();
+    std::vector<BlockId> lineBlocks;
+    lineBlocks.reserve(code_.codeLines().size());
+    for (std::size_t i = 0; i < code_.codeLines().size(); ++i)
+        lineBlocks.push_back(code_.blockOfLine(static_cast<int>(i)));
+    if (!debug_.start(code_.memoLines(), std::move(lineBlocks), mode, marks_.breakpoints)) {
+        code_.showMessages({{0, 0, debug_.failure()}});
+        return;
+    }
+    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    panel_->clear();
+    panel_->show();
+}
+
+void RunControl::toggleBreakpoint(BlockId block)
+{
+    if (!marks_.breakpoints.erase(block))
+        marks_.breakpoints.insert(block);
+    main_.canvas()->updateBlock(block);
 }
 
 QString RunControl::placeOf(int line) const
@@ -57,13 +149,11 @@ QString RunControl::placeOf(int line) const
     return place + QStringLiteral(": ");
 }
 
-void RunControl::compiled(bool succeeded)
+void RunControl::compiled(const PascalBuild &build, bool succeeded)
 {
-    const PascalBuild &build = session_.build();
     std::vector<CodeMessage> list;
     for (const CompilerMessage &m : build.messages())
-        list.push_back({m.line, m.column,
-                        placeOf(m.line) + QString::fromStdString(m.kind + ": " + m.text)});
+        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(m.kind + ": " + m.text)});
     if (!build.failure().isEmpty())
         list.push_back({0, 0, build.failure()});
     if (succeeded)
@@ -75,16 +165,32 @@ void RunControl::compiled(bool succeeded)
         console_.begin();
 }
 
-void RunControl::finished(bool ran)
+void RunControl::setCurrent(BlockId block)
 {
-    if (!ran)
-        return;
-    const RunEnd &end = session_.program().end();
+    const BlockId before = marks_.current;
+    marks_.current = block;
+    if (before)
+        main_.canvas()->updateBlock(before);
+    if (block) {
+        main_.canvas()->updateBlock(block);
+        main_.scrollToBlock(block);
+    }
+}
+
+void RunControl::stoppedAt(const Stop &stop)
+{
+    setCurrent(stop.block);
+    code_.markCurrentLine(stop.line);
+    panel_->showStop(stop);
+    console_.showStatus(QStringLiteral("Zaustavljen: ") + blockName(editor_, stop.block) + QLatin1Char('.'));
+}
+
+void RunControl::ended(const RunEnd &end)
+{
     QString status = describeEnd(end);
     if (end.error && end.error->line > 0) {
         const QString place = placeOf(end.error->line);
-        code_.addMessage({end.error->line, 0,
-                          place + QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code)});
+        code_.addMessage({end.error->line, 0, place + QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code)});
         if (const BlockId b = code_.blockOfLine(end.error->line - 1)) {
             status.chop(1); // its full stop
             status += QStringLiteral(", ") + blockName(editor_, b) + QLatin1Char('.');

@@ -33,6 +33,8 @@ const MenuItemInfo items[blockMenuItemCount] = {
     {"brisi", "Brisi blok", "Ctrl+B"},
     {"N24", nullptr, ""},
     {"kp", "Kraj programa", "Ctrl+K"},
+    {"N26", nullptr, ""},
+    {"tackaPrekida", "Tacka prekida", "F2"},
 };
 
 const MenuItemInfo subItems[subEntryCount] = {
@@ -101,6 +103,7 @@ BlockMenu adjustBlockMenu(const TBlok &block)
         m.subEnabled.fill(false);
         set(m, MenuEntry::nbl, true);
         set(m, MenuEntry::brisi, true);
+        set(m, MenuEntry::tackaPrekida, true);
         return m;
     }
     m.enabled.fill(true);
