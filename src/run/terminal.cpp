@@ -63,8 +63,10 @@ void PseudoTerminal::write(const QByteArray &bytes)
         const ssize_t n = ::write(master_, data, static_cast<std::size_t>(left));
         if (n < 0 && errno == EINTR)
             continue;
+        // The terminal holds a few kilobytes the program has not read yet;
+        // beyond that, typed input is dropped rather than waited for.
         if (n <= 0)
-            return; // a full terminal: the program does not read, nothing is lost that it would see
+            return;
         data += n;
         left -= n;
     }

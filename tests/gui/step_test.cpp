@@ -162,6 +162,8 @@ private slots:
         buildFactorial();
         const BlockList &main = w->editor.diagram(0);
         const BlockId head = main[3]->serial, body = main[4]->serial, end = main[7]->serial;
+        // A breakpoint, which "Korak" passes like any other block (and the picture shows).
+        w->runControl.toggleBreakpoint(main[6]->serial);
 
         pressKey(w->Form4, Qt::Key_F8);
         int stops = 0;
