@@ -272,9 +272,6 @@ void DebugSession::record(const mi::Record &r)
     case '*':
         if (r.what == "stopped") {
             stoppedAt(r);
-        } else if (r.what == "running" && state_ == State::paused) {
-            state_ = State::running;
-            emit resumed();
         } else if (r.what == "running" && state_ == State::starting) {
             state_ = State::running;
         }
@@ -332,7 +329,7 @@ void DebugSession::stoppedAt(const mi::Record &r)
     }
     current_ = block;
     currentPc_ = pc;
-    state_ = State::paused;
+    state_ = State::reading;
     readVariables(line, pc, frame->str("func"), r.results.str("thread-id"));
 }
 
@@ -346,7 +343,6 @@ void DebugSession::readVariables(int line, std::uint64_t pc, const std::string &
     // the next stop.
     const bool frameReady = !entryPcs_.count(pc);
     auto frame = std::make_shared<std::vector<Variable>>();
-    auto globals = std::make_shared<std::vector<Variable>>();
     if (frameReady && !stop.function.empty())
         send("-stack-list-variables --all-values", [frame, scope = stop.function](const mi::Record &v) {
             if (const mi::Value *list = v.results.get("variables"))
@@ -354,27 +350,35 @@ void DebugSession::readVariables(int line, std::uint64_t pc, const std::string &
                     frame->push_back({scope, lower(var.str("name")), var.str("value"), false});
         });
     // The main program's variables as the main program sees them, whatever
-    // the current procedure calls its own.
-    auto depth = std::make_shared<int>(1);
-    send("-stack-info-depth --thread " + (thread.empty() ? std::string("1") : thread),
-         [depth](const mi::Record &d) { *depth = std::max(1, number(d.results.str("depth"))); });
-    send("-data-evaluate-expression 0", [this, globals, depth, thread, stop, frame, frameReady](const mi::Record &) {
-        const std::string at = " --thread " + (thread.empty() ? std::string("1") : thread) + " --frame "
-            + std::to_string(*depth - 1) + " ";
-        for (const std::string &name : globals_)
-            send("-data-evaluate-expression" + at + quoted(name), [globals, name](const mi::Record &v) {
-                globals->push_back({std::string(), lower(name), v.what == "done" ? v.results.str("value") : "?", false});
-            });
-        send("-data-evaluate-expression 0", [this, globals, stop, frame, frameReady](const mi::Record &) {
-            report(stop, std::move(*frame), std::move(*globals), frameReady);
-        });
+    // the current procedure calls its own: in the outermost frame. gdb
+    // answers in order, so the frame's list is in before the last answer.
+    const std::string inThread = " --thread " + (thread.empty() ? std::string("1") : thread);
+    send("-stack-info-depth" + inThread, [this, stop, frame, frameReady, inThread](const mi::Record &d) {
+        const int depth = std::max(1, number(d.results.str("depth")));
+        const std::string at = inThread + " --frame " + std::to_string(depth - 1) + " ";
+        auto globals = std::make_shared<std::vector<Variable>>();
+        if (globals_.empty()) {
+            report(stop, std::move(*frame), {}, frameReady);
+            return;
+        }
+        for (std::size_t k = 0; k < globals_.size(); ++k) {
+            const std::string &name = globals_[k];
+            const bool last = k + 1 == globals_.size();
+            send("-data-evaluate-expression" + at + quoted(name),
+                 [this, globals, name, last, stop, frame, frameReady](const mi::Record &v) {
+                     globals->push_back({std::string(), lower(name), v.what == "done" ? v.results.str("value") : "?", false});
+                     if (last)
+                         report(stop, std::move(*frame), std::move(*globals), frameReady);
+                 });
+        }
     });
 }
 
 void DebugSession::report(Stop stop, std::vector<Variable> frame, std::vector<Variable> globals, bool frameRead)
 {
-    if (state_ != State::paused)
+    if (state_ != State::reading)
         return;
+    state_ = State::paused;
     // A function's result goes by the function's name, as the program
     // assigns it; fpc also names it "result".
     const bool named = std::any_of(frame.begin(), frame.end(), [&](const Variable &v) { return v.name == stop.function; });

@@ -94,7 +94,8 @@ signals:
     void finished(bool ran);
 
 private:
-    enum class State { idle, compiling, starting, running, paused, ending };
+    // reading: stopped, the variables not yet in; paused: stopped and shown.
+    enum class State { idle, compiling, starting, running, reading, paused, ending };
     struct Breakpoint {
         int number = 0;
         std::uint64_t pc = 0;
