@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace tok {
@@ -69,6 +70,8 @@ QString gdbPath() { return QStandardPaths::findExecutable(QStringLiteral("gdb"))
 DebugSession::DebugSession(QObject *parent) : QObject(parent)
 {
     connect(&build_, &PascalBuild::finished, this, &DebugSession::compiledSlot);
+    // Its warnings are no part of the machine interface.
+    gdb_.setStandardErrorFile(QProcess::nullDevice());
     connect(&gdb_, &QProcess::readyReadStandardOutput, this, &DebugSession::readDebugger);
     connect(&gdb_, &QProcess::finished, this, &DebugSession::debuggerFinished);
     connect(&gdb_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {

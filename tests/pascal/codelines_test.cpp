@@ -12,22 +12,22 @@ namespace {
 
 // "text@7" is a line of block 7 (its first line), "text@7.1" its second, "text"
 // a typed line; "@0" is the program line, "@0.2" an empty line at the end.
-CodeLine line(const std::string &spec)
+CodeLine line(const std::string &notation)
 {
-    const auto at = spec.rfind('@');
+    const auto at = notation.rfind('@');
     if (at == std::string::npos)
-        return {spec, std::nullopt};
-    const std::string origin = spec.substr(at + 1);
+        return {notation, std::nullopt};
+    const std::string origin = notation.substr(at + 1);
     const auto dot = origin.find('.');
     const BlockId block = std::stoll(origin.substr(0, dot));
     const int ordinal = dot == std::string::npos ? 0 : std::stoi(origin.substr(dot + 1));
-    return {spec.substr(0, at), LineOrigin{block, ordinal}};
+    return {notation.substr(0, at), LineOrigin{block, ordinal}};
 }
 
-std::vector<CodeLine> lines(const std::vector<std::string> &specs)
+std::vector<CodeLine> lines(const std::vector<std::string> &notations)
 {
     std::vector<CodeLine> out;
-    for (const std::string &s : specs)
+    for (const std::string &s : notations)
         out.push_back(line(s));
     return out;
 }
