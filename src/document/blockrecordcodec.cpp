@@ -34,6 +34,8 @@ std::int32_t clampToInt32(std::int64_t v)
 
 RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
 {
+    // Padding and the reserved field stay zero: the desktop recognises a
+    // file without its extension by the kind and the seven zero bytes after it.
     RecordBytes b{};
     b[recordOffset::oblik] = static_cast<std::uint8_t>(r.oblik);
     put32(b, recordOffset::Left, r.Left);

@@ -1,6 +1,7 @@
 #include "editing/apply.h"
 
 #include "document/documentcommands.h"
+#include "document/recovery.h"
 #include "editing/commands.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
@@ -8,8 +9,30 @@
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
 
+#include <new>
+#include <vector>
+
 namespace tok {
 namespace {
+
+// What the file keeps of a block that a layout may change: a layout that
+// moved nothing leaves the document unchanged.
+struct Placement {
+    std::int64_t Left, Top, Width, Height, hy, gde, cgde, chy, pomak, pos;
+    bool yesBranch, endp;
+    bool operator==(const Placement &) const = default;
+};
+
+std::vector<Placement> placements(const Editor &editor)
+{
+    std::vector<Placement> out;
+    out.reserve(static_cast<std::size_t>(editor.blockCount()));
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
+            out.push_back({b->Left, b->Top, b->Width, b->Height, b->hy, b->gde, b->cgde, b->chy, b->pomak,
+                           b->nest ? b->nest->pos : 0, b->nest && b->nest->yesBranch, b->endp});
+    return out;
+}
 
 CommandResult select(Editor &editor, TBlok &block)
 {
@@ -86,7 +109,10 @@ struct Handler {
 
     CommandResult operator()(const command::Relayout &) const
     {
+        const std::vector<Placement> before = placements(editor);
         Sredi1Click(editor);
+        if (placements(editor) != before)
+            editor.modified = true;
         return {Changes::document(), Refusal::none};
     }
 
@@ -96,7 +122,46 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+    CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
+    CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
 };
+
+// The "Datoteke" commands keep `modified` themselves: they save, or replace
+// the document by one that is in a file or new.
+bool isDocumentCommand(const Command &command)
+{
+    return std::holds_alternative<command::NewDocument>(command)
+        || std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
+        || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
+        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command);
+}
+
+// Every other command that made, moved or removed blocks, or changed their
+// text, changed what a save writes. "Obnovi" sets it itself, only when the
+// layout moved something; a delete command sets it even when it removed
+// nothing.
+void markUnsavedChanges(Editor &editor, const Command &command, const CommandResult &result)
+{
+    if (result.changed.blocks() && !isDocumentCommand(command)
+        && !std::holds_alternative<command::Relayout>(command))
+        editor.modified = true;
+}
+
+inline constexpr const char *outOfMemoryMessage = "Nema dovoljno memorije: komanda nije izvrsena.";
+
+// After memory ran out in the middle of an edit: a gap opened for a block
+// that was never made goes again, so that every list holds only blocks.
+void closeEmptyGaps(Editor &editor)
+{
+    for (auto &list : editor.diagrams) {
+        editor.currentDiagram = list.get();
+        for (std::int64_t i = count(*list) - 1; i >= 0; --i)
+            if (!(*list)[static_cast<std::size_t>(i)])
+                closeGap(editor, i);
+    }
+    editor.currentDiagram = editor.selectedDiagram();
+}
 
 bool answersTheDialog(const Command &command)
 {
@@ -110,7 +175,17 @@ CommandResult apply(Editor &editor, const Command &command)
 {
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
-    const CommandResult result = std::visit(Handler{editor}, command);
+    CommandResult result;
+    try {
+        result = std::visit(Handler{editor}, command);
+    } catch (const std::bad_alloc &) {
+        // Files are read aside and written from bytes made first, so a
+        // document command that runs out leaves the document as it was.
+        closeEmptyGaps(editor);
+        editor.ui.message(outOfMemoryMessage, MessageKind::critical, Buttons::ok);
+        return CommandResult::refused(Refusal::outOfMemory);
+    }
+    markUnsavedChanges(editor, command, result);
     if (result.changed.any())
         editor.ui.changed(result.changed);
     return result;

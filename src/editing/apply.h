@@ -43,6 +43,11 @@ struct Save {};
 struct SaveAs {};
 struct Exit {};
 struct Close {};
+// "Otvori" of a file named outside the dialog: on the command line or in
+// "Skorasnje datoteke".
+struct OpenFile { std::string path; };
+// At start-up: the offer to open the recovery copy of unsaved changes.
+struct Recover {};
 
 } // namespace command
 
@@ -50,7 +55,8 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::KeyDown, command::ConfirmText, command::CancelText,
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
-                             command::Save, command::SaveAs, command::Exit, command::Close>;
+                             command::Save, command::SaveAs, command::Exit, command::Close,
+                             command::OpenFile, command::Recover>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,

@@ -4,6 +4,7 @@
 #include "pascal/translator.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
@@ -33,7 +34,7 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     f.setPixelSize(11);
     setFont(f);
 
-    SnimiPAS1 = menuBar()->addAction(QStringLiteral("Snimi PAS"));
+    SnimiPAS1 = menuBar()->addAction(QStringLiteral("&Snimi PAS"));
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
@@ -46,9 +47,9 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
         a->setShortcutContext(Qt::ApplicationShortcut);
         return a;
     };
-    Pokreni1 = runAction("Pokreni1", "Pokreni", Qt::Key_F9);
-    Korak1 = runAction("Korak1", "Korak", Qt::Key_F8);
-    Nastavi1 = runAction("Nastavi1", "Nastavi", Qt::Key_F5);
+    Pokreni1 = runAction("Pokreni1", "&Pokreni", Qt::Key_F9);
+    Korak1 = runAction("Korak1", "&Korak", Qt::Key_F8);
+    Nastavi1 = runAction("Nastavi1", "&Nastavi", Qt::Key_F5);
 
     kod = new QPlainTextEdit(this);
     kod->setObjectName("kod");
@@ -242,9 +243,9 @@ void TForm4::messageChosen(QListWidgetItem *item)
 
 void TForm4::SnimiPAS1Click()
 {
-    // A bare name: the file goes into the current directory, which the file
-    // dialogs leave at the folder of the last chosen file.
-    const QString name = QString::fromStdString(pascalFileName(editor_));
+    // The file goes into the current directory, which the file dialogs leave
+    // at the folder of the last chosen file; its message names the folder.
+    const QString name = QDir::current().filePath(QString::fromStdString(pascalFileName(editor_)));
     std::string error;
     if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
         QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));

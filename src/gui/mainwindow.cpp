@@ -5,9 +5,11 @@
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
 #include "gui/scenepainter.h"
+#include "gui/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -93,6 +95,10 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 void TForm1::buildMainMenu()
 {
     QMenuBar *MainMenu1 = menuBar();
+    // Every menu and entry has its Alt mnemonic, no two alike in one menu,
+    // the menus' own distinct too: Datoteke D, Uredi U, Pogled P, Alatke A.
+    // An Alt+letter is the menu bar's; only Ctrl and Shift letters are the
+    // block menu's keys, and they reach the core through the canvas.
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto add = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
                       void (TForm1::*slot)()) {
@@ -103,29 +109,78 @@ void TForm1::buildMainMenu()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    Datoteke1 = MainMenu1->addMenu(QStringLiteral("Datoteke"));
+    Datoteke1 = MainMenu1->addMenu(QStringLiteral("&Datoteke"));
     Datoteke1->setObjectName(QStringLiteral("Datoteke1"));
-    Novi1 = add(Datoteke1, "Novi1", "Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
-    Otvori1 = add(Datoteke1, "Otvori1", "Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
-    Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
-    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
-    Izvezi1 = add(Datoteke1, "Izvezi1", "Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
+    Novi1 = add(Datoteke1, "Novi1", "&Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
+    Otvori1 = add(Datoteke1, "Otvori1", "&Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
+    Snimi1 = add(Datoteke1, "Snimi1", "&Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
+    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi &kao...", QKeySequence(), &TForm1::Snimikao1Click);
+    Izvezi1 = add(Datoteke1, "Izvezi1", "&Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
+    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Sko&rasnje datoteke"));
+    Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
+    // Built as "Datoteke" opens, never while one of its entries runs: the
+    // list changes with what the entry opens, and another editor running
+    // beside this one may have added to it.
+    rebuildRecentMenu();
+    connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
+    Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Izlaz1 = add(Datoteke1, "Izlaz1", "Izlaz", QKeySequence(), &TForm1::Izlaz1Click);
+    Izlaz1 = add(Datoteke1, "Izlaz1", "I&zlaz", QKeySequence(), &TForm1::Izlaz1Click);
 
-    Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
+    Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
-    Sredi1 = add(Alatke1, "Sredi1", "Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
+    Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
     Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    algpas1 = add(Alatke1, "algpas1", "Alg >> Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
+    algpas1 = add(Alatke1, "algpas1", "Alg >> &Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
-    Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
+    P1 = add(PopupMenu1, "P1", "&Procedura", QKeySequence(), &TForm1::P1Click);
+    Funkcija1 = add(PopupMenu1, "Funkcija1", "&Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
 }
+
+void TForm1::rebuildRecentMenu()
+{
+    Skorasnje1->clear();
+    const QStringList files = settings::recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        // The number is the entry's key; an ampersand in a name is no key.
+        QString name = files[i];
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a = Skorasnje1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        const QString file = files[i];
+        connect(a, &QAction::triggered, this, [this, file] { openRecent(file); });
+    }
+    Skorasnje1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        settings::removeRecentFile(path);
+        editor_.ui.message(QStringLiteral("Datoteka \"%1\" vise ne postoji; uklonjena je iz spiska skorasnjih datoteka.")
+                               .arg(path)
+                               .toStdString(),
+                           MessageKind::information, Buttons::ok);
+        return;
+    }
+    openFile(path);
+}
+
+void TForm1::rememberDocument(const Command &command, const CommandResult &result)
+{
+    const bool inFile = std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::OpenFile>(command) || std::holds_alternative<command::Save>(command)
+        || std::holds_alternative<command::SaveAs>(command);
+    if (!inFile || !result.done() || editor_.documentPath.empty())
+        return;
+    const QString path = QString::fromStdString(editor_.documentPath);
+    settings::addRecentFile(path);
+    settings::setLastFolder(QFileInfo(path).absolutePath());
+}
+
+void TForm1::saveWindowGeometry() { settings::setMainWindowGeometry(saveGeometry()); }
 
 void TForm1::buildBlockMenu()
 {
@@ -198,12 +253,18 @@ void TForm1::openBlockMenu(BlockId id, QPoint globalPos)
 
 void TForm1::start()
 {
-    // A window manager maximizes some time after the window is mapped; the
-    // initial document needs the client width of the maximized window, so
-    // the window takes the screen's work area before it is shown.
-    if (QScreen *s = screen())
-        setGeometry(s->availableGeometry());
-    showMaximized();
+    // Where the window was when it last closed, else maximized. A window
+    // manager maximizes some time after the window is mapped; the initial
+    // document needs the client width of the maximized window, so the
+    // window takes the screen's work area before it is shown (its normal
+    // geometry stays the one restored).
+    if (!restoreGeometry(settings::mainWindowGeometry()) || isMaximized()) {
+        if (QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        showMaximized();
+    } else {
+        show();
+    }
     QCoreApplication::processEvents();
     tok::FormCreate(editor_);
     canvas_->setFocus();
@@ -217,10 +278,22 @@ void TForm1::refresh(const Changes &changes)
         setWindowTitle(title);
 }
 
-CommandResult TForm1::run(const Command &command) { return apply(editor_, command); }
+void TForm1::openFile(const QString &path)
+{
+    // Absolute, so that "Snimi" still finds it once the directory has moved.
+    run(command::OpenFile{QFileInfo(path).absoluteFilePath().toStdString()});
+}
+
+CommandResult TForm1::run(const Command &command)
+{
+    const CommandResult result = apply(editor_, command);
+    rememberDocument(command, result);
+    return result;
+}
 
 void TForm1::quitWithoutPrompt()
 {
+    saveWindowGeometry();
     quitting_ = true;
     QApplication::exit(0);
 }
@@ -301,6 +374,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     // While the Tekst dialog is open the core takes no command, and a window
     // manager's close button is one.
     if (quitting_ || run(command::Close{}).done()) {
+        if (!quitting_)
+            saveWindowGeometry();
         event->accept();
         QApplication::exit(0);
     } else {

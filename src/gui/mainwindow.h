@@ -28,6 +28,10 @@ public:
     // client width it then has.
     void start();
 
+    // "Otvori" of a file named outside the dialog; the current directory
+    // follows the file once it opened, as it follows the dialog.
+    void openFile(const QString &path);
+
     // A command changed the model: scroll range, repaint, caption.
     void refresh(const Changes &changes);
     // Carries out a command; the core reports what changed through refresh.
@@ -55,6 +59,8 @@ public:
     QAction *Snimi1 = nullptr;
     QAction *Snimikao1 = nullptr;
     QAction *Izvezi1 = nullptr;
+    // "Skorasnje datoteke": one entry per file of settings::recentFiles().
+    QMenu *Skorasnje1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Alatke1 = nullptr;
@@ -97,6 +103,13 @@ private:
     void buildBlockMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
+    void rebuildRecentMenu();
+    void openRecent(const QString &path);
+    // A document command that ended with the document in a file: the file
+    // goes to the top of "Skorasnje datoteke" the next time it opens, its
+    // folder is the dialogs'.
+    void rememberDocument(const Command &command, const CommandResult &result);
+    void saveWindowGeometry();
 
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.

@@ -29,9 +29,6 @@ QString blockName(Editor &editor, BlockId id)
 RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console)
     : editor_(editor), main_(main), code_(code), console_(console)
 {
-    panel_ = new VariablesPanel(&main_);
-    main_.addDockWidget(Qt::RightDockWidgetArea, panel_);
-    panel_->hide();
     main_.canvas()->setRunMarks(&marks_);
     main_.onBreakpoint = [this](BlockId b) { toggleBreakpoint(b); };
 
@@ -128,8 +125,19 @@ void RunControl::startDebugging(DebugSession::Mode mode)
         return;
     }
     code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
-    panel_->clear();
-    panel_->show();
+    variables().clear();
+    variables().show();
+}
+
+VariablesPanel &RunControl::variables()
+{
+    // Docked only once a program is stepped: the main window stays as it
+    // was for everyone who never steps one.
+    if (!panel_) {
+        panel_ = new VariablesPanel(&main_);
+        main_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+    }
+    return *panel_;
 }
 
 void RunControl::toggleBreakpoint(BlockId block)
@@ -181,7 +189,7 @@ void RunControl::stoppedAt(const Stop &stop)
 {
     setCurrent(stop.block);
     code_.markCurrentLine(stop.line);
-    panel_->showStop(stop);
+    variables().showStop(stop);
     console_.showStatus(QStringLiteral("Zaustavljen: ") + blockName(editor_, stop.block) + QLatin1Char('.'));
 }
 

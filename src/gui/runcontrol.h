@@ -39,7 +39,7 @@ public:
     RunSession &session() { return run_; }
     DebugSession &debugSession() { return debug_; }
     const RunMarks &marks() const { return marks_; }
-    VariablesPanel &variables() { return *panel_; }
+    VariablesPanel &variables();
 
 private:
     bool toolsThere(bool debugger);
@@ -56,7 +56,7 @@ private:
     TForm1 &main_;
     TForm4 &code_;
     ConsoleWindow &console_;
-    VariablesPanel *panel_ = nullptr; // a dock of the main window, which owns it
+    VariablesPanel *panel_ = nullptr; // a dock of the main window, which owns it, from the first step on
     RunSession run_;
     DebugSession debug_;
     RunMarks marks_;

@@ -33,6 +33,7 @@ enum class Refusal : std::uint8_t {
     cancelled,       // a question or a file dialog was cancelled
     notDraggable,    // only a diagram's first block carries its diagram
     fileFailed,      // the file could not be read or written (shown)
+    outOfMemory,     // memory ran out; the document is as it was (shown)
     damaged,         // the diagram is not well formed where the command would act
 };
 

@@ -74,6 +74,8 @@ public:
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.
     std::string documentPath;
+    // The folder of the recovery copy of unsaved changes; empty: none is kept.
+    std::string recoveryFolder;
 
     // The document name: the caption without "Tokovnik - ".
     std::string documentName() const;

@@ -1,7 +1,9 @@
 // The code window on the real editor windows: Ctrl+A fills and shows it,
 // "Snimi PAS" writes the memo as it stands into the current directory.
+#include "gui/privatesettings.h"
 #include "editing/apply.h"
 #include "gui/editorwindows.h"
+#include "gui/guihelpers.h"
 #include "pascal/translator.h"
 
 #include <QApplication>
@@ -108,8 +110,7 @@ private slots:
     void init()
     {
         QDir::setCurrent(tmp.path());
-        w = std::make_unique<EditorWindows>();
-        w->start();
+        w = guitest::startEditor();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
     }
 
@@ -208,7 +209,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(EISDIR))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"" + QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))
+                                                  + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(EISDIR))});
             QCOMPARE(boxes.icons.constFirst(), QMessageBox::Critical);
         }
         QVERIFY(QFileInfo(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))).isDir());
@@ -221,7 +223,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"./Primer.pas\" ne moze da se snimi: "
+                                                  + QString::fromLocal8Bit(std::strerror(ENOENT))});
         }
     }
 };

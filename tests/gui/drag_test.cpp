@@ -69,9 +69,9 @@ private slots:
         const std::int64_t dx = after[0].left - before[0].left, dy = after[0].top - before[0].top;
         QCOMPARE(after[1].left, before[1].left + dx);
         QCOMPARE(after[1].top, before[1].top + dy);
-        // Neither the selection nor the change flag moves with it, and the
-        // press did not reach START as a click.
-        QVERIFY(!e.modified);
+        // The selection does not move with it, the document has a change
+        // to save, and the press did not reach START as a click.
+        QVERIFY(e.modified);
         QCOMPARE(e.koje_mesto, 1);
         QVERIFY(!start.selektovan);
         QVERIFY(!w->Form3.isVisible());

@@ -67,17 +67,17 @@ private slots:
         TForm1 &f = w->Form1;
         const QList<QAction *> top = f.menuBar()->actions();
         QCOMPARE(top.size(), 2);
-        QCOMPARE(top[0]->text(), QStringLiteral("Datoteke"));
-        QCOMPARE(top[1]->text(), QStringLiteral("Alatke"));
+        QCOMPARE(top[0]->text(), QStringLiteral("&Datoteke"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Alatke"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
-        QCOMPARE(file, QStringList({"Novi|Ctrl+N", "Otvori|Ctrl+O", "Snimi|Ctrl+S", "Snimi kao...|",
-                                    "Izvezi sliku...|", "-", "Stampaj|", "-", "Izlaz|"}));
+        QCOMPARE(file, QStringList({"&Novi|Ctrl+N", "&Otvori|Ctrl+O", "&Snimi|Ctrl+S", "Snimi &kao...|",
+                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "-", "S&tampaj|", "-", "I&zlaz|"}));
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
-        QCOMPARE(tools, QStringList({"Obnovi|F1", "-", "Alg >> Pas|Ctrl+A"}));
+        QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A"}));
     }
 
     void scrollRangeCoversFarBlocksWithMargin()

@@ -7,6 +7,7 @@
 #include "document/diagramfile.h"
 #include "gui/variablespanel.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QProcess>
 #include <QTreeWidget>
@@ -171,6 +172,13 @@ private slots:
         QVERIFY(nextStop(*w, stops, &blocks));
         QCOMPARE(blocks[0], main[0]->serial); // START
         QVERIFY(w->runControl.variables().isVisible());
+        // Its buttons speak Serbian, as the rest of what Qt shows.
+        QStringList names;
+        for (QAbstractButton *b : w->runControl.variables().findChildren<QAbstractButton *>())
+            names << b->accessibleName() + QStringLiteral(": ") + b->accessibleDescription();
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("Odvoji: Odvaja panel od prozora i vraca ga"),
+                                     QStringLiteral("Zatvori: Zatvara panel")}));
         typeIntoConsole(QStringLiteral("5"));
         // F8 in the main window steps too.
         while (blocks.back() != end) {

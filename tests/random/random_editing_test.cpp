@@ -2,9 +2,10 @@
 // the store's invariants checked after every command and the document's
 // stability after every sequence.
 //
-// No command loses work either: a save that clears `modified` wrote the
-// document, and a document with unsaved changes is replaced only after No to
-// the prompt or once it is in a file.
+// No command loses work either: a command that changes what a save writes
+// sets `modified`, a save that clears it wrote the document, and a document
+// with unsaved changes is replaced only after No to the prompt or once it is
+// in a file.
 //
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
@@ -247,6 +248,16 @@ private:
 
     void oneCommand()
     {
+        const std::vector<std::uint8_t> before = encodeDiagramBytes(ed());
+        const bool replaces = randomCommand();
+        if (workFault_.empty() && !replaces && !ed().modified && encodeDiagramBytes(ed()) != before)
+            workFault_ = "the command changed what a save writes but left modified False";
+    }
+
+    // Gives one command; returns whether it was one that replaces the
+    // document ("Otvori", "Novi").
+    bool randomCommand()
+    {
         const std::int64_t r = rng_.below(1000);
         if (r < 450) {
             menuCommand();
@@ -295,13 +306,16 @@ private:
             apply(ed(), command::OpenDocument{});
             workFault_ = lostWork(before);
             endHandOverIfReplaced();
+            return true;
         } else {
             log("Novi");
             const Before before = remember();
             apply(ed(), command::NewDocument{});
             workFault_ = lostWork(before);
             endHandOverIfReplaced();
+            return true;
         }
+        return false;
     }
 
     // Only a document that was replaced ends the hand-over, and a new document
