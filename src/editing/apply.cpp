@@ -72,8 +72,8 @@ struct Handler {
         // END has no block menu.
         if (!b->hasMenu)
             return CommandResult::refused(Refusal::endBlock);
-        if (!adjustBlockMenu(*b).isEnabled(c.entry))
-            return CommandResult::refused(Refusal::entryDisabled);
+        if (const Refusal why = entryRefusal(*b, c.entry); why != Refusal::none)
+            return CommandResult::refused(why);
         return runMenuCommand(editor, c.entry);
     }
 
@@ -91,7 +91,7 @@ struct Handler {
     CommandResult operator()(const command::NewHeading &c) const
     {
         if (c.kind != oblici::popr && c.kind != oblici::pofu)
-            return CommandResult::refused(Refusal::entryDisabled);
+            return CommandResult::refused(Refusal::noSuchEntry);
         return newHeading(editor, c.kind);
     }
 

@@ -6,13 +6,18 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace tok {
 namespace {
@@ -38,6 +43,9 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
+    SnimiPASkao1 = menuBar()->addAction(QStringLiteral("Snimi PAS &kao..."));
+    SnimiPASkao1->setObjectName("SnimiPASkao1");
+    connect(SnimiPASkao1, &QAction::triggered, this, &TForm4::SnimiPASkao1Click);
     // Run by whoever compiles and runs (RunControl). Their keys work in
     // every window, so that a program can be stepped from the main window.
     auto runAction = [this](const char *name, const char *caption, Qt::Key key) {
@@ -48,7 +56,7 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
         return a;
     };
     Pokreni1 = runAction("Pokreni1", "&Pokreni", Qt::Key_F9);
-    Korak1 = runAction("Korak1", "&Korak", Qt::Key_F8);
+    Korak1 = runAction("Korak1", "K&orak", Qt::Key_F8);
     Nastavi1 = runAction("Nastavi1", "&Nastavi", Qt::Key_F5);
 
     kod = new QPlainTextEdit(this);
@@ -57,6 +65,12 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     kod->setLineWrapMode(QPlainTextEdit::NoWrap);
     kod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     kod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Code is read in columns.
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(12);
+    kod->setFont(mono);
+
     lines_.push_back({std::string(), std::nullopt});
     connect(kod->document(), &QTextDocument::contentsChange, this, &TForm4::followEdit);
 
@@ -76,7 +90,11 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     setCentralWidget(podela);
 
     move(256, 86);
-    resize(251, 401);
+    // Wide enough for lines of 80 columns beside the vertical scroll bar.
+    const int columns = QFontMetrics(mono).horizontalAdvance(QString(80, QLatin1Char('m')));
+    const int chrome = 2 * kod->frameWidth() + 2 * int(kod->document()->documentMargin())
+        + kod->verticalScrollBar()->sizeHint().width() + 4;
+    resize(columns + chrome, 401);
 }
 
 void TForm4::showTranslation()
@@ -244,14 +262,42 @@ void TForm4::messageChosen(QListWidgetItem *item)
 void TForm4::SnimiPAS1Click()
 {
     // The file goes into the current directory, which the file dialogs leave
-    // at the folder of the last chosen file; its message names the folder.
-    const QString name = QDir::current().filePath(QString::fromStdString(pascalFileName(editor_)));
+    // at the folder of the last chosen file; its messages name the folder.
+    saveTo(QDir::current().filePath(QString::fromStdString(pascalFileName(editor_))));
+}
+
+void TForm4::SnimiPASkao1Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Snimi PAS kao"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Pascal (*.pas)"));
+    dialog.setDefaultSuffix(QStringLiteral("pas"));
+    dialog.selectFile(QString::fromStdString(pascalFileName(editor_)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveTo(dialog.selectedFiles().constFirst());
+}
+
+void TForm4::saveTo(const QString &path)
+{
     std::string error;
-    if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
+    if (!writeMemo(QFile::encodeName(path).toStdString(), &error)) {
         QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Tokovnik"), QString::fromUtf8(pascalSavedMessage));
+    const QString written = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QMessageBox::information(this, QStringLiteral("Tokovnik"),
+                             QString::fromUtf8(pascalSavedMessage) + QLatin1Char('\n') + written);
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    // Above the main window, as its dialogs are, without taking its
+    // enabling: the main window is disabled while "Tekst" is open.
+    if (owner_ && owner_->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    QMainWindow::showEvent(event);
 }
 
 void TForm4::closeEvent(QCloseEvent *event)

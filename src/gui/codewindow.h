@@ -1,9 +1,9 @@
 #pragma once
 // The code window: shows the Pascal text of "Alg >> Pas", lets the user edit
-// it, saves it as "<document name>.pas" in the current directory, and lists
-// what the compiler said about it. Each line keeps the block it came from
-// while the user edits, and the lines the user typed survive the next
-// "Alg >> Pas".
+// it, saves it as "<document name>.pas" in the current directory, or
+// wherever "Snimi PAS kao..." says, and lists what the compiler said about
+// it. Each line keeps the block it came from while the user edits, and the
+// lines the user typed survive the next "Alg >> Pas".
 #include "model/editor.h"
 #include "pascal/codelines.h"
 
@@ -66,17 +66,25 @@ public:
     QListWidget *poruke = nullptr;
     QSplitter *podela = nullptr;
     QAction *SnimiPAS1 = nullptr;
+    QAction *SnimiPASkao1 = nullptr;
     QAction *Pokreni1 = nullptr;
     QAction *Korak1 = nullptr;
     QAction *Nastavi1 = nullptr;
 
+    // The window stays above `mainWindow` whenever it is shown.
+    void stayAbove(QWidget *mainWindow) { owner_ = mainWindow; }
+
 public slots:
     void SnimiPAS1Click();
+    void SnimiPASkao1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Writes the memo to `path`; the message names the whole path.
+    void saveTo(const QString &path);
     void fill();
     void followEdit(int position, int removed, int added);
     void keepInStep();
@@ -84,6 +92,7 @@ private:
     void messageChosen(QListWidgetItem *item);
 
     Editor &editor_;
+    QWidget *owner_ = nullptr;
     // Line for line with kod's text blocks.
     std::vector<CodeLine> lines_;
     bool translated_ = false;

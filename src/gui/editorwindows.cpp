@@ -7,6 +7,8 @@ namespace tok {
 EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
+    Form3.run = [this](const Command &c) { return Form1.run(c); };
+    Form4.stayAbove(&Form1);
     editor.recoveryFolder = RecoveryTimer::defaultFolder();
     ui.afterChange = [this] { recovery.documentChanged(); };
     Form1.onTranslate = [this] { Form4.showTranslation(); };

@@ -3,7 +3,9 @@
 // with the block that produced it.
 #include "model/editor.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tok {
@@ -34,5 +36,19 @@ void finishTranslation(Translation &translation);
 // The same on lines alone.
 std::vector<std::string> emitPascal(Editor &editor);
 void finishPascal(std::vector<std::string> &lines);
+
+// What the translator writes around each text line of a block of `kind`
+// ("for " and " do"); nullopt for a kind whose text it does not use (START,
+// the ends, the repeat start).
+struct Affixes {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+std::optional<Affixes> affixesOf(oblici kind);
+
+// The lines the translator writes for `block` standing alone, before the
+// finishing passes: "while x do" and "begin" for a while head, "end;" for
+// its end.
+std::vector<std::string> blockPascal(const TBlok &block);
 
 } // namespace tok

@@ -86,12 +86,14 @@ TEST(Apply, ARefusedCommandGivesNoNotice)
 {
     const Step refusals[] = {
         {"Brisi blok on START", [](Session &s) { return command::MenuChoice{C::brisi, id(s, 0)}; }, Scope::none,
-         Refusal::entryDisabled},
+         Refusal::cannotDelete},
         {"a menu opened on another block", [](Session &s) { return command::MenuChoice{C::prvi, id(s, 1)}; },
          Scope::none, Refusal::staleBlock},
         {"a block that is gone", [](Session &) { return command::Select{987654}; }, Scope::none, Refusal::staleBlock},
-        {"Kraj uslova with nothing open", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
-         Scope::none, Refusal::entryDisabled},
+        {"Kraj uslova right after START", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
+         Scope::none, Refusal::rightAfterOpener},
+        {"Procedura's menu has no third entry", [](Session &) { return command::NewHeading{oblici::prav}; },
+         Scope::none, Refusal::noSuchEntry},
         {"a key that is no command", [](Session &) { return command::KeyDown{letterKey('Z'), {.ctrl = true}}; },
          Scope::none, Refusal::noSuchKey},
         {"dropping a block that is not first", [](Session &s) { return command::Drop{id(s, 1), 500, 500}; },

@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(w->editor.modified, modified);
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(6));
 
-        // The picture: the whole main program and a wider code window.
-        w->Form4.resize(440, 470);
+        // The picture: the whole main program, the code window taller for its list.
+        w->Form4.resize(w->Form4.width(), 470);
         w->Form1.scrollArea()->horizontalScrollBar()->setValue(0);
         w->Form1.scrollArea()->verticalScrollBar()->setValue(0);
         QTest::qWait(50);

@@ -66,9 +66,10 @@ private slots:
         auto w = guitest::startEditor();
         TForm1 &f = w->Form1;
         const QList<QAction *> top = f.menuBar()->actions();
-        QCOMPARE(top.size(), 2);
+        QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("&Datoteke"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Alatke"));
+        QCOMPARE(top[2]->text(), QStringLiteral("P&omoc"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
@@ -78,6 +79,10 @@ private slots:
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A"}));
+        QStringList help;
+        for (QAction *a : f.Pomoc1->actions())
+            help << a->text();
+        QCOMPARE(help, QStringList({"&Oblici blokova", "&Tasteri", "O &programu"}));
     }
 
     void scrollRangeCoversFarBlocksWithMargin()

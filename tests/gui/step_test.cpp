@@ -200,7 +200,6 @@ private slots:
                 QVERIFY(shownChanged(*w, QStringLiteral("f")));
                 QVERIFY(shownChanged(*w, QStringLiteral("i")));
                 QVERIFY(!shownChanged(*w, QStringLiteral("n")));
-                w->Form4.resize(300, 401);
                 QTest::qWait(50);
                 QVERIFY(sideBySide(w->Form1, w->Form4).save(QStringLiteral(TOKOVNIK_BUILD_DIR "/step.png")));
             }
