@@ -110,6 +110,7 @@ BlockRecord recordOf(const TBlok &b)
     r.hy = b.hy;
     r.brred = b.brred;
     r.lines = b.lines;
+    r.wrapped = b.wrapped;
     r.gde = b.gde;
     r.cgde = b.cgde;
     r.chy = b.chy;
@@ -181,6 +182,7 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         b.brred = r.brred;
         if (carriesText(r.oblik)) {
             b.lines = r.lines;
+            b.wrapped = r.wrapped;
             b.editOnDoubleClick = true;
         }
         b.Left = r.Left;

@@ -194,6 +194,7 @@ private slots:
     void withoutFpcAnInformationBoxAndNothingElse()
     {
         blockKey(*w, Qt::Key_P, Qt::ControlModifier, {QStringLiteral("x := 1")});
+        blockKey(*w, Qt::Key_K, Qt::ControlModifier);
         translate(*w);
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir empty;
