@@ -208,7 +208,7 @@ void DebugSession::lineTable(const mi::Record &r)
     // Each function's code is a sequence of its own, ended by a line 0: its
     // first address is the function's entry, where its frame is not yet made.
     bool atStart = true;
-    for (const auto &[_, entry] : lines->items) {
+    for (const mi::Value &entry : lines->items) {
         const std::uint64_t pc = address(entry.str("pc"));
         const int line = number(entry.str("line"));
         if (line == 0) {
@@ -236,11 +236,11 @@ void DebugSession::lineTable(const mi::Record &r)
         const mi::Value *debug = symbols ? symbols->get("debug") : nullptr;
         if (!debug)
             return;
-        for (const auto &[_, file] : debug->items) {
+        for (const mi::Value &file : debug->items) {
             if (baseName(file.str("filename")) != PascalBuild::sourceName)
                 continue;
             if (const mi::Value *list = file.get("symbols"))
-                for (const auto &[__, s] : list->items)
+                for (const mi::Value &s : list->items)
                     globals_.push_back(s.str("name"));
         }
     });
@@ -349,7 +349,7 @@ void DebugSession::readVariables(int line, std::uint64_t pc, const std::string &
     if (frameReady && !stop.function.empty())
         send("-stack-list-variables --all-values", [frame, scope = stop.function](const mi::Record &v) {
             if (const mi::Value *list = v.results.get("variables"))
-                for (const auto &[_, var] : list->items)
+                for (const mi::Value &var : list->items)
                     frame->push_back({scope, lower(var.str("name")), var.str("value"), false});
         });
     // The main program's variables as the main program sees them, whatever

@@ -4,8 +4,8 @@ namespace tok::mi {
 
 const Value *Value::get(std::string_view name) const
 {
-    for (const auto &[n, v] : items)
-        if (n == name)
+    for (const Value &v : items)
+        if (v.name == name)
             return &v;
     return nullptr;
 }
@@ -105,7 +105,8 @@ public:
             std::optional<Value> item = value();
             if (!item)
                 return std::nullopt;
-            v.items.emplace_back(std::move(n), std::move(*item));
+            item->name = std::move(n);
+            v.items.push_back(std::move(*item));
         } while (eat(','));
         if (!eat(close))
             return std::nullopt;
@@ -123,7 +124,8 @@ public:
             std::optional<Value> v = value();
             if (!v)
                 return false;
-            into.items.emplace_back(std::move(n), std::move(*v));
+            v->name = std::move(n);
+            into.items.push_back(std::move(*v));
         }
         return atEnd();
     }

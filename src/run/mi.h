@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tok::mi {
@@ -12,9 +11,11 @@ namespace tok::mi {
 struct Value {
     enum class Kind { string, tuple, list };
     Kind kind = Kind::string;
+    // Its name as a result ("line" of line="14"); empty for a list's bare item.
+    std::string name;
     std::string text;
-    // A tuple's results, a list's items (named when the list holds results).
-    std::vector<std::pair<std::string, Value>> items;
+    // A tuple's results, a list's items.
+    std::vector<Value> items;
 
     // The first result named `name`, or nullptr.
     const Value *get(std::string_view name) const;

@@ -37,17 +37,17 @@ TEST(MachineInterface, ResultsWithTokensListsAndEscapes)
     const mi::Value *list = vars->results.get("variables");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->items.size(), 2u);
-    EXPECT_EQ(list->items[0].second.str("arg"), "1");
-    EXPECT_EQ(list->items[1].second.str("value"), "'a\"b\\c\xc3\xa9'");
+    EXPECT_EQ(list->items[0].str("arg"), "1");
+    EXPECT_EQ(list->items[1].str("value"), "'a\"b\\c\xc3\xa9'");
 
     const auto lines = mi::parseLine("7^done,lines=[{pc=\"0x401090\",line=\"5\"},{pc=\"0x401123\",line=\"0\"}]");
     ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->results.get("lines")->items[1].second.str("line"), "0");
+    EXPECT_EQ(lines->results.get("lines")->items[1].str("line"), "0");
 
     const auto bare = mi::parseLine("^done,thread-groups=[\"i1\",\"i2\"]");
     ASSERT_TRUE(bare);
     ASSERT_EQ(bare->results.get("thread-groups")->items.size(), 2u);
-    EXPECT_EQ(bare->results.get("thread-groups")->items[1].second.text, "i2");
+    EXPECT_EQ(bare->results.get("thread-groups")->items[1].text, "i2");
 
     const auto error = mi::parseLine("3^error,msg=\"No symbol \\\"x\\\" in current context.\"");
     ASSERT_TRUE(error);
