@@ -42,6 +42,21 @@ QPoint CanvasWidget::origin() const
     return QPoint(scrollArea_.horizontalScrollBar()->value(), scrollArea_.verticalScrollBar()->value());
 }
 
+void CanvasWidget::ensureVisible(QPoint p, int xMargin, int yMargin)
+{
+    // As a scroll area shows a point of its widget.
+    const QSize view = scrollArea_.viewport()->size();
+    QScrollBar *across = scrollArea_.horizontalScrollBar(), *down = scrollArea_.verticalScrollBar();
+    if (p.x() - xMargin < across->value())
+        across->setValue(std::max(0, p.x() - xMargin));
+    else if (p.x() > across->value() + view.width() - xMargin)
+        across->setValue(std::min(p.x() - view.width() + xMargin, across->maximum()));
+    if (p.y() - yMargin < down->value())
+        down->setValue(std::max(0, p.y() - yMargin));
+    else if (p.y() > down->value() + view.height() - yMargin)
+        down->setValue(std::min(p.y() - view.height() + yMargin, down->maximum()));
+}
+
 void CanvasWidget::scrolled()
 {
     const QPoint now = origin();
@@ -112,7 +127,13 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     paintScene(scene_, painter,
                DocRect::of(std::int64_t(clip.x()) + at.x(), std::int64_t(clip.y()) + at.y(), clip.width(),
                            clip.height()),
-               at.x(), at.y(), PaintOptions{true});
+               at.x(), at.y(), PaintOptions{true, runMarks_});
+}
+
+void CanvasWidget::updateBlock(BlockId id)
+{
+    if (const TBlok *b = editor_.block(id))
+        update(toQRect(blockArea(*b), origin().x(), origin().y()));
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)

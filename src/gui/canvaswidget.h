@@ -24,6 +24,8 @@ class QAbstractScrollArea;
 
 namespace tok {
 
+struct RunMarks;
+
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
     QPoint origin() const;
     QPoint toCanvas(QPoint widgetPos) const { return widgetPos + origin(); }
     QPoint toWidget(QPoint canvasPos) const { return canvasPos - origin(); }
+    // Scrolls as little as shows the canvas point with the margins around it.
+    void ensureVisible(QPoint canvasPos, int xMargin, int yMargin);
 
     // A command changed the model: the scene's index and extent follow the
     // blocks and segments, then what changed is repainted.
@@ -59,6 +63,11 @@ public:
     // The first block being dragged, or nullptr.
     const TBlok *draggedBlock() const { return dragged_ ? editor_.block(dragged_) : nullptr; }
     static constexpr int scrollMargin = 50;
+
+    // What a running program adds to the picture; nullptr for nothing.
+    void setRunMarks(const RunMarks *marks) { runMarks_ = marks; }
+    // Repaints the rectangle of one block, as its marks changed.
+    void updateBlock(BlockId block);
 
     // Keys typed while the canvas has the focus.
     std::function<void(QKeyEvent *)> onKey;
@@ -96,6 +105,7 @@ private:
     QSize extent_;
     // Where the picture on the widget was painted from.
     QPoint shownOrigin_;
+    const RunMarks *runMarks_ = nullptr;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.
