@@ -533,13 +533,18 @@ ChildRun runChild(const std::vector<std::string> &command, int signalFd = -1)
     const auto t = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (signalFd >= 0) {
-            ::dup2(pipeFds[1], signalFd);
-            ::close(pipeFds[0]);
-        } else {
-            ::dup2(measureFds[1], 4);
-            ::close(measureFds[0]);
-        }
+        // The write end goes to its number, whichever numbers the pipe got.
+        const auto onto = [](const int (&fds)[2], int target) {
+            ::dup2(fds[1], target);
+            if (fds[1] != target)
+                ::close(fds[1]);
+            if (fds[0] != target)
+                ::close(fds[0]);
+        };
+        if (signalFd >= 0)
+            onto(pipeFds, signalFd);
+        else
+            onto(measureFds, 4);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
