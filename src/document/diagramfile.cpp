@@ -277,6 +277,8 @@ void install(Editor &editor, LoadedDocument &doc)
 {
     editor.connectors.clear();
     editor.diagrams.clear();
+    // The history points into the chain nodes it replaces.
+    editor.history.reset();
     editor.nodes = std::move(doc.nodes);
     for (auto &loaded : doc.diagrams) {
         editor.diagrams.push_back(std::make_unique<BlockList>());

@@ -129,6 +129,7 @@ CommandResult Novi1Click(Editor &editor)
         main.push_back(makeStartBlock(editor));
     }
     main.resize(1);
+    editor.history.reset();
     editor.nodes.clear();
 
     TBlok &start = *main[0];

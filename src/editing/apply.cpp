@@ -2,6 +2,8 @@
 
 #include "document/documentcommands.h"
 #include "editing/commands.h"
+#include "editing/history.h"
+#include "editing/stepname.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
@@ -93,7 +95,15 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
+
+    CommandResult operator()(const command::Undo &) const { return historyFor(editor).undo(editor); }
+    CommandResult operator()(const command::Redo &) const { return historyFor(editor).redo(editor); }
 };
+
+bool walksTheHistory(const Command &command)
+{
+    return std::holds_alternative<command::Undo>(command) || std::holds_alternative<command::Redo>(command);
+}
 
 bool answersTheDialog(const Command &command)
 {
@@ -107,7 +117,13 @@ CommandResult apply(Editor &editor, const Command &command)
 {
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
+    const bool recorded = !walksTheHistory(command);
+    if (recorded)
+        historyFor(editor).begin(editor, stepName(command));
     const CommandResult result = std::visit(Handler{editor}, command);
+    // A new or opened document comes with no history yet.
+    if (History *history = historyOf(editor); recorded && history)
+        history->end(editor, result);
     if (result.changed.any())
         editor.ui.changed(result.changed);
     return result;

@@ -43,6 +43,9 @@ struct Save {};
 struct SaveAs {};
 struct Exit {};
 struct Close {};
+// "Uredi": "Ponisti" and "Ponovi".
+struct Undo {};
+struct Redo {};
 
 } // namespace command
 
@@ -50,11 +53,13 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::KeyDown, command::ConfirmText, command::CancelText,
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
-                             command::Save, command::SaveAs, command::Exit, command::Close>;
+                             command::Save, command::SaveAs, command::Exit, command::Close,
+                             command::Undo, command::Redo>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,
-// only its OK and Otkazi are taken.
+// only its OK and Otkazi are taken. A command that changed the document is
+// one step of the history (editing/history.h).
 CommandResult apply(Editor &editor, const Command &command);
 
 } // namespace tok

@@ -91,6 +91,15 @@ bool moveSelection(Editor &editor, Key key)
 
 } // namespace
 
+std::optional<MenuCommand> keyCommand(Key key, Modifiers shift)
+{
+    if (onlyCtrl(shift))
+        return ctrlCommand(key);
+    if (onlyShift(shift))
+        return shiftCommand(key);
+    return std::nullopt;
+}
+
 CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
 {
     editor.currentDiagram = editor.selectedDiagram();
@@ -108,11 +117,7 @@ CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
     }
     if (block->oblik == oblici::krajp)
         return CommandResult::refused(Refusal::endBlock);
-    std::optional<MenuCommand> command;
-    if (onlyCtrl(shift))
-        command = ctrlCommand(key);
-    else if (onlyShift(shift))
-        command = shiftCommand(key);
+    const std::optional<MenuCommand> command = keyCommand(key, shift);
     if (!command)
         return CommandResult::refused(Refusal::noSuchKey);
     if (!adjustBlockMenu(*block).isEnabled(*command))

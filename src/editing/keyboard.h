@@ -2,7 +2,10 @@
 // The main window's keys: selection movement, Space, and the Ctrl and Shift
 // shortcuts of the block menu.
 #include "model/commandresult.h"
+#include "model/blockmenu.h"
 #include "model/editor.h"
+
+#include <optional>
 
 namespace tok {
 
@@ -20,6 +23,9 @@ struct Modifiers {
     bool alt = false;
     bool mouseButton = false;
 };
+
+// The block menu command a letter key with exactly Ctrl or exactly Shift runs.
+std::optional<MenuCommand> keyCommand(Key key, Modifiers shift);
 
 CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift);
 

@@ -34,6 +34,8 @@ enum class Refusal : std::uint8_t {
     notDraggable,    // only a diagram's first block carries its diagram
     fileFailed,      // the file could not be read or written (shown)
     damaged,         // the diagram is not well formed where the command would act
+    nothingToUndo,   // the history has no step to undo
+    nothingToRedo,   // or to redo
 };
 
 // What a command changed. Commands merge what their steps changed.
@@ -47,7 +49,7 @@ struct Changes {
     Scope scope = Scope::none;
     std::int64_t diagram = -1;
     bool connectors = false; // the connector picture
-    bool caption = false;    // the document's name
+    bool caption = false;    // the document's name, or whether it counts as saved
 
     static Changes selection() { return {Scope::selection, -1, false, false}; }
     static Changes inDiagram(std::int64_t d) { return {Scope::diagram, d, true, false}; }

@@ -4,7 +4,8 @@
 // for the text dialog. Every core operation takes an Editor; nothing is global.
 //
 // Ownership: `diagrams` owns the block lists, each list owns its blocks,
-// `nodes` owns every chain node, `connectors` holds segments by value.
+// `nodes` owns every chain node, `connectors` holds segments by value,
+// `history` owns what undo needs.
 #include "model/nestnode.h"
 #include "model/oblici.h"
 #include "model/segment.h"
@@ -34,6 +35,14 @@ struct PendingText {
     // The block edited, or the selected block the insertion goes after; 0
     // for a new diagram, which follows no block.
     BlockId target = 0;
+};
+
+// What the editing layer keeps of the document's past: its undo history. It
+// belongs to the document it was recorded on, so whatever replaces the whole
+// document (a new one, a file read) drops it.
+class DocumentHistory {
+public:
+    virtual ~DocumentHistory() = default;
 };
 
 // Where a block stands.
@@ -74,6 +83,9 @@ public:
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.
     std::string documentPath;
+
+    // Made by the first command on this document; null until then.
+    std::unique_ptr<DocumentHistory> history;
 
     // The document name: the caption without "Tokovnik - ".
     std::string documentName() const;

@@ -6,6 +6,12 @@
 // document, and a document with unsaved changes is replaced only after No to
 // the prompt or once it is in a file.
 //
+// Undo and redo come among the commands. Each brings back the state it
+// names exactly: every field, node, segment and the selection as they were
+// before the step it undoes, or right after the step it redoes. At the end of
+// a sequence every step is undone, which gives the document as the history
+// began, and redone, which gives the newest step's.
+//
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
 // TOKOVNIK_RANDOM_COMMANDS=N   commands per sequence (default 200).
@@ -14,6 +20,7 @@
 //                              DIR/SEED.txt, to compare two builds' results.
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
+#include "random/historywatch.h"
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
@@ -109,6 +116,7 @@ public:
     Sequence(std::uint64_t seed, bool verbose, const std::string &folder)
         : rng_(seed), verbose_(verbose), folder_(folder)
     {
+        ui().onChange = [this](const Changes &) { history_.noticed(); };
         ui().answer = [this](const std::string &text, MessageKind, Buttons b) {
             Answer a = Answer::ok;
             switch (b) {
@@ -157,8 +165,13 @@ public:
     // Runs the sequence; returns the first broken rule, or "" when none broke.
     std::string run(std::FILE *dumps = nullptr)
     {
+        history_.noticed();
+        history_.saved();
         for (int step = 0; step < commandsPerSequence; ++step) {
-            oneCommand();
+            if (rng_.chance(8))
+                undoOrRedo(rng_.chance(70));
+            else
+                oneCommand();
             if (dumps)
                 std::fputs(dump(ed()).c_str(), dumps);
             std::string why = checkAfterCommand();
@@ -166,7 +179,8 @@ public:
                 return "after command " + std::to_string(step) + ": " + why;
         }
         log("blocks at the end: " + std::to_string(ed().blockCount()));
-        return checkAfterSequence();
+        std::string why = history_.walkTheWholeHistory();
+        return why.empty() ? checkAfterSequence() : why;
     }
 
     const std::vector<std::string> &trace() const { return trace_; }
@@ -321,22 +335,26 @@ private:
             const bool was = ed().modified;
             apply(ed(), command::Save{});
             workFault_ = savedWhereItSays(was);
+            history_.saved();
         } else if (r < 975) {
             log("Snimi kao");
             const bool was = ed().modified;
             apply(ed(), command::SaveAs{});
             workFault_ = savedWhereItSays(was);
+            history_.saved();
         } else if (r < 985) {
             log("Otvori");
             const Before before = remember();
             apply(ed(), command::OpenDocument{});
             workFault_ = lostWork(before);
+            history_.saved();
             endHandOverIfReplaced();
         } else {
             log("Novi");
             const Before before = remember();
             apply(ed(), command::NewDocument{});
             workFault_ = lostWork(before);
+            history_.saved();
             endHandOverIfReplaced();
         }
     }
@@ -401,6 +419,18 @@ private:
                              : "without a prompt");
     }
 
+    void undoOrRedo(bool undo)
+    {
+        log(undo ? "Ponisti" : "Ponovi");
+        workFault_ = history_.step(undo);
+        // Undo brings back the hand-over's state too, in which no block is marked.
+        handOver_ = true;
+        for (auto &l : ed().diagrams)
+            for (auto &b : *l)
+                if (b->selektovan)
+                    handOver_ = false;
+    }
+
     std::string checkAfterCommand()
     {
         if (!workFault_.empty())
@@ -450,6 +480,7 @@ private:
     bool verbose_;
     std::string folder_;
     fuzz::Driver d_;
+    HistoryWatch history_{d_.editor};
     bool handOver_ = false;
     std::optional<Answer> promptAnswer_;
     std::string workFault_;

@@ -1,0 +1,333 @@
+#include "editing/difference.h"
+
+#include <algorithm>
+
+namespace tok {
+namespace {
+
+std::vector<BlockValue> valuesOf(const BlockList &list, std::size_t from, std::size_t to)
+{
+    std::vector<BlockValue> values;
+    values.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i)
+        values.push_back(valueOf(*list[i]));
+    return values;
+}
+
+BlockId keyOf(const BlockList &list) { return list.empty() ? 0 : list.front()->serial; }
+BlockId keyOf(const std::vector<BlockValue> &values) { return values.empty() ? 0 : values.front().serial; }
+
+// Lengths of the common beginning and end of two sequences, by `same`; the
+// end never overlaps the beginning.
+template <class Same>
+std::pair<std::size_t, std::size_t> commonEnds(std::size_t n, std::size_t m, Same same)
+{
+    std::size_t p = 0;
+    while (p < n && p < m && same(p, p))
+        ++p;
+    std::size_t s = 0;
+    while (s < n - p && s < m - p && same(n - 1 - s, m - 1 - s))
+        ++s;
+    return {p, s};
+}
+
+// One diagram that is there before and after: writes its entry when
+// anything in it changed.
+void diffDiagram(std::vector<std::uint8_t> &out, std::size_t index, const BlockList &list,
+                 std::vector<BlockValue> &image)
+{
+    const std::size_t n = list.size(), m = image.size();
+    const auto [p, s] = commonEnds(n, m, [&](std::size_t i, std::size_t j) {
+        return list[i]->serial == image[j].serial;
+    });
+    const std::size_t removed = m - p - s, added = n - p - s;
+
+    std::vector<std::uint8_t> runs;
+    RunWriter writer(runs);
+    std::vector<std::uint8_t> record;
+    auto item = [&](const TBlok &b, BlockValue &v) {
+        record.clear();
+        const BlockFields f = fieldsOf(b);
+        encodeChange(record, v, f, b.lines);
+        writer.add(record);
+        if (!record.empty()) {
+            v.fields = f;
+            v.lines = b.lines;
+        }
+    };
+    for (std::size_t i = 0; i < p; ++i)
+        item(*list[i], image[i]);
+    for (std::size_t t = 0; t < s; ++t)
+        item(*list[n - s + t], image[m - s + t]);
+    writer.finish();
+    if (!writer.changed() && removed == 0 && added == 0)
+        return;
+
+    const auto first = image.begin() + static_cast<std::ptrdiff_t>(p);
+    std::vector<BlockValue> before(std::make_move_iterator(first),
+                                   std::make_move_iterator(first + static_cast<std::ptrdiff_t>(removed)));
+    std::vector<BlockValue> after = valuesOf(list, p, p + added);
+    ByteWriter w(out);
+    w.number(index);
+    w.number(p);
+    encodeValues(w, before);
+    encodeValues(w, after);
+    w.bytes(runs);
+    image.erase(first, first + static_cast<std::ptrdiff_t>(removed));
+    image.insert(image.begin() + static_cast<std::ptrdiff_t>(p), std::make_move_iterator(after.begin()),
+                 std::make_move_iterator(after.end()));
+}
+
+void diffDiagrams(Difference &d, DocumentImage &image, const Editor &editor, const Changes &changes)
+{
+    const auto &live = editor.diagrams;
+    auto &kept = image.diagrams;
+    const std::size_t na = live.size(), nb = kept.size();
+    if (changes.scope == Changes::Scope::diagram && na == nb && changes.diagram >= 0
+        && static_cast<std::size_t>(changes.diagram) < na) {
+        const auto i = static_cast<std::size_t>(changes.diagram);
+        diffDiagram(d.blocks, i, *live[i], kept[i]);
+        return;
+    }
+    const auto [p, s] = commonEnds(na, nb, [&](std::size_t i, std::size_t j) {
+        return keyOf(*live[i]) == keyOf(kept[j]);
+    });
+    for (std::size_t i = 0; i < p; ++i)
+        diffDiagram(d.blocks, i, *live[i], kept[i]);
+    for (std::size_t t = 0; t < s; ++t)
+        diffDiagram(d.blocks, na - s + t, *live[na - s + t], kept[nb - s + t]);
+    const std::size_t removed = nb - p - s, added = na - p - s;
+    if (removed == 0 && added == 0)
+        return;
+    ByteWriter w(d.diagrams);
+    w.number(p);
+    w.number(removed);
+    for (std::size_t k = 0; k < removed; ++k)
+        encodeValues(w, kept[p + k]);
+    std::vector<std::vector<BlockValue>> fresh;
+    for (std::size_t k = 0; k < added; ++k)
+        fresh.push_back(valuesOf(*live[p + k], 0, live[p + k]->size()));
+    w.number(added);
+    for (const auto &values : fresh)
+        encodeValues(w, values);
+    const auto at = kept.begin() + static_cast<std::ptrdiff_t>(p);
+    kept.erase(at, at + static_cast<std::ptrdiff_t>(removed));
+    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(p), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+}
+
+void diffConnectors(std::vector<std::uint8_t> &out, std::vector<Segment> &image, const std::vector<Segment> &live)
+{
+    const std::size_t na = live.size(), nb = image.size();
+    const auto [p, s] = commonEnds(na, nb, [&](std::size_t i, std::size_t j) { return live[i] == image[j]; });
+    const std::size_t removed = nb - p - s, added = na - p - s;
+    if (removed == 0 && added == 0)
+        return;
+    // The middles are paired from their ends; what the longer one has more
+    // at its front is kept whole.
+    const std::size_t paired = std::min(removed, added);
+    const std::size_t beforeExtra = removed - paired, afterExtra = added - paired;
+    ByteWriter w(out);
+    w.number(p);
+    encodeSegments(w, image.data() + p, image.data() + p + beforeExtra);
+    encodeSegments(w, live.data() + p, live.data() + p + afterExtra);
+    std::vector<std::uint8_t> runs;
+    RunWriter writer(runs);
+    std::vector<std::uint8_t> record;
+    for (std::size_t t = 0; t < paired; ++t) {
+        record.clear();
+        encodeChange(record, fieldsOf(image[p + beforeExtra + t]), fieldsOf(live[p + afterExtra + t]));
+        writer.add(record);
+    }
+    writer.finish();
+    w.bytes(runs);
+    image.assign(live.begin(), live.end());
+}
+
+template <class T>
+void eraseRange(std::vector<T> &v, std::size_t at, std::size_t n)
+{
+    at = std::min(at, v.size());
+    n = std::min(n, v.size() - at);
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + n));
+}
+
+// Replaces `removed` blocks at `at` by blocks made from `values`.
+void replaceBlocks(BlockList &list, std::size_t at, std::size_t removed, const std::vector<BlockValue> &values)
+{
+    eraseRange(list, at, removed);
+    at = std::min(at, list.size());
+    BlockList made;
+    made.reserve(values.size());
+    for (const BlockValue &v : values)
+        made.push_back(makeBlock(v));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
+                std::make_move_iterator(made.end()));
+}
+
+// The runs of a diagram entry, over its blocks outside the middle of the
+// state after the step (`afterMiddle` blocks from `p`).
+void applyBlockRuns(BlockList &list, std::size_t p, std::size_t afterMiddle, ByteReader runs, bool forward)
+{
+    std::size_t item = 0;
+    while (!runs.atEnd()) {
+        const Run run = nextRun(runs);
+        if (run.unchanged()) {
+            item += static_cast<std::size_t>(run.count);
+            continue;
+        }
+        const BlockChange c = decodeBlockChange(run.record);
+        for (std::uint64_t k = 0; k < run.count; ++k, ++item) {
+            const std::size_t i = item < p ? item : item + afterMiddle;
+            if (i < list.size())
+                applyChange(*list[i], c, forward);
+        }
+    }
+}
+
+std::vector<std::size_t> applyBlocks(Editor &editor, const std::vector<std::uint8_t> &bytes, bool forward)
+{
+    std::vector<std::size_t> touched;
+    ByteReader r(bytes);
+    while (!r.atEnd()) {
+        const auto index = static_cast<std::size_t>(r.number());
+        const auto p = static_cast<std::size_t>(r.number());
+        const std::vector<BlockValue> before = decodeValues(r);
+        const std::vector<BlockValue> after = decodeValues(r);
+        const ByteReader runs = r.bytes();
+        if (index >= editor.diagrams.size())
+            continue;
+        BlockList &list = *editor.diagrams[index];
+        if (forward)
+            replaceBlocks(list, p, before.size(), after);
+        applyBlockRuns(list, p, after.size(), runs, forward);
+        if (!forward)
+            replaceBlocks(list, p, after.size(), before);
+        touched.push_back(index);
+    }
+    return touched;
+}
+
+void applyDiagrams(Editor &editor, const std::vector<std::uint8_t> &bytes, bool forward)
+{
+    ByteReader r(bytes);
+    const auto p = static_cast<std::size_t>(r.number());
+    std::vector<std::vector<BlockValue>> sides[2];
+    for (auto &side : sides) {
+        side.resize(static_cast<std::size_t>(r.number()));
+        for (auto &values : side)
+            values = decodeValues(r);
+    }
+    const auto &gone = sides[forward ? 0 : 1];
+    const auto &come = sides[forward ? 1 : 0];
+    eraseRange(editor.diagrams, p, gone.size());
+    std::vector<std::unique_ptr<BlockList>> made;
+    for (const auto &values : come) {
+        made.push_back(std::make_unique<BlockList>());
+        replaceBlocks(*made.back(), 0, 0, values);
+    }
+    const std::size_t at = std::min(p, editor.diagrams.size());
+    editor.diagrams.insert(editor.diagrams.begin() + static_cast<std::ptrdiff_t>(at),
+                           std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+}
+
+void applyConnectors(std::vector<Segment> &pool, const std::vector<std::uint8_t> &bytes, bool forward)
+{
+    if (bytes.empty())
+        return;
+    ByteReader r(bytes);
+    const auto p = static_cast<std::size_t>(r.number());
+    const std::vector<Segment> before = decodeSegments(r);
+    const std::vector<Segment> after = decodeSegments(r);
+    ByteReader runs = r.bytes();
+    const std::vector<Segment> &gone = forward ? before : after;
+    const std::vector<Segment> &come = forward ? after : before;
+    // The paired part follows the extra segments of the state it is read in.
+    std::size_t i = p + gone.size();
+    while (!runs.atEnd()) {
+        const Run run = nextRun(runs);
+        if (run.unchanged()) {
+            i += static_cast<std::size_t>(run.count);
+            continue;
+        }
+        const FieldChange<4> c = decodeSegmentChange(run.record);
+        for (std::uint64_t k = 0; k < run.count && i < pool.size(); ++k, ++i) {
+            SegmentFields f = fieldsOf(pool[i]);
+            c.applyTo(f, forward);
+            pool[i] = segmentOf(f);
+        }
+    }
+    eraseRange(pool, p, gone.size());
+    pool.insert(pool.begin() + static_cast<std::ptrdiff_t>(std::min(p, pool.size())), come.begin(), come.end());
+}
+
+} // namespace
+
+DocumentImage::DocumentImage(const Editor &editor)
+    : connectors(editor.connectors), lastDiagramIndex(editor.lastDiagramIndex), segmentCounter(editor.segmentCounter)
+{
+    diagrams.resize(editor.diagrams.size());
+    for (std::size_t i = 0; i < diagrams.size(); ++i)
+        retake(editor, i);
+}
+
+void DocumentImage::retake(const Editor &editor, std::size_t index)
+{
+    const BlockList &list = *editor.diagrams[index];
+    diagrams[index] = valuesOf(list, 0, list.size());
+}
+
+std::size_t DocumentImage::bytes() const
+{
+    std::size_t n = connectors.capacity() * sizeof(Segment) + diagrams.capacity() * sizeof(diagrams[0]);
+    for (const auto &d : diagrams) {
+        n += d.capacity() * sizeof(BlockValue);
+        for (const BlockValue &v : d)
+            for (const std::string &l : v.lines)
+                if (l.capacity() > std::string().capacity())
+                    n += l.capacity() + 1;
+    }
+    return n;
+}
+
+Difference takeDifference(DocumentImage &image, const Editor &editor, const Changes &changes)
+{
+    Difference d;
+    d.lastDiagramIndex[0] = image.lastDiagramIndex;
+    d.lastDiagramIndex[1] = image.lastDiagramIndex = editor.lastDiagramIndex;
+    d.segmentCounter[0] = image.segmentCounter;
+    d.segmentCounter[1] = image.segmentCounter = editor.segmentCounter;
+    if (changes.blocks())
+        diffDiagrams(d, image, editor, changes);
+    diffConnectors(d.connectors, image.connectors, editor.connectors);
+    d.diagrams.shrink_to_fit();
+    d.blocks.shrink_to_fit();
+    d.connectors.shrink_to_fit();
+    return d;
+}
+
+void applyDifference(Editor &editor, DocumentImage &image, const Difference &d, bool forward)
+{
+    std::vector<std::size_t> touched;
+    if (forward && !d.diagrams.empty())
+        applyDiagrams(editor, d.diagrams, true);
+    touched = applyBlocks(editor, d.blocks, forward);
+    if (!forward && !d.diagrams.empty())
+        applyDiagrams(editor, d.diagrams, false);
+    applyConnectors(editor.connectors, d.connectors, forward);
+    editor.lastDiagramIndex = d.lastDiagramIndex[forward ? 1 : 0];
+    editor.segmentCounter = d.segmentCounter[forward ? 1 : 0];
+
+    if (!d.diagrams.empty()) {
+        image = DocumentImage(editor);
+        return;
+    }
+    for (std::size_t i : touched)
+        if (i < image.diagrams.size() && i < editor.diagrams.size())
+            image.retake(editor, i);
+    image.connectors = editor.connectors;
+    image.lastDiagramIndex = editor.lastDiagramIndex;
+    image.segmentCounter = editor.segmentCounter;
+}
+
+} // namespace tok

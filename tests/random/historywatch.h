@@ -1,0 +1,195 @@
+#pragma once
+// Follows a sequence of commands with the states that undo and redo must give
+// back, and checks every undo and redo against them.
+//
+// By the number of steps that can be undone, it keeps the state from which
+// the next step was made, the last one seen before it (an undo to that many
+// must give it), and the state right after the step that made that many (a
+// redo to that many must give it). States while the text dialog waits are
+// half a gesture: the step that ends it was made from the state before it.
+#include "document/diagramfile.h"
+#include "editing/apply.h"
+#include "editing/history.h"
+
+#include <charconv>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tok::test {
+
+// What undo brings back, as text: every field of every block with its serial
+// and its chain node (by address, since undo gives back the very nodes), the
+// connector pool, the selection. Not `modified` and not "Da"/"Ne".
+inline std::string undoState(const Editor &e)
+{
+    std::string o;
+    auto put = [&o](std::int64_t v) {
+        char buf[24];
+        o.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+        o.push_back(' ');
+    };
+    auto address = [&put](const void *p) { put(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p))); };
+    o += "selection ";
+    put(e.koja_lista);
+    put(e.koje_mesto);
+    put(e.lastDiagramIndex);
+    put(e.segmentCounter);
+    o.push_back('\n');
+    for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
+        for (const auto &block : *e.diagrams[d]) {
+            const TBlok &b = *block;
+            put(static_cast<std::int64_t>(d));
+            put(static_cast<std::int64_t>(b.serial));
+            for (std::int64_t v : {b.Left, b.Top, b.Width, b.Height, b.refy, b.brred, b.hy, b.gde, b.prip,
+                                   b.chy, b.cgde, b.pomak})
+                put(v);
+            for (int v : {int(b.oblik), int(b.endp), int(b.selektovan), int(b.font), int(b.draggable),
+                          int(b.hasMenu), int(b.editOnDoubleClick)})
+                put(v);
+            for (const std::string &l : b.lines)
+                o += '[' + l + ']';
+            address(b.nest);
+            if (b.nest) {
+                put(b.nest->pos);
+                address(b.nest->parent);
+                put(int(b.nest->kind));
+                put(b.nest->yesBranch);
+            }
+            o.push_back('\n');
+        }
+    }
+    for (const Segment &s : e.connectors) {
+        o += "seg ";
+        for (std::int64_t v : {s.left, s.top, s.width, s.height})
+            put(v);
+        o.push_back('\n');
+    }
+    return o;
+}
+
+inline std::string firstDifferentLine(const std::string &a, const std::string &b)
+{
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int line = 1;; ++line) {
+        const bool gx = static_cast<bool>(std::getline(x, l));
+        const bool gy = static_cast<bool>(std::getline(y, m));
+        if (!gx && !gy)
+            return "(no line differs)";
+        if (!gx || !gy || l != m)
+            return "  line " + std::to_string(line) + " expected: " + (gx ? l : "<end>") + "\n  got: "
+                + (gy ? m : "<end>");
+    }
+}
+
+class HistoryWatch {
+public:
+    explicit HistoryWatch(Editor &editor) : e_(editor) {}
+
+    // On every change notice, and once before the first command.
+    void noticed()
+    {
+        if (walking_ || e_.pending)
+            return;
+        const std::size_t c = undoCount();
+        const std::string state = undoState(e_);
+        if (c == steps_ + 1) {
+            // A new step, made from the state last seen.
+            if (before_.size() < c)
+                before_.resize(c);
+            before_[steps_] = last_;
+            if (steps_ == 0)
+                initialBytes_ = lastBytes_;
+            after_.resize(c + 1); // what could be redone is gone
+            after_[c] = state;
+        }
+        seen(c, state);
+    }
+
+    // After a document command: with `modified` false, the document is the
+    // one last saved or opened (or one counted as unchanged).
+    void saved()
+    {
+        if (!e_.modified)
+            savedBytes_ = encodeDiagramBytes(e_);
+    }
+
+    // "Ponisti" (undo) or "Ponovi": "" or what went wrong.
+    std::string step(bool undo)
+    {
+        const std::size_t c = undoCount(), r = redoCount();
+        walking_ = true;
+        const CommandResult result = undo ? apply(e_, command::Undo{}) : apply(e_, command::Redo{});
+        walking_ = false;
+        if ((undo ? c : r) == 0)
+            return result.refusal == (undo ? Refusal::nothingToUndo : Refusal::nothingToRedo)
+                ? ""
+                : "an empty history did not refuse";
+        if (!result.done())
+            return "refused with steps to take";
+        const std::size_t now = undoCount();
+        if (now != (undo ? c - 1 : c + 1))
+            return "the history went from " + std::to_string(c) + " to " + std::to_string(now) + " steps";
+        const std::string state = undoState(e_);
+        const std::vector<std::string> &expected = undo ? before_ : after_;
+        if (now < expected.size() && !expected[now].empty() && expected[now] != state)
+            return std::string(undo ? "undo" : "redo") + " to " + std::to_string(now)
+                + " steps gives another state:\n" + firstDifferentLine(expected[now], state);
+        if (!e_.modified && encodeDiagramBytes(e_) != savedBytes_)
+            return "modified is false, but the document is not the one last saved";
+        seen(now, state);
+        return "";
+    }
+
+    // Redoes what can be redone, undoes everything, which must give the
+    // document the history began with, file bytes included, and redoes
+    // everything again, which must give the newest step's.
+    std::string walkTheWholeHistory()
+    {
+        while (redoCount() > 0)
+            if (std::string why = step(false); !why.empty())
+                return "redoing: " + why;
+        // The selection may have moved since; the file holds none.
+        const std::vector<std::uint8_t> newestBytes = encodeDiagramBytes(e_);
+        const std::size_t top = undoCount();
+        if (top == 0)
+            return "";
+        while (undoCount() > 0)
+            if (std::string why = step(true); !why.empty())
+                return "undoing everything: " + why;
+        if (undoState(e_) != before_[0])
+            return "undoing every step does not give the document the history began with:\n"
+                + firstDifferentLine(before_[0], undoState(e_));
+        if (encodeDiagramBytes(e_) != initialBytes_)
+            return "undoing every step does not give the bytes the history began with";
+        while (undoCount() < top)
+            if (std::string why = step(false); !why.empty())
+                return "redoing everything: " + why;
+        if (undoState(e_) != after_[top] || encodeDiagramBytes(e_) != newestBytes)
+            return "redoing every step does not give the newest step's document:\n"
+                + firstDifferentLine(after_[top], undoState(e_));
+        return "";
+    }
+
+private:
+    void seen(std::size_t steps, std::string state)
+    {
+        steps_ = steps;
+        last_ = std::move(state);
+        if (steps == 0)
+            lastBytes_ = encodeDiagramBytes(e_);
+    }
+
+    std::size_t undoCount() const { return historyOf(e_) ? historyOf(e_)->undoCount() : 0; }
+    std::size_t redoCount() const { return historyOf(e_) ? historyOf(e_)->redoCount() : 0; }
+
+    Editor &e_;
+    std::vector<std::string> before_, after_;
+    std::string last_;
+    std::vector<std::uint8_t> initialBytes_, lastBytes_, savedBytes_;
+    std::size_t steps_ = 0;
+    bool walking_ = false;
+};
+
+} // namespace tok::test
