@@ -1,26 +1,16 @@
 #include "editing/blockvalue.h"
 
-#include <cstring>
-
 namespace tok {
 namespace {
 
 std::int64_t address(const NestNode *n) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(n)); }
 NestNode *node(std::int64_t a) { return reinterpret_cast<NestNode *>(static_cast<std::uintptr_t>(a)); }
 
-constexpr std::uint64_t linesBit = std::uint64_t(1) << blockFieldCount;
-
-std::int64_t difference(std::int64_t to, std::int64_t from)
-{
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from));
-}
-
-// The mask of fields that differ and, in order, their differences.
+// The mask of the fields that differ and, in order, their differences.
 template <std::size_t N>
-void putFields(ByteWriter &w, const std::array<std::int64_t, N> &from, const std::array<std::int64_t, N> &to,
-               std::uint64_t extraBits)
+void putFields(ByteWriter &w, const std::array<std::int64_t, N> &from, const std::array<std::int64_t, N> &to)
 {
-    std::uint64_t mask = extraBits;
+    std::uint64_t mask = 0;
     for (std::size_t i = 0; i < N; ++i)
         if (from[i] != to[i])
             mask |= std::uint64_t(1) << i;
@@ -31,33 +21,24 @@ void putFields(ByteWriter &w, const std::array<std::int64_t, N> &from, const std
 }
 
 template <std::size_t N>
-FieldChange<N> getFields(ByteReader &r, std::uint64_t &mask)
+void getFields(ByteReader &r, std::array<std::int64_t, N> &f)
 {
-    FieldChange<N> c;
-    mask = r.number();
-    c.mask = mask & ((std::uint64_t(1) << N) - 1);
+    const std::uint64_t mask = r.number();
     for (std::size_t i = 0; i < N; ++i)
-        if (c.mask >> i & 1)
-            c.delta[i] = r.signedNumber();
-    return c;
+        if (mask >> i & 1)
+            f[i] = sum(f[i], r.signedNumber());
 }
+
+} // namespace
 
 std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std::string, 6> &b)
 {
     std::uint8_t m = 0;
-    for (int i = 0; i < 6; ++i)
-        if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)])
+    for (std::size_t i = 0; i < 6; ++i)
+        if (a[i] != b[i])
             m = static_cast<std::uint8_t>(m | 1 << i);
     return m;
 }
-
-template <std::size_t N>
-bool same(const std::array<std::int64_t, N> &a, const std::array<std::int64_t, N> &b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof(std::int64_t) * N) == 0;
-}
-
-} // namespace
 
 BlockFields fieldsOf(const TBlok &b)
 {
@@ -109,66 +90,14 @@ std::unique_ptr<TBlok> makeBlock(const BlockValue &v)
     return b;
 }
 
-void encodeChange(std::vector<std::uint8_t> &out, const BlockValue &before, const BlockFields &after,
-                  const std::array<std::string, 6> &afterLines)
+void applyRun(TBlok &b, const ChangeRun<blockFieldCount> &run, bool forward)
 {
-    const std::uint8_t lines = lineMask(before.lines, afterLines);
-    if (!lines && same(before.fields, after))
-        return;
-    ByteWriter w(out);
-    putFields(w, before.fields, after, lines ? linesBit : 0);
-    if (!lines)
-        return;
-    w.number(lines);
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (lines >> i & 1) {
-            w.text(before.lines[i]);
-            w.text(afterLines[i]);
-        }
-    }
-}
-
-void encodeChange(std::vector<std::uint8_t> &out, const SegmentFields &before, const SegmentFields &after)
-{
-    if (same(before, after))
-        return;
-    ByteWriter w(out);
-    putFields(w, before, after, 0);
-}
-
-BlockChange decodeBlockChange(ByteReader r)
-{
-    BlockChange c;
-    std::uint64_t mask = 0;
-    c.fields = getFields<blockFieldCount>(r, mask);
-    if (mask & linesBit) {
-        c.lineMask = static_cast<std::uint8_t>(r.number());
-        for (std::size_t i = 0; i < 6; ++i) {
-            if (c.lineMask >> i & 1) {
-                c.before[i] = r.text();
-                c.after[i] = r.text();
-            }
-        }
-    }
-    return c;
-}
-
-FieldChange<4> decodeSegmentChange(ByteReader r)
-{
-    std::uint64_t mask = 0;
-    return getFields<4>(r, mask);
-}
-
-void applyChange(TBlok &b, const BlockChange &c, bool forward)
-{
-    if (c.fields.mask) {
+    if (run.mask & ~ChangeRun<blockFieldCount>::linesBit) {
         BlockFields f = fieldsOf(b);
-        c.fields.applyTo(f, forward);
+        run.applyTo(f, forward);
         setFields(b, f);
     }
-    for (std::size_t i = 0; i < 6; ++i)
-        if (c.lineMask >> i & 1)
-            b.lines[i] = forward ? c.after[i] : c.before[i];
+    run.applyTo(b.lines, forward);
 }
 
 void encodeValues(ByteWriter &w, const std::vector<BlockValue> &values)
@@ -177,7 +106,7 @@ void encodeValues(ByteWriter &w, const std::vector<BlockValue> &values)
     BlockValue previous;
     for (const BlockValue &v : values) {
         w.signedNumber(difference(static_cast<std::int64_t>(v.serial), static_cast<std::int64_t>(previous.serial)));
-        putFields(w, previous.fields, v.fields, 0);
+        putFields(w, previous.fields, v.fields);
         const std::uint8_t lines = lineMask(previous.lines, v.lines);
         w.number(lines);
         for (std::size_t i = 0; i < 6; ++i)
@@ -193,9 +122,8 @@ std::vector<BlockValue> decodeValues(ByteReader &r)
     BlockValue previous;
     for (BlockValue &v : values) {
         v = previous;
-        v.serial = static_cast<BlockId>(static_cast<std::int64_t>(previous.serial) + r.signedNumber());
-        std::uint64_t mask = 0;
-        getFields<blockFieldCount>(r, mask).applyTo(v.fields, true);
+        v.serial = static_cast<BlockId>(sum(static_cast<std::int64_t>(previous.serial), r.signedNumber()));
+        getFields(r, v.fields);
         const auto lines = static_cast<std::uint8_t>(r.number());
         for (std::size_t i = 0; i < 6; ++i)
             if (lines >> i & 1)
@@ -210,7 +138,7 @@ void encodeSegments(ByteWriter &w, const Segment *begin, const Segment *end)
     w.number(static_cast<std::uint64_t>(end - begin));
     SegmentFields previous{};
     for (const Segment *s = begin; s != end; ++s) {
-        putFields(w, previous, fieldsOf(*s), 0);
+        putFields(w, previous, fieldsOf(*s));
         previous = fieldsOf(*s);
     }
 }
@@ -220,33 +148,10 @@ std::vector<Segment> decodeSegments(ByteReader &r)
     std::vector<Segment> segments(static_cast<std::size_t>(r.number()));
     SegmentFields f{};
     for (Segment &s : segments) {
-        std::uint64_t mask = 0;
-        getFields<4>(r, mask).applyTo(f, true);
+        getFields(r, f);
         s = segmentOf(f);
     }
     return segments;
-}
-
-void RunWriter::add(const std::vector<std::uint8_t> &record)
-{
-    if (count_ > 0 && record == last_) {
-        ++count_;
-        return;
-    }
-    finish();
-    last_ = record;
-    count_ = 1;
-    changed_ = changed_ || !record.empty();
-}
-
-void RunWriter::finish()
-{
-    if (count_ == 0)
-        return;
-    ByteWriter w(out_);
-    w.number(count_);
-    w.bytes(last_);
-    count_ = 0;
 }
 
 } // namespace tok

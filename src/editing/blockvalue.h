@@ -1,9 +1,7 @@
 #pragma once
 // What undo brings back of a block and of a segment, and the compact records
-// the history keeps of them: a change of a block that stays (the differences
-// of its fields, its lines before and after), and whole blocks that come or
-// go (each as its difference from the one before it, which neighbours keep
-// small).
+// the history keeps of them: the changes of blocks that stay, and whole
+// blocks that come or go.
 #include "editing/bytestream.h"
 #include "model/segment.h"
 #include "model/tblok.h"
@@ -41,76 +39,155 @@ using SegmentFields = std::array<std::int64_t, 4>;
 inline SegmentFields fieldsOf(const Segment &s) { return {s.left, s.top, s.width, s.height}; }
 inline Segment segmentOf(const SegmentFields &f) { return {f[0], f[1], f[2], f[3]}; }
 
-// The change of one item that is there before and after: which fields
-// changed and by how much (wrapping), and for blocks the lines that changed.
+// Differences wrap, so that any two values have one.
+inline std::int64_t difference(std::int64_t to, std::int64_t from)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from));
+}
+inline std::int64_t sum(std::int64_t from, std::int64_t d)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + static_cast<std::uint64_t>(d));
+}
+
+// The changes of items that are there before and after, in runs: a run is
+// the number of items it covers, the mask of the fields that change, their
+// differences and, for a block whose lines changed (always a run of its
+// own), the lines that changed, before and after. An edit that moves the
+// rest of a diagram down is one run for all those blocks.
 template <std::size_t N>
-struct FieldChange {
+struct ChangeRun {
+    static constexpr std::uint64_t linesBit = std::uint64_t(1) << N;
+    std::uint64_t count = 0;
     std::uint64_t mask = 0;
     std::array<std::int64_t, N> delta{};
+    std::uint8_t lineMask = 0;
+    std::array<std::string, 6> before, after;
+
+    bool unchanged() const { return mask == 0; }
+    // Makes `f` what it was before the change (forward false) or after it.
     void applyTo(std::array<std::int64_t, N> &f, bool forward) const
     {
-        for (std::size_t i = 0; i < N; ++i) {
-            if (!(mask >> i & 1))
-                continue;
-            const auto d = static_cast<std::uint64_t>(delta[i]);
-            const auto v = static_cast<std::uint64_t>(f[i]);
-            f[i] = static_cast<std::int64_t>(forward ? v + d : v - d);
-        }
+        for (std::size_t i = 0; i < N; ++i)
+            if (mask >> i & 1)
+                f[i] = forward ? sum(f[i], delta[i]) : difference(f[i], delta[i]);
+    }
+    void applyTo(std::array<std::string, 6> &lines, bool forward) const
+    {
+        for (std::size_t i = 0; i < 6; ++i)
+            if (lineMask >> i & 1)
+                lines[i] = forward ? after[i] : before[i];
     }
 };
 
-struct BlockChange {
-    FieldChange<blockFieldCount> fields;
-    std::uint8_t lineMask = 0;
-    std::array<std::string, 6> before, after;
-    bool empty() const { return fields.mask == 0 && lineMask == 0; }
-};
-
-// The record of `before` becoming `after`; empty when nothing changed.
-void encodeChange(std::vector<std::uint8_t> &out, const BlockValue &before, const BlockFields &after,
-                  const std::array<std::string, 6> &afterLines);
-void encodeChange(std::vector<std::uint8_t> &out, const SegmentFields &before, const SegmentFields &after);
-BlockChange decodeBlockChange(ByteReader r);
-FieldChange<4> decodeSegmentChange(ByteReader r);
-// Makes `b` what it was before the change (forward false) or after it.
-void applyChange(TBlok &b, const BlockChange &c, bool forward);
-
-// Whole blocks, and whole segments, in order.
-void encodeValues(ByteWriter &w, const std::vector<BlockValue> &values);
-std::vector<BlockValue> decodeValues(ByteReader &r);
-void encodeSegments(ByteWriter &w, const Segment *begin, const Segment *end);
-std::vector<Segment> decodeSegments(ByteReader &r);
-
-// Writes a sequence of item records as runs of equal ones: an edit that moves
-// the rest of a diagram down gives one run for all those blocks.
-class RunWriter {
+template <std::size_t N>
+class ChangeRuns {
 public:
-    explicit RunWriter(std::vector<std::uint8_t> &out) : out_(out) {}
-    // `record` empty: the item did not change.
-    void add(const std::vector<std::uint8_t> &record);
-    void finish();
-    // Some item changed.
+    using Fields = std::array<std::int64_t, N>;
+    explicit ChangeRuns(std::vector<std::uint8_t> &out) : out_(out) {}
+
+    // One item; returns whether its fields changed.
+    bool add(const Fields &before, const Fields &after)
+    {
+        Fields d;
+        bool moved = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            d[i] = difference(after[i], before[i]);
+            moved = moved || d[i] != 0;
+        }
+        if (count_ > 0 && d == last_) {
+            ++count_;
+            return moved;
+        }
+        finish();
+        last_ = d;
+        count_ = 1;
+        changed_ = changed_ || moved;
+        return moved;
+    }
+
+    // An item whose lines changed too (`lineMask` names them).
+    void add(const Fields &before, const Fields &after, std::uint8_t lineMask,
+             const std::array<std::string, 6> &linesBefore, const std::array<std::string, 6> &linesAfter)
+    {
+        finish();
+        last_ = {};
+        for (std::size_t i = 0; i < N; ++i)
+            last_[i] = difference(after[i], before[i]);
+        count_ = 1;
+        write(lineMask);
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (lineMask >> i & 1) {
+                ByteWriter(out_).text(linesBefore[i]);
+                ByteWriter(out_).text(linesAfter[i]);
+            }
+        }
+        count_ = 0;
+        changed_ = true;
+    }
+
+    void finish()
+    {
+        if (count_ > 0)
+            write(0);
+        count_ = 0;
+    }
     bool changed() const { return changed_; }
 
 private:
+    void write(std::uint8_t lineMask)
+    {
+        ByteWriter w(out_);
+        w.number(count_);
+        std::uint64_t mask = lineMask ? ChangeRun<N>::linesBit : 0;
+        for (std::size_t i = 0; i < N; ++i)
+            if (last_[i] != 0)
+                mask |= std::uint64_t(1) << i;
+        w.number(mask);
+        for (std::size_t i = 0; i < N; ++i)
+            if (last_[i] != 0)
+                w.signedNumber(last_[i]);
+        if (lineMask)
+            w.number(lineMask);
+    }
+
     std::vector<std::uint8_t> &out_;
-    std::vector<std::uint8_t> last_;
+    Fields last_{};
     std::uint64_t count_ = 0;
     bool changed_ = false;
 };
 
-// Reads the runs back: each gives how many items it covers and their record.
-struct Run {
-    std::uint64_t count = 0;
-    ByteReader record{nullptr, nullptr};
-    bool unchanged() const { return record.atEnd(); }
-};
-inline Run nextRun(ByteReader &r)
+template <std::size_t N>
+ChangeRun<N> readRun(ByteReader &r)
 {
-    Run run;
+    ChangeRun<N> run;
     run.count = r.number();
-    run.record = r.bytes();
+    run.mask = r.number();
+    for (std::size_t i = 0; i < N; ++i)
+        if (run.mask >> i & 1)
+            run.delta[i] = r.signedNumber();
+    if (run.mask & ChangeRun<N>::linesBit) {
+        run.lineMask = static_cast<std::uint8_t>(r.number());
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (run.lineMask >> i & 1) {
+                run.before[i] = r.text();
+                run.after[i] = r.text();
+            }
+        }
+    }
     return run;
 }
+
+// Which lines differ.
+std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std::string, 6> &b);
+
+// Makes `b` what it was before the run's change (forward false) or after it.
+void applyRun(TBlok &b, const ChangeRun<blockFieldCount> &run, bool forward);
+
+// Whole blocks, and whole segments, in order, each as its difference from
+// the one before it.
+void encodeValues(ByteWriter &w, const std::vector<BlockValue> &values);
+std::vector<BlockValue> decodeValues(ByteReader &r);
+void encodeSegments(ByteWriter &w, const Segment *begin, const Segment *end);
+std::vector<Segment> decodeSegments(ByteReader &r);
 
 } // namespace tok

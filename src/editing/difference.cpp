@@ -32,35 +32,35 @@ std::pair<std::size_t, std::size_t> commonEnds(std::size_t n, std::size_t m, Sam
 }
 
 // One diagram that is there before and after: writes its entry when
-// anything in it changed.
+// anything in it changed. The blocks before the changed middle are counted
+// from the first, those after it from the last, so that one pass from each
+// end finds the middle and the changes.
 void diffDiagram(std::vector<std::uint8_t> &out, std::size_t index, const BlockList &list,
                  std::vector<BlockValue> &image)
 {
     const std::size_t n = list.size(), m = image.size();
-    const auto [p, s] = commonEnds(n, m, [&](std::size_t i, std::size_t j) {
-        return list[i]->serial == image[j].serial;
-    });
-    const std::size_t removed = m - p - s, added = n - p - s;
-
-    std::vector<std::uint8_t> runs;
-    RunWriter writer(runs);
-    std::vector<std::uint8_t> record;
-    auto item = [&](const TBlok &b, BlockValue &v) {
-        record.clear();
+    std::vector<std::uint8_t> runs[2];
+    ChangeRuns<blockFieldCount> front(runs[0]), back(runs[1]);
+    auto item = [](ChangeRuns<blockFieldCount> &writer, const TBlok &b, BlockValue &v) {
         const BlockFields f = fieldsOf(b);
-        encodeChange(record, v, f, b.lines);
-        writer.add(record);
-        if (!record.empty()) {
-            v.fields = f;
+        if (const std::uint8_t lines = lineMask(v.lines, b.lines)) {
+            writer.add(v.fields, f, lines, v.lines, b.lines);
             v.lines = b.lines;
+            v.fields = f;
+        } else if (writer.add(v.fields, f)) {
+            v.fields = f;
         }
     };
-    for (std::size_t i = 0; i < p; ++i)
-        item(*list[i], image[i]);
-    for (std::size_t t = 0; t < s; ++t)
-        item(*list[n - s + t], image[m - s + t]);
-    writer.finish();
-    if (!writer.changed() && removed == 0 && added == 0)
+    std::size_t p = 0;
+    for (; p < n && p < m && list[p]->serial == image[p].serial; ++p)
+        item(front, *list[p], image[p]);
+    std::size_t s = 0;
+    for (; s < n - p && s < m - p && list[n - 1 - s]->serial == image[m - 1 - s].serial; ++s)
+        item(back, *list[n - 1 - s], image[m - 1 - s]);
+    front.finish();
+    back.finish();
+    const std::size_t removed = m - p - s, added = n - p - s;
+    if (!front.changed() && !back.changed() && removed == 0 && added == 0)
         return;
 
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(p);
@@ -72,7 +72,8 @@ void diffDiagram(std::vector<std::uint8_t> &out, std::size_t index, const BlockL
     w.number(p);
     encodeValues(w, before);
     encodeValues(w, after);
-    w.bytes(runs);
+    w.bytes(runs[0]);
+    w.bytes(runs[1]);
     image.erase(first, first + static_cast<std::ptrdiff_t>(removed));
     image.insert(image.begin() + static_cast<std::ptrdiff_t>(p), std::make_move_iterator(after.begin()),
                  std::make_move_iterator(after.end()));
@@ -132,13 +133,9 @@ void diffConnectors(std::vector<std::uint8_t> &out, std::vector<Segment> &image,
     encodeSegments(w, image.data() + p, image.data() + p + beforeExtra);
     encodeSegments(w, live.data() + p, live.data() + p + afterExtra);
     std::vector<std::uint8_t> runs;
-    RunWriter writer(runs);
-    std::vector<std::uint8_t> record;
-    for (std::size_t t = 0; t < paired; ++t) {
-        record.clear();
-        encodeChange(record, fieldsOf(image[p + beforeExtra + t]), fieldsOf(live[p + afterExtra + t]));
-        writer.add(record);
-    }
+    ChangeRuns<4> writer(runs);
+    for (std::size_t t = 0; t < paired; ++t)
+        writer.add(fieldsOf(image[p + beforeExtra + t]), fieldsOf(live[p + afterExtra + t]));
     writer.finish();
     w.bytes(runs);
     image.assign(live.begin(), live.end());
@@ -165,23 +162,19 @@ void replaceBlocks(BlockList &list, std::size_t at, std::size_t removed, const s
                 std::make_move_iterator(made.end()));
 }
 
-// The runs of a diagram entry, over its blocks outside the middle of the
-// state after the step (`afterMiddle` blocks from `p`).
-void applyBlockRuns(BlockList &list, std::size_t p, std::size_t afterMiddle, ByteReader runs, bool forward)
+// The runs of a diagram entry over the blocks before its middle, counted
+// from the first block (or after it, counted from the last).
+void applyBlockRuns(BlockList &list, ByteReader runs, bool fromLast, bool forward)
 {
     std::size_t item = 0;
     while (!runs.atEnd()) {
-        const Run run = nextRun(runs);
+        const ChangeRun<blockFieldCount> run = readRun<blockFieldCount>(runs);
         if (run.unchanged()) {
             item += static_cast<std::size_t>(run.count);
             continue;
         }
-        const BlockChange c = decodeBlockChange(run.record);
-        for (std::uint64_t k = 0; k < run.count; ++k, ++item) {
-            const std::size_t i = item < p ? item : item + afterMiddle;
-            if (i < list.size())
-                applyChange(*list[i], c, forward);
-        }
+        for (std::uint64_t k = 0; k < run.count && item < list.size(); ++k, ++item)
+            applyRun(*list[fromLast ? list.size() - 1 - item : item], run, forward);
     }
 }
 
@@ -194,13 +187,16 @@ std::vector<std::size_t> applyBlocks(Editor &editor, const std::vector<std::uint
         const auto p = static_cast<std::size_t>(r.number());
         const std::vector<BlockValue> before = decodeValues(r);
         const std::vector<BlockValue> after = decodeValues(r);
-        const ByteReader runs = r.bytes();
+        const ByteReader front = r.bytes();
+        const ByteReader back = r.bytes();
         if (index >= editor.diagrams.size())
             continue;
         BlockList &list = *editor.diagrams[index];
+        // The runs count the blocks of the state after the step.
         if (forward)
             replaceBlocks(list, p, before.size(), after);
-        applyBlockRuns(list, p, after.size(), runs, forward);
+        applyBlockRuns(list, front, false, forward);
+        applyBlockRuns(list, back, true, forward);
         if (!forward)
             replaceBlocks(list, p, after.size(), before);
         touched.push_back(index);
@@ -245,15 +241,14 @@ void applyConnectors(std::vector<Segment> &pool, const std::vector<std::uint8_t>
     // The paired part follows the extra segments of the state it is read in.
     std::size_t i = p + gone.size();
     while (!runs.atEnd()) {
-        const Run run = nextRun(runs);
+        const ChangeRun<4> run = readRun<4>(runs);
         if (run.unchanged()) {
             i += static_cast<std::size_t>(run.count);
             continue;
         }
-        const FieldChange<4> c = decodeSegmentChange(run.record);
         for (std::uint64_t k = 0; k < run.count && i < pool.size(); ++k, ++i) {
             SegmentFields f = fieldsOf(pool[i]);
-            c.applyTo(f, forward);
+            run.applyTo(f, forward);
             pool[i] = segmentOf(f);
         }
     }
@@ -264,7 +259,7 @@ void applyConnectors(std::vector<Segment> &pool, const std::vector<std::uint8_t>
 } // namespace
 
 DocumentImage::DocumentImage(const Editor &editor)
-    : connectors(editor.connectors), lastDiagramIndex(editor.lastDiagramIndex), segmentCounter(editor.segmentCounter)
+    : connectors(editor.connectors), lastDiagramIndex(editor.lastDiagramIndex)
 {
     diagrams.resize(editor.diagrams.size());
     for (std::size_t i = 0; i < diagrams.size(); ++i)
@@ -295,8 +290,6 @@ Difference takeDifference(DocumentImage &image, const Editor &editor, const Chan
     Difference d;
     d.lastDiagramIndex[0] = image.lastDiagramIndex;
     d.lastDiagramIndex[1] = image.lastDiagramIndex = editor.lastDiagramIndex;
-    d.segmentCounter[0] = image.segmentCounter;
-    d.segmentCounter[1] = image.segmentCounter = editor.segmentCounter;
     if (changes.blocks())
         diffDiagrams(d, image, editor, changes);
     diffConnectors(d.connectors, image.connectors, editor.connectors);
@@ -316,7 +309,6 @@ void applyDifference(Editor &editor, DocumentImage &image, const Difference &d, 
         applyDiagrams(editor, d.diagrams, false);
     applyConnectors(editor.connectors, d.connectors, forward);
     editor.lastDiagramIndex = d.lastDiagramIndex[forward ? 1 : 0];
-    editor.segmentCounter = d.segmentCounter[forward ? 1 : 0];
 
     if (!d.diagrams.empty()) {
         image = DocumentImage(editor);
@@ -327,7 +319,6 @@ void applyDifference(Editor &editor, DocumentImage &image, const Difference &d, 
             image.retake(editor, i);
     image.connectors = editor.connectors;
     image.lastDiagramIndex = editor.lastDiagramIndex;
-    image.segmentCounter = editor.segmentCounter;
 }
 
 } // namespace tok

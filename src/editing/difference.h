@@ -18,12 +18,12 @@
 
 namespace tok {
 
-// The document as the last recorded step left it (selection aside).
+// The document as the last recorded step left it (selection aside; the
+// connector pass's segment counter is its own scratch, reset by every pass).
 struct DocumentImage {
     std::vector<std::vector<BlockValue>> diagrams;
     std::vector<Segment> connectors;
     std::int64_t lastDiagramIndex = 0;
-    std::int64_t segmentCounter = 0;
 
     explicit DocumentImage(const Editor &editor);
     // The diagram at `index` as the document holds it now.
@@ -36,12 +36,11 @@ struct Difference {
     std::vector<std::uint8_t> blocks;     // the blocks of diagrams that stayed
     std::vector<std::uint8_t> connectors; // the connector pool
     std::int64_t lastDiagramIndex[2] = {0, 0}; // before, after
-    std::int64_t segmentCounter[2] = {0, 0};
 
     bool empty() const
     {
         return diagrams.empty() && blocks.empty() && connectors.empty()
-            && lastDiagramIndex[0] == lastDiagramIndex[1] && segmentCounter[0] == segmentCounter[1];
+            && lastDiagramIndex[0] == lastDiagramIndex[1];
     }
     std::size_t bytes() const { return diagrams.capacity() + blocks.capacity() + connectors.capacity(); }
 };

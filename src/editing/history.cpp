@@ -25,9 +25,15 @@ void restoreSelection(Editor &editor, const SelectionState &s)
     editor.currentBlock = b;
 }
 
-std::size_t sizeOf(const HistoryStep &s) { return sizeof(HistoryStep) + s.difference.bytes(); }
-
 } // namespace
+
+std::size_t bytesOf(const HistoryStep &s)
+{
+    std::size_t n = sizeof(HistoryStep) + s.differences.capacity() * sizeof(Difference);
+    for (const Difference &d : s.differences)
+        n += d.bytes();
+    return n;
+}
 
 History::History(const Editor &editor) : image_(editor)
 {
@@ -48,9 +54,21 @@ bool History::end(Editor &editor, const CommandResult &result)
     bool recorded = false;
     if (result.changed.blocks() || result.changed.connectors) {
         Difference d = takeDifference(image_, editor, result.changed);
-        if (!d.empty()) {
-            push({name_, selection_, selectionOf(editor), std::move(d)});
+        if (!d.empty() && result.done()) {
+            HistoryStep step{name_, selection_, selectionOf(editor), {}};
+            step.differences.push_back(std::move(d));
+            push(std::move(step));
             recorded = true;
+        } else if (!d.empty()) {
+            dropRedo();
+            if (saved_ == position_)
+                saved_.reset();
+            if (position_ > 0) {
+                HistoryStep &newest = steps_[position_ - 1];
+                stepBytes_ -= bytesOf(newest);
+                newest.differences.push_back(std::move(d));
+                stepBytes_ += bytesOf(newest);
+            }
         }
     }
     // Saved, opened or counted as unchanged just now: the document commands
@@ -61,19 +79,24 @@ bool History::end(Editor &editor, const CommandResult &result)
     return recorded;
 }
 
-void History::push(HistoryStep step)
+void History::dropRedo()
 {
     while (steps_.size() > position_) {
-        stepBytes_ -= sizeOf(steps_.back());
+        stepBytes_ -= bytesOf(steps_.back());
         steps_.pop_back();
     }
     if (saved_ && *saved_ > position_)
         saved_.reset();
-    stepBytes_ += sizeOf(step);
+}
+
+void History::push(HistoryStep step)
+{
+    dropRedo();
+    stepBytes_ += bytesOf(step);
     steps_.push_back(std::move(step));
     ++position_;
     while (steps_.size() > maxSteps || (stepBytes_ > byteBudget && steps_.size() > keptSteps)) {
-        stepBytes_ -= sizeOf(steps_.front());
+        stepBytes_ -= bytesOf(steps_.front());
         steps_.pop_front();
         --position_;
         if (saved_ && *saved_ == 0)
@@ -85,7 +108,12 @@ void History::push(HistoryStep step)
 
 CommandResult History::go(Editor &editor, const HistoryStep &step, bool forward)
 {
-    applyDifference(editor, image_, step.difference, forward);
+    if (forward)
+        for (const Difference &d : step.differences)
+            applyDifference(editor, image_, d, true);
+    else
+        for (auto d = step.differences.rbegin(); d != step.differences.rend(); ++d)
+            applyDifference(editor, image_, *d, false);
     restoreSelection(editor, forward ? step.after : step.before);
     position_ = forward ? position_ + 1 : position_ - 1;
     const bool was = editor.modified;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace tok {
 
@@ -25,8 +26,12 @@ struct SelectionState {
 struct HistoryStep {
     const char *name = "";
     SelectionState before, after;
-    Difference difference;
+    // In the order they were made; most steps have one.
+    std::vector<Difference> differences;
 };
+
+// What a step takes in memory.
+std::size_t bytesOf(const HistoryStep &step);
 
 class History : public DocumentHistory {
 public:
@@ -44,7 +49,9 @@ public:
     // gesture that opened it, whose name and selection stay.
     void begin(Editor &editor, const char *name);
     // After it: records the step when the document changed, and says whether
-    // it did. A document command that leaves `modified` false marks the
+    // it did. A refused or cancelled command makes no step; what it changed
+    // all the same (a cancelled deletion lays the diagram out again) joins the
+    // newest step. A document command that leaves `modified` false marks the
     // document as the one last saved.
     bool end(Editor &editor, const CommandResult &result);
 
@@ -63,6 +70,7 @@ public:
 
 private:
     void push(HistoryStep step);
+    void dropRedo();
     // `modified` after undo or redo: false exactly when the document is
     // then the one last saved or opened.
     CommandResult go(Editor &editor, const HistoryStep &step, bool forward);

@@ -2,6 +2,7 @@
 // linearly with the document. Not a test: run it through scripts/bench.sh.
 #include "document/diagramfile.h"
 #include "editing/commands.h"
+#include "editing/history.h"
 #include "layout/placeblocks.h"
 #include "pascal/translator.h"
 #include "support/session.h"
@@ -65,9 +66,9 @@ int main()
     const auto dir = std::filesystem::temp_directory_path() / "tokovnik-bench";
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "big.tkv").string();
-    std::printf("%8s %10s %10s %10s %10s %10s %10s\n", "blocks", "insert", "delete", "obnovi",
-                "alg>>pas", "snimi", "otvori");
-    for (int loops : {250, 500, 1000, 2000}) {
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %9s %9s %8s %9s %8s %8s\n", "blocks", "insert", "delete",
+                "undo", "redo", "ins B", "del B", "steps KB", "image KB", "obnovi", "alg>>pas", "snimi", "otvori");
+    for (int loops : {250, 500, 1000, 2000, 2858}) {
         Session s;
         build(s, loops);
         const auto blocks = s.editor.blockCount();
@@ -80,14 +81,30 @@ int main()
         auto removeIt = [&] { s.command(MenuCommand::brisi); };
         const double insert = medianMs(9, addOne, {}, removeIt);
         const double del = medianMs(9, removeIt, addOne);
+        // Undo and redo of the insertion; the step it makes, and the image of
+        // the document that the history keeps beside its steps.
+        auto undo = [&] { s.apply(command::Undo{}); };
+        auto redo = [&] { s.apply(command::Redo{}); };
+        const double undone = medianMs(9, undo, addOne);
+        const double redone = medianMs(9, redo, [&] { addOne(); undo(); }, removeIt);
+        addOne();
+        const std::size_t insertStep = bytesOf(*historyOf(s.editor)->toUndo());
+        removeIt();
+        const std::size_t deleteStep = bytesOf(*historyOf(s.editor)->toUndo());
+        const double imageKb = static_cast<double>(historyOf(s.editor)->imageBytes()) / 1024.0;
+        const double historyKb = static_cast<double>(historyOf(s.editor)->stepBytes()) / 1024.0;
         const double obnovi = medianMs(9, [&] { Sredi1Click(s.editor); });
         const double pas = medianMs(9, [&] { (void)translateToPascal(s.editor); });
         const double save = medianMs(9, [&] { (void)writeDiagramFile(s.editor, file); });
         const double open = medianMs(9, [&] { (void)readDiagramFile(s.editor, file); });
-        std::printf("%8lld %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n",
-                    static_cast<long long>(blocks), insert, del, obnovi, pas, save, open);
+        std::printf("%8lld %8.2f %8.2f %8.2f %8.2f %8zu %8zu %9.0f %9.0f %8.2f %9.2f %8.2f %8.2f\n",
+                    static_cast<long long>(blocks), insert, del, undone, redone, insertStep, deleteStep,
+                    historyKb, imageKb, obnovi, pas, save, open);
     }
-    std::printf("medians of 9 runs, milliseconds; insert and delete: one statement in the middle\n");
+    std::printf("medians of 9 runs, milliseconds; insert and delete: one statement in the middle;\n"
+                "undo and redo: of that insertion; ins B, del B: bytes of their history steps;\n"
+                "steps KB: every step the history holds (its newest %zu), image KB: its image of the document\n",
+                History::maxSteps);
     std::filesystem::remove_all(dir);
     return 0;
 }
