@@ -1,6 +1,7 @@
 #include "gui/mainwindow.h"
 
 #include "document/newdocument.h"
+#include "editing/history.h"
 #include "gui/canvaswidget.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 
 namespace tok {
 namespace {
@@ -85,6 +87,8 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 
     buildMainMenu();
     buildBlockMenu();
+    // Where the menus' status tips show ("Ponisti: Brisi blok").
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     setWindowTitle(QString::fromStdString(editor_.caption));
 }
 
@@ -113,6 +117,13 @@ void TForm1::buildMainMenu()
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Izlaz1 = add(Datoteke1, "Izlaz1", "Izlaz", QKeySequence(), &TForm1::Izlaz1Click);
 
+    Uredi1 = MainMenu1->addMenu(QStringLiteral("Uredi"));
+    Uredi1->setObjectName(QStringLiteral("Uredi1"));
+    Ponisti1 = add(Uredi1, "Ponisti1", "Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
+    Ponovi1 = add(Uredi1, "Ponovi1", "Ponovi", QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::Ponovi1Click);
+    Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    syncEditMenu();
+
     Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
     Sredi1 = add(Alatke1, "Sredi1", "Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
@@ -123,6 +134,17 @@ void TForm1::buildMainMenu()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
     Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
+}
+
+void TForm1::syncEditMenu()
+{
+    const History *history = historyOf(editor_);
+    const HistoryStep *undo = history ? history->toUndo() : nullptr;
+    const HistoryStep *redo = history ? history->toRedo() : nullptr;
+    Ponisti1->setEnabled(undo);
+    Ponisti1->setStatusTip(undo ? QStringLiteral("Ponisti: ") + QString::fromUtf8(undo->name) : QString());
+    Ponovi1->setEnabled(redo);
+    Ponovi1->setStatusTip(redo ? QStringLiteral("Ponovi: ") + QString::fromUtf8(redo->name) : QString());
 }
 
 void TForm1::buildBlockMenu()
@@ -204,6 +226,7 @@ void TForm1::start()
 void TForm1::refresh(const Changes &changes)
 {
     canvas_->sceneChanged(changes);
+    syncEditMenu();
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -223,6 +246,8 @@ void TForm1::Snimi1Click() { run(command::Save{}); }
 void TForm1::Snimikao1Click() { run(command::SaveAs{}); }
 void TForm1::Izlaz1Click() { run(command::Exit{}); }
 void TForm1::Sredi1Click() { run(command::Relayout{}); }
+void TForm1::Ponisti1Click() { run(command::Undo{}); }
+void TForm1::Ponovi1Click() { run(command::Redo{}); }
 
 void TForm1::Izvezi1Click()
 {

@@ -51,6 +51,9 @@ public:
     QAction *Izvezi1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
+    QMenu *Uredi1 = nullptr;
+    QAction *Ponisti1 = nullptr;
+    QAction *Ponovi1 = nullptr;
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
@@ -76,6 +79,8 @@ public slots:
     void Izvezi1Click();
     void Stampaj1Click();
     void Izlaz1Click();
+    void Ponisti1Click();
+    void Ponovi1Click();
     void Sredi1Click();
     void algpas1Click();
     void P1Click();
@@ -89,6 +94,9 @@ protected:
 private:
     void buildMainMenu();
     void buildBlockMenu();
+    // "Ponisti" and "Ponovi" as the history stands: enabled when there is a
+    // step to take, named in the status tip.
+    void syncEditMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
 

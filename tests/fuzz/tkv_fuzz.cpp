@@ -1,9 +1,10 @@
 // Fuzz target: the bytes of a ".tkv" file. A file the editor opens must
 // survive layout, translation and a round of every editing command with the
-// store's invariants kept, and what the editor then writes must read back to
-// the same bytes.
+// store's invariants kept, every step of that round must undo and redo
+// exactly, and what the editor then writes must read back to the same bytes.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
+#include "fuzz/historywatch.h"
 #include "fuzz/invariants.h"
 
 #include "document/diagramfile.h"
@@ -43,8 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("after opening: " + why);
     Sredi1Click(d.editor);
     (void)translateToPascal(d.editor);
+    fuzz::HistoryWatch history(d.editor);
+    d.ui.onChange = [&](const Changes &) { history.noticed(); };
+    history.noticed();
+    history.saved();
     if (const std::string why = fuzz::editingRound(d, [&] { return faults(d.editor); }); !why.empty())
         fail("in the editing round: " + why);
+    if (const std::string why = history.walkTheWholeHistory(); !why.empty())
+        fail("undoing and redoing the round: " + why);
+    if (const std::string why = faults(d.editor); !why.empty())
+        fail("after undoing and redoing the round: " + why);
+    d.ui.onChange = nullptr;
     Sredi1Click(d.editor);
     (void)translateToPascal(d.editor);
 

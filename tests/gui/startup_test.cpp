@@ -66,14 +66,19 @@ private slots:
         auto w = guitest::startEditor();
         TForm1 &f = w->Form1;
         const QList<QAction *> top = f.menuBar()->actions();
-        QCOMPARE(top.size(), 2);
+        QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("Datoteke"));
-        QCOMPARE(top[1]->text(), QStringLiteral("Alatke"));
+        QCOMPARE(top[1]->text(), QStringLiteral("Uredi"));
+        QCOMPARE(top[2]->text(), QStringLiteral("Alatke"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"Novi|Ctrl+N", "Otvori|Ctrl+O", "Snimi|Ctrl+S", "Snimi kao...|",
                                     "Izvezi sliku...|", "-", "Stampaj|", "-", "Izlaz|"}));
+        QStringList edit;
+        for (QAction *a : f.Uredi1->actions())
+            edit << a->text() + "|" + QKeySequence::listToString(a->shortcuts());
+        QCOMPARE(edit, QStringList({"Ponisti|Ctrl+Z", "Ponovi|Ctrl+Y; Ctrl+Shift+Z"}));
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());

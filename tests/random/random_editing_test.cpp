@@ -20,7 +20,7 @@
 //                              DIR/SEED.txt, to compare two builds' results.
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
-#include "random/historywatch.h"
+#include "fuzz/historywatch.h"
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
@@ -480,7 +480,7 @@ private:
     bool verbose_;
     std::string folder_;
     fuzz::Driver d_;
-    HistoryWatch history_{d_.editor};
+    fuzz::HistoryWatch history_{d_.editor};
     bool handOver_ = false;
     std::optional<Answer> promptAnswer_;
     std::string workFault_;

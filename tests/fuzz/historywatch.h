@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
-namespace tok::test {
+namespace tok::fuzz {
+
+using test::firstDifferentLine;
+using test::selectionOf;
+using test::undoState;
+using test::withoutSelection;
 
 class HistoryWatch {
 public:
@@ -132,4 +137,4 @@ private:
     bool walking_ = false;
 };
 
-} // namespace tok::test
+} // namespace tok::fuzz
