@@ -48,6 +48,9 @@ struct Handler {
         // The menu was opened on another block than the one now selected.
         if (b->serial != c.block)
             return CommandResult::refused(Refusal::staleBlock);
+        // END has no block menu.
+        if (!b->hasMenu)
+            return CommandResult::refused(Refusal::endBlock);
         if (!adjustBlockMenu(*b).isEnabled(c.entry))
             return CommandResult::refused(Refusal::entryDisabled);
         return runMenuCommand(editor, c.entry);

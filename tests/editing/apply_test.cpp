@@ -132,6 +132,17 @@ TEST(Apply, RefusalsThatTellTheUserGiveNoNoticeEither)
     EXPECT_EQ(s.ui.changes.size(), before);
 }
 
+TEST(Apply, EndTakesNoMenuEntry)
+{
+    Session s;
+    ASSERT_TRUE(s.command(C::prvi, {"x"}));
+    ASSERT_TRUE(s.command(C::kp));
+    const std::size_t before = s.ui.changes.size();
+    EXPECT_EQ(s.apply(command::MenuChoice{C::rpo, id(s, 2)}).refusal, Refusal::endBlock);
+    EXPECT_EQ(s.editor.blockCount(), 3);
+    EXPECT_EQ(s.ui.changes.size(), before);
+}
+
 TEST(Apply, WhileTheDialogWaitsOnlyItsAnswerIsTaken)
 {
     Session s;

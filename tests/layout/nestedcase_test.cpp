@@ -1,7 +1,7 @@
 // A case inside the first branch of another case, built through the block
-// menu: its branches are numbered from 1 like any case's.
+// menu: its branches are numbered from 1 like any case's. The whole document
+// and its translation are the scenario nested_case_in_first_branch.
 #include "layout/placeblocks.h"
-#include "pascal/translator.h"
 #include "support/session.h"
 
 #include <gtest/gtest.h>
@@ -45,28 +45,6 @@ TEST(NestedCase, InnerBranchesAreNumberedFromOne)
         EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "20")).chy, 2);
         EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "2")).chy, 2);
     }
-
-    const std::vector<std::string> expected = {
-        "program Primer(input,output);",
-        "begin",
-        "  case a of",
-        "  1:",
-        "  begin",
-        "    case b of",
-        "    10:",
-        "    p;",
-        "    20:",
-        "    q;",
-        "    end;",
-        "  end;",
-        "  2:",
-        "  r;",
-        "  end.",
-    };
-    std::vector<std::string> text = translateToPascal(s.editor);
-    while (!text.empty() && text.back().empty())
-        text.pop_back();
-    EXPECT_EQ(text, expected);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "document/documentcommands.h"
 #include "layout/moving.h"
 #include "pascal/translator.h"
+#include "support/documentdump.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,6 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
-#include <unordered_map>
 #include <vector>
 
 namespace tok::test {
@@ -73,43 +73,6 @@ private:
     std::uint64_t state_;
 };
 
-
-// Every field the editor keeps, as text: two states are the same exactly when
-// their dumps are.
-std::string dump(Editor &e)
-{
-    std::unordered_map<const NestNode *, std::string> owner;
-    for (std::size_t d = 0; d < e.diagrams.size(); ++d)
-        for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i)
-            owner[(*e.diagrams[d])[i]->nest] = std::to_string(d) + "." + std::to_string(i);
-    std::ostringstream o;
-    o << "sel " << e.koja_lista << ' ' << e.koje_mesto << " last " << e.lastDiagramIndex
-      << " modified " << e.modified << " daChecked " << e.daChecked << '\n';
-    for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
-        for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i) {
-            const TBlok &b = *(*e.diagrams[d])[i];
-            o << d << '.' << i << ' ' << kindName(b.oblik) << " L" << b.Left << " T" << b.Top
-              << " W" << b.Width << " H" << b.Height << " refy" << b.refy << " endp" << b.endp
-              << " brred" << b.brred << " hy" << b.hy << " gde" << b.gde << " prip" << b.prip
-              << " chy" << b.chy << " cgde" << b.cgde << " pomak" << b.pomak << " sel"
-              << b.selektovan << " font" << int(b.font) << " drag" << b.draggable << " menu"
-              << b.hasMenu << " dbl" << b.editOnDoubleClick;
-            for (const auto &l : b.lines)
-                o << " [" << l << ']';
-            if (b.nest) {
-                const auto p = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
-                o << " pos" << b.nest->pos << " kind" << kindName(b.nest->kind) << " yes"
-                  << b.nest->yesBranch << " parent "
-                  << (!b.nest->parent ? std::string("-")
-                      : p != owner.end() ? p->second : "free" + std::to_string(b.nest->parent->pos));
-            }
-            o << '\n';
-        }
-    }
-    for (const Segment &s : e.connectors)
-        o << "seg " << s.left << ' ' << s.top << ' ' << s.width << ' ' << s.height << '\n';
-    return o.str();
-}
 
 class Sequence {
 public:
@@ -173,7 +136,7 @@ public:
             else
                 oneCommand();
             if (dumps)
-                std::fputs(dump(ed()).c_str(), dumps);
+                std::fputs(dumpDocument(ed()).c_str(), dumps);
             std::string why = checkAfterCommand();
             if (!why.empty())
                 return "after command " + std::to_string(step) + ": " + why;
@@ -443,9 +406,9 @@ private:
     {
         Editor &e = ed();
         apply(e, command::Relayout{});
-        const std::string once = dump(e);
+        const std::string once = dumpDocument(e);
         apply(e, command::Relayout{});
-        const std::string twice = dump(e);
+        const std::string twice = dumpDocument(e);
         if (once != twice)
             return "a second Obnovi changes the document:\n" + firstDifference(once, twice);
 

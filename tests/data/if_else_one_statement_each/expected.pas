@@ -1,0 +1,11 @@
+program Primer(input,output);
+begin
+  if a > b then
+  m := a
+  else
+  m := b;
+end.
+
+
+
+

@@ -1,0 +1,4 @@
+program Primer(input,output);
+begin
+  x := 1;
+end.
