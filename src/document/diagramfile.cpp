@@ -160,27 +160,6 @@ FileResult replaceFile(const std::string &path, const std::vector<std::uint8_t> 
     return {};
 }
 
-BlockRecord recordOf(const TBlok &b)
-{
-    BlockRecord r;
-    r.oblik = b.oblik;
-    r.Left = b.Left;
-    r.Top = b.Top;
-    r.Width = b.Width;
-    r.Height = b.Height;
-    r.hy = b.hy;
-    r.brred = b.brred;
-    r.lines = b.lines;
-    r.gde = b.gde;
-    r.cgde = b.cgde;
-    r.chy = b.chy;
-    r.pos = b.nest ? b.nest->pos : 0;
-    r.yesBranch = b.nest && b.nest->yesBranch;
-    r.pomak = b.pomak;
-    r.endp = b.endp;
-    return r;
-}
-
 // A document read from a file, not yet in any editor.
 struct LoadedDocument {
     std::vector<std::unique_ptr<BlockList>> diagrams;

@@ -3,6 +3,7 @@
 #include "document/documentcommands.h"
 #include "editing/commands.h"
 #include "editing/history.h"
+#include "editing/paste.h"
 #include "editing/stepname.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
@@ -42,18 +43,7 @@ struct Handler {
 
     CommandResult operator()(const command::MenuChoice &c) const
     {
-        TBlok *b = editor.selectedBlock();
-        if (!b)
-            return CommandResult::refused(Refusal::noSelection);
-        // The menu was opened on another block than the one now selected.
-        if (b->serial != c.block)
-            return CommandResult::refused(Refusal::staleBlock);
-        // END has no block menu.
-        if (!b->hasMenu)
-            return CommandResult::refused(Refusal::endBlock);
-        if (!adjustBlockMenu(*b).isEnabled(c.entry))
-            return CommandResult::refused(Refusal::entryDisabled);
-        return runMenuCommand(editor, c.entry);
+        return chooseMenuEntry(editor, c.entry, c.block);
     }
 
     CommandResult operator()(const command::KeyDown &c) const { return FormKeyDown(editor, c.key, c.shift); }
@@ -64,6 +54,7 @@ struct Handler {
     {
         editor.clickX = c.x;
         editor.clickY = c.y;
+        editor.unusedBackgroundPress = true;
         return {};
     }
 
@@ -101,6 +92,8 @@ struct Handler {
 
     CommandResult operator()(const command::Undo &) const { return historyFor(editor).undo(editor); }
     CommandResult operator()(const command::Redo &) const { return historyFor(editor).redo(editor); }
+    CommandResult operator()(const command::Cut &) const { return cutSelected(editor); }
+    CommandResult operator()(const command::Paste &) const { return pasteClipboard(editor); }
 };
 
 bool walksTheHistory(const Command &command)

@@ -43,9 +43,12 @@ struct Save {};
 struct SaveAs {};
 struct Exit {};
 struct Close {};
-// "Uredi": "Ponisti" and "Ponovi".
+// "Uredi": "Ponisti", "Ponovi", "Iseci" and "Nalepi" ("Kopiraj" only reads:
+// editing/clipboard.h).
 struct Undo {};
 struct Redo {};
+struct Cut {};
+struct Paste {};
 
 } // namespace command
 
@@ -54,7 +57,7 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
                              command::Save, command::SaveAs, command::Exit, command::Close,
-                             command::Undo, command::Redo>;
+                             command::Undo, command::Redo, command::Cut, command::Paste>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,

@@ -123,6 +123,13 @@ CommandResult History::go(Editor &editor, const HistoryStep &step, bool forward)
     return {changes, Refusal::none};
 }
 
+void History::revert(Editor &editor)
+{
+    const Difference d = takeDifference(image_, editor, Changes::document());
+    applyDifference(editor, image_, d, false);
+    restoreSelection(editor, selection_);
+}
+
 CommandResult History::undo(Editor &editor)
 {
     const HistoryStep *step = toUndo();

@@ -55,6 +55,10 @@ public:
     // document as the one last saved.
     bool end(Editor &editor, const CommandResult &result);
 
+    // Takes back what the command under way changed so far (a paste refused
+    // half way): the document and the selection as they were when it began.
+    void revert(Editor &editor);
+
     // Undo and redo the newest step; refused when there is none.
     CommandResult undo(Editor &editor);
     CommandResult redo(Editor &editor);

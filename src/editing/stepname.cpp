@@ -50,6 +50,8 @@ struct Namer {
     }
     const char *operator()(const command::Drop &) const { return "Premestanje dijagrama"; }
     const char *operator()(const command::Relayout &) const { return "Obnovi"; }
+    const char *operator()(const command::Cut &) const { return "Iseci"; }
+    const char *operator()(const command::Paste &) const { return "Nalepi"; }
     template <class Other>
     const char *operator()(const Other &) const { return nullptr; }
 };

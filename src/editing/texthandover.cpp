@@ -8,7 +8,8 @@ void askForText(Editor &editor, oblici kind)
 {
     const TBlok *anchor = editor.selectedBlock();
     editor.pending = PendingText{kind, false, anchor ? anchor->serial : 0};
-    editor.ui.showTextDialog({});
+    if (!editor.textSupplied)
+        editor.ui.showTextDialog({});
 }
 
 void editBlockText(Editor &editor, TBlok &block)

@@ -1,12 +1,17 @@
 #include "gui/mainwindow.h"
 
 #include "document/newdocument.h"
+#include "editing/clipboard.h"
 #include "editing/history.h"
+#include "editing/paste.h"
 #include "gui/canvaswidget.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
+#include "gui/qtui.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -122,6 +127,15 @@ void TForm1::buildMainMenu()
     Ponisti1 = add(Uredi1, "Ponisti1", "Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
     Ponovi1 = add(Uredi1, "Ponovi1", "Ponovi", QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::Ponovi1Click);
     Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Uredi1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    // Ctrl+C stays "Case..of" of the block menu.
+    Kopiraj1 = add(Uredi1, "Kopiraj1", "Kopiraj", QKeySequence(), &TForm1::Kopiraj1Click);
+    Kopiraj1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    Iseci1 = add(Uredi1, "Iseci1", "Iseci", QKeySequence(), &TForm1::Iseci1Click);
+    Iseci1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    Nalepi1 = add(Uredi1, "Nalepi1", "Nalepi", QKeySequence(), &TForm1::Nalepi1Click);
+    Nalepi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::syncEditMenu);
     syncEditMenu();
 
     Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
@@ -145,6 +159,11 @@ void TForm1::syncEditMenu()
     Ponisti1->setStatusTip(undo ? QStringLiteral("Ponisti: ") + QString::fromUtf8(undo->name) : QString());
     Ponovi1->setEnabled(redo);
     Ponovi1->setStatusTip(redo ? QStringLiteral("Ponovi: ") + QString::fromUtf8(redo->name) : QString());
+
+    Kopiraj1->setEnabled(copiedRange(editor_).has_value());
+    Iseci1->setEnabled(canCut(editor_));
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    Nalepi1->setEnabled(clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType)));
 }
 
 void TForm1::buildBlockMenu()
@@ -248,6 +267,9 @@ void TForm1::Izlaz1Click() { run(command::Exit{}); }
 void TForm1::Sredi1Click() { run(command::Relayout{}); }
 void TForm1::Ponisti1Click() { run(command::Undo{}); }
 void TForm1::Ponovi1Click() { run(command::Redo{}); }
+void TForm1::Kopiraj1Click() { copySelected(editor_); }
+void TForm1::Iseci1Click() { run(command::Cut{}); }
+void TForm1::Nalepi1Click() { run(command::Paste{}); }
 
 void TForm1::Izvezi1Click()
 {

@@ -54,6 +54,9 @@ public:
     QMenu *Uredi1 = nullptr;
     QAction *Ponisti1 = nullptr;
     QAction *Ponovi1 = nullptr;
+    QAction *Kopiraj1 = nullptr;
+    QAction *Iseci1 = nullptr;
+    QAction *Nalepi1 = nullptr;
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
@@ -81,6 +84,9 @@ public slots:
     void Izlaz1Click();
     void Ponisti1Click();
     void Ponovi1Click();
+    void Kopiraj1Click();
+    void Iseci1Click();
+    void Nalepi1Click();
     void Sredi1Click();
     void algpas1Click();
     void P1Click();
@@ -94,8 +100,10 @@ protected:
 private:
     void buildMainMenu();
     void buildBlockMenu();
-    // "Ponisti" and "Ponovi" as the history stands: enabled when there is a
-    // step to take, named in the status tip.
+    // "Uredi" as the document and the clipboard stand: "Ponisti" and
+    // "Ponovi" when there is a step to take, named in their status tips;
+    // "Kopiraj" and "Iseci" when the selected block can go; "Nalepi" when the
+    // clipboard holds blocks.
     void syncEditMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);

@@ -4,8 +4,11 @@
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
 #include "gui/qtcanvas.h"
+#include "pascal/clipboardpascal.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -114,6 +117,24 @@ std::optional<std::string> QtUi::askSavePath()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenPath(dialog);
+}
+
+void QtUi::setClipboardBlocks(const std::vector<std::uint8_t> &bytes)
+{
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(blocksMimeType),
+                  QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    data->setText(QString::fromStdString(pascalOfClipboard(bytes)));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::vector<std::uint8_t>> QtUi::clipboardBlocks()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(blocksMimeType)))
+        return std::nullopt;
+    const QByteArray bytes = data->data(QString::fromLatin1(blocksMimeType));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 void QtUi::quit()

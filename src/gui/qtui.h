@@ -7,6 +7,9 @@ namespace tok {
 class TForm1;
 class TForm3;
 
+// The clipboard format of copied blocks; beside it goes their Pascal as text.
+inline constexpr const char *blocksMimeType = "application/x-tokovnik-blocks";
+
 class QtUi : public UserInterface {
 public:
     // The windows come after the editor that needs this object; attach them
@@ -25,6 +28,8 @@ public:
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
     void quit() override;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override;
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override;
 
 private:
     TForm1 *main_ = nullptr;

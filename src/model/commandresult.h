@@ -36,6 +36,9 @@ enum class Refusal : std::uint8_t {
     damaged,         // the diagram is not well formed where the command would act
     nothingToUndo,   // the history has no step to undo
     nothingToRedo,   // or to redo
+    nothingToCopy,   // the selected block is START, END or an end block, or none is selected
+    nothingToPaste,  // the clipboard holds no blocks
+    damagedClipboard, // the clipboard's blocks do not decode (shown)
 };
 
 // What a command changed. Commands merge what their steps changed.

@@ -77,8 +77,13 @@ public:
 
     bool modified = false;
     std::optional<PendingText> pending;
+    // The text a command asks for comes with it (a paste inserting copied
+    // blocks): it waits as ever, but no dialog is shown.
+    bool textSupplied = false;
     std::int64_t clickX = 0;
     std::int64_t clickY = 0;
+    // A background press that no pasted diagram has taken for its place yet.
+    bool unusedBackgroundPress = false;
 
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.

@@ -48,6 +48,12 @@ public:
 
     // End the program at once ("Izlaz").
     virtual void quit() {}
+
+    // The system clipboard, for "Kopiraj", "Iseci" and "Nalepi": the blocks in
+    // the editor's own bytes (the Qt layer puts their Pascal beside them as
+    // plain text), and the blocks it holds, nothing when it holds none.
+    virtual void setClipboardBlocks(const std::vector<std::uint8_t> &) {}
+    virtual std::optional<std::vector<std::uint8_t>> clipboardBlocks() { return std::nullopt; }
 };
 
 } // namespace tok

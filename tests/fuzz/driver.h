@@ -50,6 +50,9 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override { sx = x; sy = y; }
     std::optional<std::string> askOpenPath() override { return openPath(); }
     std::optional<std::string> askSavePath() override { return savePath(); }
+    std::optional<std::vector<std::uint8_t>> clipboard;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override { clipboard = bytes; }
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override { return clipboard; }
 };
 
 struct Driver {

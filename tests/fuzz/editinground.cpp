@@ -1,5 +1,7 @@
 #include "fuzz/editinground.h"
 
+#include "editing/clipboard.h"
+
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,6 +27,9 @@ void roundOnSelected(Driver &d)
     d.command(C::brisi);
     d.key(letterKey('B'), Modifiers{.ctrl = true});
     d.command(C::kp);
+    // What is selected now, copied and pasted after itself.
+    copySelected(d.editor);
+    apply(d.editor, command::Paste{});
 }
 
 } // namespace

@@ -52,13 +52,16 @@ public:
         seen(c, state);
     }
 
-    // After a document command: with `modified` false, the document is the
-    // one last saved or opened (or one counted as unchanged).
-    void saved()
+    // After a document command: one that says so with the caption and leaves
+    // `modified` false saved or opened the document (or counts it as
+    // unchanged). Others, a failed open say, leave the saved document.
+    void saved(const CommandResult &result)
     {
-        if (!e_.modified)
-            savedBytes_ = encodeDiagramBytes(e_);
+        if (result.changed.caption && !e_.modified)
+            markSaved();
     }
+    // The document as it stands is the one on disk (a sequence's start).
+    void markSaved() { savedBytes_ = encodeDiagramBytes(e_); }
 
     // "Ponisti" (undo) or "Ponovi": "" or what went wrong.
     std::string step(bool undo)

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::HistoryWatch history(d.editor);
     d.ui.onChange = [&](const Changes &) { history.noticed(); };
     history.noticed();
-    history.saved();
+    history.markSaved();
     if (const std::string why = fuzz::editingRound(d, [&] { return faults(d.editor); }); !why.empty())
         fail("in the editing round: " + why);
     if (const std::string why = history.walkTheWholeHistory(); !why.empty())

@@ -77,8 +77,11 @@ private slots:
                                     "Izvezi sliku...|", "-", "Stampaj|", "-", "Izlaz|"}));
         QStringList edit;
         for (QAction *a : f.Uredi1->actions())
-            edit << a->text() + "|" + QKeySequence::listToString(a->shortcuts());
-        QCOMPARE(edit, QStringList({"Ponisti|Ctrl+Z", "Ponovi|Ctrl+Y; Ctrl+Shift+Z"}));
+            edit << (a->isSeparator() ? QStringLiteral("-")
+                                      : a->text() + "|" + QKeySequence::listToString(a->shortcuts()));
+        QCOMPARE(edit, QStringList({"Ponisti|Ctrl+Z", "Ponovi|Ctrl+Y; Ctrl+Shift+Z", "-",
+                                    "Kopiraj|Ctrl+Shift+C; Ctrl+Ins", "Iseci|Ctrl+X; Shift+Del",
+                                    "Nalepi|Ctrl+V; Shift+Ins"}));
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());

@@ -1,6 +1,8 @@
 // Whole algorithms built with the block menu as a user builds them,
 // translated, completed with the declarations a person types into the code
 // window, compiled with Free Pascal and run.
+#include "editing/clipboard.h"
+#include "pascal/clipboardpascal.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 
@@ -298,6 +300,32 @@ TEST(RealPascal, PrimeTestWithALoopInsideABranch)
                    {"9\n", "9 nije prost\n"},
                    {"13\n", "13 je prost\n"},
                    {"49\n", "49 nije prost\n"}});
+}
+
+// The text that goes onto the clipboard beside copied blocks is the Pascal
+// of a program holding them; with its declaration it compiles and runs.
+TEST(RealPascal, TheClipboardTextOfACopiedLoop)
+{
+    Session s;
+    run(s, C::prvi, {"n := 5"});
+    run(s, C::wpo, {"i < n"});
+    const std::int64_t head = s.editor.koje_mesto;
+    run(s, C::prvi, {"i := i + 1"});
+    run(s, C::iznos, {"i * i"});
+    run(s, C::wkr);
+    run(s, C::iznos, {"'kraj'"});
+    s.select(head);
+    ASSERT_TRUE(copySelected(s.editor));
+    std::vector<std::string> code;
+    std::istringstream text(pascalOfClipboard(*s.ui.clipboard));
+    for (std::string line; std::getline(text, line);)
+        code.push_back(line);
+    EXPECT_EQ(listing(code),
+              listing({"program Primer(input,output);", "begin", "  while i < n do", "  begin",
+                       "    i := i + 1;", "    writeln(i * i);", "  end;", "end."}));
+    typeAfter(code, "begin", "n := 3;");
+    typeAfter(code, "program ", "var i, n: integer;");
+    compileAndRun(testName(), code, {{"", "1\n4\n9\n"}});
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // document, and a document with unsaved changes is replaced only after No to
 // the prompt or once it is in a file.
 //
-// Undo and redo come among the commands. Each brings back the state it
+// Undo and redo come among the commands, and so do copy, cut and paste. Each brings back the state it
 // names exactly: every field, node, segment and the selection as they were
 // before the step it undoes, or right after the step it redoes. At the end of
 // a sequence every step is undone, which gives the document as the history
@@ -24,6 +24,7 @@
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "editing/clipboard.h"
 #include "layout/moving.h"
 #include "pascal/translator.h"
 #include "support/documentdump.h"
@@ -129,10 +130,12 @@ public:
     std::string run(std::FILE *dumps = nullptr)
     {
         history_.noticed();
-        history_.saved();
+        history_.markSaved();
         for (int step = 0; step < commandsPerSequence; ++step) {
             if (rng_.chance(8))
                 undoOrRedo(rng_.chance(70));
+            else if (rng_.chance(5))
+                clipboardCommand();
             else
                 oneCommand();
             if (dumps)
@@ -296,28 +299,28 @@ private:
         } else if (r < 965) {
             log("Snimi");
             const bool was = ed().modified;
-            apply(ed(), command::Save{});
+            const CommandResult done = apply(ed(), command::Save{});
             workFault_ = savedWhereItSays(was);
-            history_.saved();
+            history_.saved(done);
         } else if (r < 975) {
             log("Snimi kao");
             const bool was = ed().modified;
-            apply(ed(), command::SaveAs{});
+            const CommandResult done = apply(ed(), command::SaveAs{});
             workFault_ = savedWhereItSays(was);
-            history_.saved();
+            history_.saved(done);
         } else if (r < 985) {
             log("Otvori");
             const Before before = remember();
-            apply(ed(), command::OpenDocument{});
+            const CommandResult done = apply(ed(), command::OpenDocument{});
             workFault_ = lostWork(before);
-            history_.saved();
+            history_.saved(done);
             endHandOverIfReplaced();
         } else {
             log("Novi");
             const Before before = remember();
-            apply(ed(), command::NewDocument{});
+            const CommandResult done = apply(ed(), command::NewDocument{});
             workFault_ = lostWork(before);
-            history_.saved();
+            history_.saved(done);
             endHandOverIfReplaced();
         }
     }
@@ -380,6 +383,28 @@ private:
         return std::string("unsaved changes replaced ")
             + (promptAnswer_ ? "after the prompt was answered " + std::to_string(int(*promptAnswer_))
                              : "without a prompt");
+    }
+
+    // "Kopiraj", "Iseci" or "Nalepi" on the selected block, or a paste after
+    // a press on the background (which a copied diagram goes to).
+    void clipboardCommand()
+    {
+        const std::int64_t r = rng_.below(10);
+        if (r < 4) {
+            log("Kopiraj");
+            copySelected(ed());
+        } else if (r < 6) {
+            log("Iseci");
+            apply(ed(), command::Cut{});
+        } else {
+            if (rng_.chance(30)) {
+                const std::int64_t x = rng_.below(1500), y = rng_.below(1000);
+                log("press at " + std::to_string(x) + "," + std::to_string(y));
+                apply(ed(), command::BackgroundPress{x, y});
+            }
+            const CommandResult r = apply(ed(), command::Paste{});
+            log("Nalepi" + std::string(r.done() ? "" : " refused " + std::to_string(int(r.refusal))));
+        }
     }
 
     void undoOrRedo(bool undo)

@@ -60,6 +60,10 @@ public:
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
     void quit() override { quitCalled = true; }
+    // The clipboard: what was put there last.
+    std::optional<std::vector<std::uint8_t>> clipboard;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override { clipboard = bytes; }
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override { return clipboard; }
 };
 
 } // namespace tok::test
