@@ -1,7 +1,9 @@
 #include "pascal/clipboardpascal.h"
 
+#include "document/diagramfile.h"
 #include "document/newdocument.h"
 #include "editing/apply.h"
+#include "editing/clipboard.h"
 #include "pascal/translator.h"
 
 namespace tok {
@@ -24,27 +26,74 @@ public:
     std::optional<std::vector<std::uint8_t>> clipboardBlocks() override { return bytes_; }
 
 private:
-    const std::vector<std::uint8_t> &bytes_;
+    std::vector<std::uint8_t> bytes_;
 };
+
+std::vector<std::string> program(Editor &editor)
+{
+    std::vector<std::string> lines = translateToPascal(editor);
+    // The folding of one-line bodies leaves empty lines at the end.
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// The program of a main program of START and, when `withEnd`, END.
+std::vector<std::string> emptyProgram(bool withEnd)
+{
+    ClipboardOnlyUi ui({});
+    Editor editor(ui);
+    FormCreate(editor);
+    if (withEnd) {
+        BlockRecord end;
+        end.oblik = oblici::krajp;
+        end.hy = 1;
+        end.gde = -1;
+        end.cgde = -1;
+        end.pos = 2;
+        end.brred = 1;
+        end.lines[0] = "END";
+        Cp1250 text;
+        std::vector<std::uint8_t> bytes;
+        for (const BlockRecord &r : {recordOf(*editor.diagram(0).front()), end}) {
+            const RecordBytes b = encodeRecord(r, text);
+            bytes.insert(bytes.end(), b.begin(), b.end());
+        }
+        readDiagramBytes(editor, bytes);
+    }
+    return program(editor);
+}
 
 } // namespace
 
 std::string pascalOfClipboard(const std::vector<std::uint8_t> &bytes)
 {
+    const auto records = clipboardRecords(bytes);
+    if (!records)
+        return {};
+    const bool diagram = records->second;
     ClipboardOnlyUi ui(bytes);
     Editor editor(ui);
     FormCreate(editor);
     if (!apply(editor, command::Paste{}).done())
         return {};
-    // A program ends with END, where the blocks leave a place for it.
     BlockList &main = editor.diagram(0);
-    if (!main.empty() && main.back()->oblik != oblici::krajp) {
-        apply(editor, command::Select{main.back()->serial});
+    if (!diagram)
         apply(editor, command::MenuChoice{MenuCommand::kp, main.back()->serial});
-    }
+    const bool ended = main.back()->oblik == oblici::krajp;
+    const std::vector<std::string> with = program(editor);
+    const std::vector<std::string> without = emptyProgram(ended);
+
+    // What the blocks added: the lines between the common beginning and end.
+    std::size_t first = 0;
+    while (first < with.size() && first < without.size() && with[first] == without[first])
+        ++first;
+    std::size_t last = with.size();
+    for (std::size_t k = without.size(); k > first && last > first && with[last - 1] == without[k - 1]; --k)
+        --last;
     std::string text;
-    for (const std::string &line : translateToPascal(editor))
-        text += line + '\n';
+    for (std::size_t i = first; i < last; ++i)
+        text += with[i] + '\n';
     return text;
 }
 

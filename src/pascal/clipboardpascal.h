@@ -7,9 +7,10 @@
 
 namespace tok {
 
-// The Pascal program of a document that holds the blocks of the clipboard
-// bytes: after its START and before its END, or as its procedure or function
-// when they are a whole diagram. Empty when they cannot be pasted there (a
+// The lines the blocks of the clipboard bytes add to the program of a
+// document that holds nothing else: statements for blocks pasted after START
+// (before an END, where the blocks leave a place for it), a procedure or
+// function for a whole diagram. Empty when they cannot be pasted there (a
 // case branch alone, bytes that do not decode).
 std::string pascalOfClipboard(const std::vector<std::uint8_t> &bytes);
 
