@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <cstdlib>
@@ -83,6 +84,9 @@ void fileError(const std::string &file, const std::string &text)
     std::fprintf(stderr, "tokovnik-cli: %s: %s\n", file.c_str(), text.c_str());
 }
 
+// The core's file messages name their file themselves.
+void report(const std::string &text) { std::fprintf(stderr, "tokovnik-cli: %s\n", text.c_str()); }
+
 // Arguments that look like options but are not known to the command.
 bool isOption(const std::string &a) { return a.size() > 1 && a[0] == '-'; }
 
@@ -119,9 +123,8 @@ int runPas(const std::vector<std::string> &args)
     for (const std::string &file : files) {
         LoadedDocument doc(file);
         Editor &editor = doc.editor;
-        const std::string &error = doc.error;
         if (!doc.ok) {
-            fileError(file, error);
+            report(doc.error);
             status = exitFailed;
             continue;
         }
@@ -135,7 +138,7 @@ int runPas(const std::vector<std::string> &args)
             fileError(file, "prepisuje " + out + ", napravljen od " + earlier->second);
         const PascalFileResult result = writePascalFile(out, lines);
         if (!result.saved) {
-            fileError(out, result.error);
+            report(result.error);
             status = exitFailed;
             continue;
         }
@@ -160,14 +163,13 @@ int runImage(const std::vector<std::string> &args)
 
     LoadedDocument doc(file);
     Editor &editor = doc.editor;
-    const std::string &error = doc.error;
     if (!doc.ok) {
-        fileError(file, error);
+        report(doc.error);
         return exitFailed;
     }
     QString exportError;
     if (!exportImage(editor, out, &exportError)) {
-        std::fprintf(stderr, "tokovnik-cli: %s\n", exportError.toStdString().c_str());
+        report(exportError.toStdString());
         return exitFailed;
     }
     std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
@@ -217,9 +219,8 @@ int runDump(const std::vector<std::string> &args)
         return usageError("dump: treba tacno jedna datoteka");
     LoadedDocument doc(files[0]);
     Editor &editor = doc.editor;
-    const std::string &error = doc.error;
     if (!doc.ok) {
-        fileError(files[0], error);
+        report(doc.error);
         return exitFailed;
     }
     if (obnovi)
@@ -234,6 +235,8 @@ int runDump(const std::vector<std::string> &args)
 
 int main(int argc, char **argv)
 {
+    // A file past the file-size limit is reported like any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usageError("nije navedena komanda");

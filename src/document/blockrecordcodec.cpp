@@ -55,6 +55,8 @@ BlockRecord recordOf(const TBlok &b)
 
 RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
 {
+    // Padding and the reserved field stay zero: the desktop recognises a
+    // file without its extension by the kind and the seven zero bytes after it.
     RecordBytes b{};
     b[recordOffset::oblik] = static_cast<std::uint8_t>(r.oblik);
     put32(b, recordOffset::Left, r.Left);

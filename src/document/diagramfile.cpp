@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <new>
+#include <string_view>
 #include <vector>
 
 namespace tok {
@@ -62,102 +64,39 @@ private:
     int fd_;
 };
 
-bool readAll(int fd, std::vector<std::uint8_t> &out, int &err)
+// Reads the rest of the file in bounded steps, checking every record as it
+// arrives: a large file that is no document is refused at its first bad
+// record, not after it was read whole.
+// Room for the whole file (`size` bytes) is taken only once the first record
+// has passed.
+FileResult readRecords(int fd, std::size_t size, std::vector<std::uint8_t> &out)
 {
-    std::uint8_t chunk[65536];
+    std::uint8_t chunk[64 * recordSize];
+    std::size_t checked = 0;
+    bool reserved = false;
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0)
-            return true;
+            return {};
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            err = errno;
-            return false;
+            return failure(FileStatus::cannotOpen, errno);
         }
         out.insert(out.end(), chunk, chunk + n);
-    }
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t> &bytes, int &err)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            return false;
+        for (; checked + recordSize <= out.size(); checked += recordSize) {
+            const std::int64_t k = static_cast<std::int64_t>(checked / recordSize);
+            if (k >= maxDocumentRecords)
+                return refusal(FileRefusal::tooLarge, k);
+            const RecordFault f = checkRecord(out.data() + checked, k == 0);
+            if (f != RecordFault::none)
+                return refusal(refusalOf(f), k);
         }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes `bytes` to a fresh file beside `path` and renames it over `path`, so
-// that `path` holds either its old bytes or all of the new ones.
-FileResult replaceFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
-{
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names, not the link.
-        if (char *real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
+        if (!reserved && checked > 0) {
+            out.reserve(size);
+            reserved = true;
         }
     }
-    const std::string folder = folderOf(target);
-    std::string temp = folder + "/.tokovnik-XXXXXX";
-    Descriptor fd(::mkstemp(temp.data()));
-    if (fd.get() < 0)
-        return failure(FileStatus::cannotCreate, errno);
-
-    // mkstemp makes the file private; give it the old file's mode, or the
-    // mode a plain create would have given.
-    mode_t mode;
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    (void)::fchmod(fd.get(), mode);
-
-    int err = 0;
-    FileStatus status = FileStatus::ok;
-    if (!writeAll(fd.get(), bytes, err) || ::fsync(fd.get()) != 0) {
-        if (!err)
-            err = errno;
-        status = FileStatus::cannotWrite;
-    }
-    if (::close(fd.release()) != 0 && status == FileStatus::ok) {
-        err = errno;
-        status = FileStatus::cannotWrite;
-    }
-    if (status == FileStatus::ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        err = errno;
-        status = FileStatus::cannotReplace;
-    }
-    if (status != FileStatus::ok) {
-        ::unlink(temp.c_str());
-        return failure(status, err);
-    }
-    // Make the rename itself durable; the data is already safe either way.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        (void)::fsync(dir.get());
-    return {};
 }
 
 // A document read from a file, not yet in any editor.
@@ -250,15 +189,8 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
     }
 }
 
-// Puts the read document into the editor. The connectors are placed as each
-// block is appended, so that every pass sees the list as it stood then.
-void install(Editor &editor, LoadedDocument &doc)
+void fill(Editor &editor, LoadedDocument &doc)
 {
-    editor.connectors.clear();
-    editor.diagrams.clear();
-    // The history points into the chain nodes it replaces.
-    editor.history.reset();
-    editor.nodes = std::move(doc.nodes);
     for (auto &loaded : doc.diagrams) {
         editor.diagrams.push_back(std::make_unique<BlockList>());
         BlockList &list = *editor.diagrams.back();
@@ -280,9 +212,42 @@ void install(Editor &editor, LoadedDocument &doc)
     editor.koje_mesto = 0;
 }
 
+// Puts the read document into the editor. The connectors are placed as each
+// block is appended, so that every pass sees the list as it stood then. When
+// memory runs out on the way, the open document is put back and the
+// failure goes on to the caller.
+void install(Editor &editor, LoadedDocument &doc)
+{
+    // The pool first: the only one of the three whose move may allocate.
+    NodePool oldNodes = std::move(editor.nodes);
+    std::vector<std::unique_ptr<BlockList>> oldDiagrams = std::move(editor.diagrams);
+    std::vector<Segment> oldConnectors = std::move(editor.connectors);
+    BlockList *const oldDiagram = editor.currentDiagram;
+    TBlok *const oldBlock = editor.currentBlock;
+    const std::int64_t oldList = editor.koja_lista, oldPlace = editor.koje_mesto, oldLast = editor.lastDiagramIndex;
+    try {
+        editor.diagrams.clear();
+        editor.connectors.clear();
+        editor.nodes = std::move(doc.nodes);
+        fill(editor, doc);
+    } catch (const std::bad_alloc &) {
+        editor.diagrams = std::move(oldDiagrams);
+        editor.connectors = std::move(oldConnectors);
+        editor.nodes = std::move(oldNodes);
+        editor.currentDiagram = oldDiagram;
+        editor.currentBlock = oldBlock;
+        editor.koja_lista = oldList;
+        editor.koje_mesto = oldPlace;
+        editor.lastDiagramIndex = oldLast;
+        throw;
+    }
+    // The history points into the chain nodes the document had.
+    editor.history.reset();
+}
+
 } // namespace
 
-std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines)
+std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines)
 {
     Cp1250 text;
     std::vector<std::uint8_t> bytes;
@@ -311,7 +276,14 @@ FileResult writeDiagramFile(Editor &editor, const std::string &path)
     }
     int cut = 0;
     const std::vector<std::uint8_t> bytes = encodeDiagramBytes(editor, &cut);
-    FileResult result = replaceFile(path, bytes);
+    FileResult result;
+    result.written = writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+    if (!result.written.ok()) {
+        result.status = FileStatus::cannotSave;
+        result.errorNumber = result.written.errorNumber;
+        result.systemText = result.written.systemText;
+    }
     result.cutLines = cut;
     return result;
 }
@@ -321,6 +293,8 @@ FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &byt
     const std::int64_t records = static_cast<std::int64_t>(bytes.size() / recordSize);
     if (records == 0)
         return refusal(FileRefusal::noRecords, 0);
+    if (records > maxDocumentRecords)
+        return refusal(FileRefusal::tooLarge, maxDocumentRecords);
     for (std::int64_t k = 0; k < records; ++k) {
         const RecordFault f = checkRecord(bytes.data() + k * recordSize, k == 0);
         if (f != RecordFault::none)
@@ -329,9 +303,13 @@ FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &byt
     Cp1250 text;
     if (!text.ok())
         return failure(FileStatus::noConversion, errno);
-    LoadedDocument doc;
-    buildDocument(bytes, records, text, doc);
-    install(editor, doc);
+    try {
+        LoadedDocument doc;
+        buildDocument(bytes, records, text, doc);
+        install(editor, doc);
+    } catch (const std::bad_alloc &) {
+        return failure(FileStatus::outOfMemory, ENOMEM);
+    }
     return {};
 }
 
@@ -351,17 +329,35 @@ FileResult readDiagramFile(Editor &editor, const std::string &path)
         // A device or a pipe has no end to read to.
         if (!S_ISREG(st.st_mode))
             return failure(FileStatus::cannotOpen, EINVAL);
-        int err = 0;
-        if (!readAll(fd.get(), bytes, err))
-            return failure(FileStatus::cannotOpen, err);
+        if (st.st_size / recordSize > maxDocumentRecords)
+            return refusal(FileRefusal::tooLarge, maxDocumentRecords);
+        try {
+            const FileResult read = readRecords(fd.get(), static_cast<std::size_t>(st.st_size), bytes);
+            if (!read.ok())
+                return read;
+        } catch (const std::bad_alloc &) {
+            return failure(FileStatus::outOfMemory, ENOMEM);
+        }
     }
     return readDiagramBytes(editor, bytes);
 }
 
 std::string fileErrorText(const FileResult &result, const std::string &path)
 {
-    if (result.status != FileStatus::refused)
-        return result.systemText;
+    const std::string file = "Datoteka \"" + path + "\"";
+    switch (result.status) {
+    case FileStatus::ok: return {};
+    case FileStatus::cannotOpen: return file + " ne moze da se otvori: " + result.systemText;
+    case FileStatus::cannotSave: return writeErrorText(result.written, path);
+    case FileStatus::noConversion:
+        return file + ": sistem nema konverziju teksta u Windows-1250: " + result.systemText;
+    case FileStatus::outOfMemory:
+        return file + " ne moze da se otvori: nema dovoljno memorije za ceo dokument.";
+    case FileStatus::refused: break;
+    }
+    if (result.refusal == FileRefusal::tooLarge)
+        return file + " ne moze da se otvori: ima vise od " + std::to_string(maxDocumentRecords)
+            + " blokova, nije algoritam Tokovnika.";
     if (result.refusal == FileRefusal::noRecords)
         return "Datoteka \"" + path + "\" ne sadrzi nijedan blok algoritma.";
     return "Datoteka \"" + path + "\" nije algoritam Tokovnika: zapis "

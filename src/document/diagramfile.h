@@ -7,6 +7,7 @@
 // the writer writes a temporary file beside the target and renames it over
 // the target only once every record is on disk.
 #include "blockrecordcodec.h"
+#include "document/atomicfile.h"
 #include "model/editor.h"
 
 #include <cstdint>
@@ -17,16 +18,16 @@ namespace tok {
 
 enum class FileStatus : std::uint8_t {
     ok,
-    cannotOpen,    // open or read of the file failed
-    refused,       // the bytes cannot come from this editor
-    cannotCreate,  // the temporary file beside the target could not be made
-    cannotWrite,   // writing or flushing it failed
-    cannotReplace, // renaming it over the target failed
-    noConversion,  // the system lacks the Windows-1250 conversion
+    cannotOpen,   // open or read of the file failed
+    refused,      // the bytes cannot come from this editor
+    cannotSave,   // the write failed or was refused (`written` says how)
+    noConversion, // the system lacks the Windows-1250 conversion
+    outOfMemory,  // the document read does not fit in memory
 };
 
 enum class FileRefusal : std::uint8_t {
     none,
+    tooLarge, // more records than any document of this editor
     noRecords,
     notStartKind,
     kindOutOfRange,
@@ -43,9 +44,14 @@ struct FileResult {
     FileRefusal refusal = FileRefusal::none;
     std::int64_t badRecord = -1; // 0-based
     int cutLines = 0;            // lines a write cut to 32 characters
+    WriteResult written;         // how a write failed
 
     bool ok() const { return status == FileStatus::ok; }
 };
+
+// The most records a file may hold (256 MiB): fifty times the largest
+// document the editor is made for, refused before anything is read.
+inline constexpr std::int64_t maxDocumentRecords = std::int64_t{1} << 20;
 
 // Scrolls the view to its origin, then writes every block of every diagram.
 // Lines over 32 characters are cut; the result counts them. Leaves
@@ -54,17 +60,19 @@ FileResult writeDiagramFile(Editor &editor, const std::string &path);
 
 // Replaces the editor's document (diagrams, nodes, connectors, selection,
 // lastDiagramIndex) by the file's. Caption, documentPath and `modified` are
-// the caller's.
+// the caller's. The size and the first record are checked before the rest
+// is read, and each record as it arrives; a document that does not fit in
+// memory is reported, with the open one as it was.
 FileResult readDiagramFile(Editor &editor, const std::string &path);
 
 // The two halves of the file functions that do not touch the disk: the
 // records of the whole document, and a document read from such bytes. An
 // empty result from the encoder means the Windows-1250 conversion is missing.
-std::vector<std::uint8_t> encodeDiagramBytes(Editor &editor, int *cutLines = nullptr);
+std::vector<std::uint8_t> encodeDiagramBytes(const Editor &editor, int *cutLines = nullptr);
 FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &bytes);
 
-// The text of the box that shows a failed result: the system's error text, or
-// for a refusal a sentence that names `path` and the first bad record.
+// The text of the box that shows a failed result: it names `path`, says what
+// failed, then why: the system's text, or the first bad record.
 std::string fileErrorText(const FileResult &result, const std::string &path);
 
 // The information shown after a write that cut `lines` text lines.

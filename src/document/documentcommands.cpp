@@ -3,6 +3,7 @@
 #include "document/cp1250.h"
 #include "document/diagramfile.h"
 #include "document/newdocument.h"
+#include "document/recovery.h"
 
 #include <memory>
 #include <optional>
@@ -12,10 +13,27 @@ namespace tok {
 
 namespace {
 
+// A file the program refuses is a warning; a call of the system that
+// failed, an error.
+MessageKind kindOf(const FileResult &result)
+{
+    const bool refused = result.status == FileStatus::refused
+        || result.written.failure == WriteFailure::notRegular || result.written.failure == WriteFailure::readOnly;
+    return refused ? MessageKind::warning : MessageKind::critical;
+}
+
 // Shows a failed read or write; the command that called it stops.
 void showFileError(Editor &editor, const FileResult &result, const std::string &path)
 {
-    editor.ui.message(fileErrorText(result, path), MessageKind::information, Buttons::ok);
+    editor.ui.message(fileErrorText(result, path), kindOf(result), Buttons::ok);
+}
+
+// The document has no unsaved changes any more: saved, replaced by a file
+// or a new one, or left on purpose. Its recovery copy goes with them.
+void noUnsavedChanges(Editor &editor)
+{
+    editor.modified = false;
+    removeRecoveryCopy(editor);
 }
 
 CommandResult saved(Changes changes = {})
@@ -31,7 +49,7 @@ CommandResult save(Editor &editor, const std::string &path, Changes changes = {}
         showFileError(editor, result, path);
         return {changes, Refusal::fileFailed};
     }
-    editor.modified = false;
+    noUnsavedChanges(editor);
     if (result.cutLines > 0)
         editor.ui.message(cutLinesText(result.cutLines), MessageKind::information, Buttons::ok);
     return saved(changes);
@@ -48,6 +66,23 @@ CommandResult settleChanges(Editor &editor)
     case Answer::no: return {};
     default: return CommandResult::refused(Refusal::cancelled);
     }
+}
+
+// "Otvori" once its file is named: the document is replaced only when the
+// whole file reads; `prompt` is what the change prompt already changed.
+CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string &path)
+{
+    const FileResult result = readDiagramFile(editor, path);
+    if (!result.ok()) {
+        // The open document stays, with its name and its changes.
+        showFileError(editor, result, path);
+        prompt.refusal = Refusal::fileFailed;
+        return prompt;
+    }
+    editor.caption = captionPrefix + documentNameOf(path);
+    editor.documentPath = path;
+    noUnsavedChanges(editor);
+    return saved(Changes::document());
 }
 
 } // namespace
@@ -68,11 +103,15 @@ CommandResult Snimikao1Click(Editor &editor)
     const std::optional<std::string> path = editor.ui.askSavePath();
     if (!path)
         return CommandResult::refused(Refusal::cancelled);
+    // A failed save keeps the old name, path and folder: the next "Snimi"
+    // and "Snimi PAS" go where they went before.
+    CommandResult result = save(editor, *path);
+    if (!result.done())
+        return result;
     editor.caption = captionPrefix + documentNameOf(*path);
     editor.documentPath = *path;
-    Changes renamed;
-    renamed.caption = true;
-    return save(editor, *path, renamed);
+    editor.ui.enterFolderOf(*path);
+    return result;
 }
 
 CommandResult Snimi1Click(Editor &editor)
@@ -92,24 +131,29 @@ CommandResult Otvori1Click(Editor &editor)
     if (!prompt.done())
         return prompt;
     const std::optional<std::string> path = editor.ui.askOpenPath();
+    if (path)
+        editor.ui.enterFolderOf(*path);
     if (!path) {
         // The document stays, but counts as unchanged from now on.
-        editor.modified = false;
+        noUnsavedChanges(editor);
         prompt.refusal = Refusal::cancelled;
         prompt.changed.caption = true;
         return prompt;
     }
-    const FileResult result = readDiagramFile(editor, *path);
-    if (!result.ok()) {
-        // The open document stays, with its name and its changes.
-        showFileError(editor, result, *path);
-        prompt.refusal = Refusal::fileFailed;
+    return openChosen(editor, prompt, *path);
+}
+
+CommandResult openNamedFile(Editor &editor, const std::string &path)
+{
+    const CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
         return prompt;
-    }
-    editor.caption = captionPrefix + documentNameOf(*path);
-    editor.documentPath = *path;
-    editor.modified = false;
-    return saved(Changes::document());
+    CommandResult opened = openChosen(editor, prompt, path);
+    // As after the dialog, where "Snimi PAS" and printing write; a file that
+    // did not open leaves the directory where it was.
+    if (opened.done())
+        editor.ui.enterFolderOf(path);
+    return opened;
 }
 
 CommandResult Novi1Click(Editor &editor)
@@ -148,7 +192,7 @@ CommandResult Novi1Click(Editor &editor)
 
     editor.caption = newDocumentCaption;
     editor.documentPath.clear();
-    editor.modified = false;
+    noUnsavedChanges(editor);
     editor.lastDiagramIndex = 0;
     return saved(Changes::document());
 }
@@ -156,18 +200,22 @@ CommandResult Novi1Click(Editor &editor)
 CommandResult Izlaz1Click(Editor &editor)
 {
     const CommandResult prompt = settleChanges(editor);
-    if (prompt.done())
+    if (prompt.done()) {
+        removeRecoveryCopy(editor); // a clean exit: what was not saved, the user let go
         editor.ui.quit();
+    }
     return prompt;
 }
 
 CommandResult FormClose(Editor &editor)
 {
-    if (!editor.modified)
-        return {};
-    if (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNo) == Answer::yes)
-        return Snimi1Click(editor);
-    return {};
+    CommandResult result;
+    if (editor.modified
+        && editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNo) == Answer::yes)
+        result = Snimi1Click(editor);
+    if (result.done())
+        removeRecoveryCopy(editor);
+    return result;
 }
 
 } // namespace tok

@@ -14,6 +14,9 @@ inline constexpr const char *savePromptMessage = "Snimi promene u algoritmu";
 // file dialog), fileFailed (shown in a box).
 CommandResult Novi1Click(Editor &editor);
 CommandResult Otvori1Click(Editor &editor);
+// "Otvori" of a file named elsewhere (the command line, "Skorasnje
+// datoteke"): the change prompt, then the same reading, without the dialog.
+CommandResult openNamedFile(Editor &editor, const std::string &path);
 CommandResult Snimi1Click(Editor &editor);
 CommandResult Snimikao1Click(Editor &editor);
 CommandResult Izlaz1Click(Editor &editor);

@@ -1,18 +1,41 @@
 #include "editing/apply.h"
 
 #include "document/documentcommands.h"
+#include "document/recovery.h"
 #include "editing/commands.h"
 #include "editing/history.h"
 #include "editing/paste.h"
-#include "editing/stepname.h"
+#include "editing/refusaltext.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
 #include "model/diagramstore.h"
 
+#include <new>
+#include <vector>
+
 namespace tok {
 namespace {
+
+// What the file keeps of a block that a layout may change: a layout that
+// moved nothing leaves the document unchanged.
+struct Placement {
+    std::int64_t Left, Top, Width, Height, hy, gde, cgde, chy, pomak, pos;
+    bool yesBranch, endp;
+    bool operator==(const Placement &) const = default;
+};
+
+std::vector<Placement> placements(const Editor &editor)
+{
+    std::vector<Placement> out;
+    out.reserve(static_cast<std::size_t>(editor.blockCount()));
+    for (const auto &list : editor.diagrams)
+        for (const auto &b : *list)
+            out.push_back({b->Left, b->Top, b->Width, b->Height, b->hy, b->gde, b->cgde, b->chy, b->pomak,
+                           b->nest ? b->nest->pos : 0, b->nest && b->nest->yesBranch, b->endp});
+    return out;
+}
 
 CommandResult select(Editor &editor, TBlok &block)
 {
@@ -61,7 +84,7 @@ struct Handler {
     CommandResult operator()(const command::NewHeading &c) const
     {
         if (c.kind != oblici::popr && c.kind != oblici::pofu)
-            return CommandResult::refused(Refusal::entryDisabled);
+            return CommandResult::refused(Refusal::noSuchEntry);
         return newHeading(editor, c.kind);
     }
 
@@ -79,7 +102,10 @@ struct Handler {
 
     CommandResult operator()(const command::Relayout &) const
     {
+        const std::vector<Placement> before = placements(editor);
         Sredi1Click(editor);
+        if (placements(editor) != before)
+            editor.modified = true;
         return {Changes::document(), Refusal::none};
     }
 
@@ -89,7 +115,8 @@ struct Handler {
     CommandResult operator()(const command::SaveAs &) const { return Snimikao1Click(editor); }
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
-
+    CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
+    CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
     CommandResult operator()(const command::Undo &) const { return historyFor(editor).undo(editor); }
     CommandResult operator()(const command::Redo &) const { return historyFor(editor).redo(editor); }
     CommandResult operator()(const command::Cut &) const { return cutSelected(editor); }
@@ -99,6 +126,44 @@ struct Handler {
 bool walksTheHistory(const Command &command)
 {
     return std::holds_alternative<command::Undo>(command) || std::holds_alternative<command::Redo>(command);
+}
+
+// The "Datoteke" commands keep `modified` themselves: they save, or replace
+// the document by one that is in a file or new.
+bool isDocumentCommand(const Command &command)
+{
+    return std::holds_alternative<command::NewDocument>(command)
+        || std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
+        || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
+        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command);
+}
+
+// Every other command that made, moved or removed blocks, or changed their
+// text, changed what a save writes. "Obnovi" sets it itself, only when the
+// layout moved something; a delete command sets it even when it removed
+// nothing; undo and redo set it to whether the document is then the one last
+// saved.
+void markUnsavedChanges(Editor &editor, const Command &command, const CommandResult &result)
+{
+    if (result.changed.blocks() && !isDocumentCommand(command) && !walksTheHistory(command)
+        && !std::holds_alternative<command::Relayout>(command))
+        editor.modified = true;
+}
+
+inline constexpr const char *outOfMemoryMessage = "Nema dovoljno memorije: komanda nije izvrsena.";
+
+// After memory ran out in the middle of an edit: a gap opened for a block
+// that was never made goes again, so that every list holds only blocks.
+void closeEmptyGaps(Editor &editor)
+{
+    for (auto &list : editor.diagrams) {
+        editor.currentDiagram = list.get();
+        for (std::int64_t i = count(*list) - 1; i >= 0; --i)
+            if (!(*list)[static_cast<std::size_t>(i)])
+                closeGap(editor, i);
+    }
+    editor.currentDiagram = editor.selectedDiagram();
 }
 
 bool answersTheDialog(const Command &command)
@@ -114,12 +179,32 @@ CommandResult apply(Editor &editor, const Command &command)
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
     const bool recorded = !walksTheHistory(command);
-    if (recorded)
-        historyFor(editor).begin(editor, stepName(command));
-    const CommandResult result = std::visit(Handler{editor}, command);
+    CommandResult result;
+    try {
+        if (recorded)
+            historyFor(editor).begin(editor, commandName(editor, command).name);
+        result = std::visit(Handler{editor}, command);
+    } catch (const std::bad_alloc &) {
+        // Files are read aside and written from bytes made first, so a
+        // document command that runs out leaves the document as it was. What
+        // an edit left half done the history does not know: it goes, and
+        // its memory with it.
+        closeEmptyGaps(editor);
+        if (!isDocumentCommand(command))
+            editor.history.reset();
+        editor.ui.message(outOfMemoryMessage, MessageKind::critical, Buttons::ok);
+        return CommandResult::refused(Refusal::outOfMemory);
+    }
+    markUnsavedChanges(editor, command, result);
     // A new or opened document comes with no history yet.
-    if (History *history = historyOf(editor); recorded && history)
-        history->end(editor, result);
+    if (History *history = historyOf(editor); recorded && history) {
+        try {
+            history->end(editor, result);
+        } catch (const std::bad_alloc &) {
+            // The command stands; only what undo would need is lost.
+            editor.history.reset();
+        }
+    }
     if (result.changed.any())
         editor.ui.changed(result.changed);
     return result;

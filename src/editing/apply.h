@@ -43,6 +43,11 @@ struct Save {};
 struct SaveAs {};
 struct Exit {};
 struct Close {};
+// "Otvori" of a file named outside the dialog: on the command line or in
+// "Skorasnje datoteke".
+struct OpenFile { std::string path; };
+// At start-up: the offer to open the recovery copy of unsaved changes.
+struct Recover {};
 // "Uredi": "Ponisti", "Ponovi", "Iseci" and "Nalepi" ("Kopiraj" only reads:
 // editing/clipboard.h).
 struct Undo {};
@@ -57,7 +62,8 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
                              command::Save, command::SaveAs, command::Exit, command::Close,
-                             command::Undo, command::Redo, command::Cut, command::Paste>;
+                             command::OpenFile, command::Recover, command::Undo, command::Redo,
+                             command::Cut, command::Paste>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,

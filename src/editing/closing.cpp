@@ -27,7 +27,7 @@ struct Anchor {
     std::int64_t S = -1;
     TBlok *A = nullptr;
     // Why there is no A to close after.
-    Refusal missing() const { return L ? Refusal::nothingToClose : Refusal::noSelection; }
+    Refusal missing = Refusal::noSelection;
 };
 
 Anchor anchor(Editor &editor)
@@ -39,9 +39,28 @@ Anchor anchor(Editor &editor)
     editor.currentDiagram = a.L;
     a.S = editor.koje_mesto;
     a.A = blockAt(*a.L, a.S);
-    if (a.A && (!a.A->nest || !mayCloseAfter(a.A->oblik)))
+    if (!a.A)
+        return a;
+    if (!a.A->nest) {
+        a.missing = Refusal::damaged;
         a.A = nullptr;
+    } else if (!mayCloseAfter(a.A->oblik)) {
+        a.missing = Refusal::rightAfterOpener;
+        a.A = nullptr;
+    }
     return a;
+}
+
+// Whether a head of `kind` encloses the head at `h`, following each head's
+// own `gde` outward; the indexes fall on every step, so a damaged chain ends.
+bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
+{
+    for (const TBlok *x = blockAt(L, h); x && x->gde >= 0 && x->gde < h; x = blockAt(L, h)) {
+        h = x->gde;
+        if (blockAt(L, h)->oblik == kind)
+            return true;
+    }
+    return false;
 }
 
 // Puts the end block `endKind` right after A, which stands at S, once
@@ -68,7 +87,7 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->gde == -1)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -90,8 +109,9 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
             return Refusal::alreadyClosed;
     }
 
+    // Another kind of structure opened inside the one asked for is closed first.
     if (head->oblik != headKind)
-        return Refusal::nothingToClose;
+        return enclosedBy(L, h, headKind) ? Refusal::innerStillOpen : Refusal::nothingToClose;
 
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
@@ -106,7 +126,7 @@ Refusal closeCase(Editor &editor)
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->cgde == -1)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -153,7 +173,7 @@ Refusal closeIfThenElse(Editor &editor)
 {
     Anchor a = anchor(editor);
     if (!a.A)
-        return a.missing();
+        return a.missing;
     if (a.A->hy < 2 || !a.A->nest->parent)
         return Refusal::nothingToClose;
     BlockList &L = *a.L;
@@ -173,7 +193,7 @@ Refusal closeIfThenElse(Editor &editor)
     if (A.nest->yesBranch) {
         const TBlok *B = blockAt(L, S + 1);
         if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
-            return Refusal::notBranchEnd;
+            return noBranchStart(L, S + 1, CN, D) >= 0 ? Refusal::notBranchEnd : Refusal::emptyBranch;
         pos = subtreeEnd(editor, CN, D, S);
         const TBlok *P = blockAt(L, pos - 1);
         if (pos <= S + 1 || !P)
@@ -197,6 +217,9 @@ Refusal closeIfThenElse(Editor &editor)
         const TBlok *lastYes = blockAt(L, firstNo - 1);
         if (firstNo < 1 || !lastYes)
             return Refusal::damaged;
+        // With an empty "Da" branch the block before is the condition itself.
+        if (lastYes->nest == CN)
+            return Refusal::emptyBranch;
         if (lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
             return Refusal::innerStillOpen;
         const TBlok *Y = nullptr;

@@ -45,8 +45,8 @@ CommandResult chooseMenuEntry(Editor &editor, MenuCommand entry, BlockId block)
     // END has no block menu.
     if (!b->hasMenu)
         return CommandResult::refused(Refusal::endBlock);
-    if (!adjustBlockMenu(*b).isEnabled(entry))
-        return CommandResult::refused(Refusal::entryDisabled);
+    if (const Refusal why = entryRefusal(*b, entry); why != Refusal::none)
+        return CommandResult::refused(why);
     return runMenuCommand(editor, entry);
 }
 

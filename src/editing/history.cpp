@@ -29,7 +29,7 @@ void restoreSelection(Editor &editor, const SelectionState &s)
 
 std::size_t bytesOf(const HistoryStep &s)
 {
-    std::size_t n = sizeof(HistoryStep) + s.differences.capacity() * sizeof(Difference);
+    std::size_t n = sizeof(HistoryStep) + s.name.capacity() + s.differences.capacity() * sizeof(Difference);
     for (const Difference &d : s.differences)
         n += d.bytes();
     return n;
@@ -41,11 +41,11 @@ History::History(const Editor &editor) : image_(editor)
         saved_ = 0;
 }
 
-void History::begin(Editor &editor, const char *name)
+void History::begin(Editor &editor, std::string name)
 {
     if (editor.pending)
         return;
-    name_ = name ? name : "";
+    name_ = std::move(name);
     selection_ = selectionOf(editor);
 }
 

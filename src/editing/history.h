@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tok {
@@ -24,7 +25,7 @@ struct SelectionState {
 };
 
 struct HistoryStep {
-    const char *name = "";
+    std::string name; // the command's name as the menus give it
     SelectionState before, after;
     // In the order they were made; most steps have one.
     std::vector<Difference> differences;
@@ -47,7 +48,7 @@ public:
     // Before every command but undo and redo: `name` is what a step it makes
     // is called. A command that answers the text dialog continues the
     // gesture that opened it, whose name and selection stay.
-    void begin(Editor &editor, const char *name);
+    void begin(Editor &editor, std::string name);
     // After it: records the step when the document changed, and says whether
     // it did. A refused or cancelled command makes no step; what it changed
     // all the same (a cancelled deletion lays the diagram out again) joins the
@@ -86,7 +87,7 @@ private:
     // is no longer in the history.
     std::optional<std::size_t> saved_;
     std::size_t stepBytes_ = 0;
-    const char *name_ = "";
+    std::string name_;
     SelectionState selection_;
 };
 

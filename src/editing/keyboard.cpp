@@ -1,54 +1,41 @@
 #include "keyboard.h"
 
 #include "editing/commands.h"
-#include "model/blockmenu.h"
 #include "editing/texthandover.h"
+#include "model/structure.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstring>
 
 namespace tok {
 namespace {
 
 constexpr std::int64_t scrollMargin = 15;
 
-std::optional<MenuCommand> ctrlCommand(Key key)
-{
-    switch (static_cast<int>(key)) {
-    case 'B': return MenuCommand::brisi;
-    case 'C': return MenuCommand::cc;
-    case 'E': return MenuCommand::elseuslov;
-    case 'F': return MenuCommand::fpo;
-    case 'I': return MenuCommand::iznos;
-    case 'K': return MenuCommand::kp;
-    case 'P': return MenuCommand::prvi;
-    case 'R': return MenuCommand::rpo;
-    case 'T': return MenuCommand::uslov;
-    case 'U': return MenuCommand::unos;
-    case 'W': return MenuCommand::wpo;
-    default: return std::nullopt;
-    }
-}
-
-std::optional<MenuCommand> shiftCommand(Key key)
-{
-    switch (static_cast<int>(key)) {
-    case 'B': return MenuCommand::nbl;
-    case 'C': return MenuCommand::kc;
-    case 'D': return MenuCommand::da;
-    case 'E': return MenuCommand::kraj_elseuslova;
-    case 'F': return MenuCommand::fkr;
-    case 'N': return MenuCommand::ne;
-    case 'P': return MenuCommand::Pomeri;
-    case 'R': return MenuCommand::rkr;
-    case 'T': return MenuCommand::kraj_uslova;
-    case 'W': return MenuCommand::wkr;
-    default: return std::nullopt;
-    }
-}
-
 bool onlyCtrl(Modifiers m) { return m.ctrl && !m.shift && !m.alt && !m.mouseButton; }
 bool onlyShift(Modifiers m) { return m.shift && !m.ctrl && !m.alt && !m.mouseButton; }
+bool onlyAlt(Modifiers m) { return m.alt && !m.ctrl && !m.shift && !m.mouseButton; }
+bool none(Modifiers m) { return !m.ctrl && !m.shift && !m.alt && !m.mouseButton; }
+
+// "Ctrl+X" or "Shift+X" with a letter X; nothing else is a key of the handler.
+std::optional<Chord> parseShortcut(const char *text)
+{
+    Chord chord;
+    const char *rest = nullptr;
+    if (std::strncmp(text, "Ctrl+", 5) == 0) {
+        chord.shift.ctrl = true;
+        rest = text + 5;
+    } else if (std::strncmp(text, "Shift+", 6) == 0) {
+        chord.shift.shift = true;
+        rest = text + 6;
+    } else {
+        return std::nullopt;
+    }
+    if (rest[0] < 'A' || rest[0] > 'Z' || rest[1] != '\0')
+        return std::nullopt;
+    chord.key = letterKey(rest[0]);
+    return chord;
+}
 
 // Scrolls by the selected block's own size so that it comes into view, or back
 // while the diagram's last block would still lie beyond the window.
@@ -70,34 +57,102 @@ void followSelection(Editor &editor, const TBlok &t, const TBlok &last)
     ui.setScroll(std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0));
 }
 
-bool moveSelection(Editor &editor, Key key)
+void selectIndex(Editor &editor, std::int64_t to)
 {
     BlockList &list = *editor.currentDiagram;
-    std::int64_t to = editor.koje_mesto;
-    if ((key == Key::Up || key == Key::Left) && editor.koje_mesto > 0)
-        to = editor.koje_mesto - 1;
-    else if ((key == Key::Down || key == Key::Right) && editor.koje_mesto < count(list) - 1)
-        to = editor.koje_mesto + 1;
-    else
-        return false;
     editor.currentBlock->selektovan = false;
     editor.koje_mesto = to;
     TBlok &t = *blockAt(list, to);
     t.selektovan = true;
     editor.currentBlock = &t;
     followSelection(editor, t, *list.back());
+}
+
+bool moveSelection(Editor &editor, Key key)
+{
+    const BlockList &list = *editor.currentDiagram;
+    if ((key == Key::Up || key == Key::Left) && editor.koje_mesto > 0)
+        selectIndex(editor, editor.koje_mesto - 1);
+    else if ((key == Key::Down || key == Key::Right) && editor.koje_mesto < count(list) - 1)
+        selectIndex(editor, editor.koje_mesto + 1);
+    else
+        return false;
     return true;
+}
+
+// Alt+Left and Alt+Right on an if-then-else condition: the first block of
+// its "Da" or its "Ne" branch.
+CommandResult enterBranch(Editor &editor, const TBlok &condition, bool yes)
+{
+    const BlockList &list = *editor.currentDiagram;
+    const std::int64_t S = editor.koje_mesto;
+    std::int64_t to = -1;
+    if (yes) {
+        const TBlok *first = blockAt(list, S + 1);
+        if (first && first->nest && first->nest->parent == condition.nest && first->nest->yesBranch)
+            to = S + 1;
+    } else {
+        to = noBranchStart(list, S + 1, condition.nest, condition.hy);
+    }
+    if (to < 0)
+        return CommandResult::refused(Refusal::emptyBranch);
+    selectIndex(editor, to);
+    return {Changes::selection(), Refusal::none};
 }
 
 } // namespace
 
+std::optional<Chord> commandKey(MenuCommand command)
+{
+    return parseShortcut(itemOf(command).shortcut);
+}
+
 std::optional<MenuCommand> keyCommand(Key key, Modifiers shift)
 {
-    if (onlyCtrl(shift))
-        return ctrlCommand(key);
-    if (onlyShift(shift))
-        return shiftCommand(key);
+    if (!onlyCtrl(shift) && !onlyShift(shift))
+        return std::nullopt;
+    for (int i = 0; i < menuCommandCount; ++i) {
+        const auto c = static_cast<MenuCommand>(i);
+        const std::optional<Chord> chord = commandKey(c);
+        if (chord && chord->key == key && chord->shift.ctrl == shift.ctrl)
+            return c;
+    }
     return std::nullopt;
+}
+
+std::string keyName(Key key, Modifiers shift)
+{
+    std::string name;
+    if (shift.ctrl)
+        name += "Ctrl+";
+    if (shift.shift)
+        name += "Shift+";
+    if (shift.alt)
+        name += "Alt+";
+    switch (key) {
+    case Key::Up: return name + "Gore";
+    case Key::Down: return name + "Dole";
+    case Key::Left: return name + "Levo";
+    case Key::Right: return name + "Desno";
+    case Key::Space: return name + "Razmak";
+    case Key::Delete: return name + "Delete";
+    case Key::Other: return name + "?";
+    }
+    const int c = static_cast<int>(key);
+    return c > ' ' && c < 0x7f ? name + static_cast<char>(c) : name + "?";
+}
+
+const std::vector<KeyHelp> &movementKeys()
+{
+    static const std::vector<KeyHelp> keys = {
+        {"Gore, Levo", "prethodni blok dijagrama"},
+        {"Dole, Desno", "sledeci blok dijagrama"},
+        {"Alt+Levo", "sa uslova If..then..else na prvi blok grane Da"},
+        {"Alt+Desno", "sa uslova If..then..else na prvi blok grane Ne"},
+        {"Razmak", "izmena teksta izabranog bloka"},
+        {"Delete", "Brisi blok"},
+    };
+    return keys;
 }
 
 CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
@@ -108,8 +163,16 @@ CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
         return CommandResult::refused(Refusal::noSelection);
     editor.currentBlock = block;
 
+    // On a condition Alt takes the arrows into a branch; elsewhere they keep
+    // moving along the list, whatever the modifiers.
+    if ((key == Key::Left || key == Key::Right) && onlyAlt(shift) && block->oblik == oblici::uslov
+        && block->nest)
+        return enterBranch(editor, *block, key == Key::Left);
     if (moveSelection(editor, key))
         return {Changes::selection(), Refusal::none};
+    // At either end of the list the arrows match nothing else either.
+    if (key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right)
+        return CommandResult::refused(Refusal::noFurtherBlock);
 
     if (key == Key::Space) {
         editBlockText(editor, *block);
@@ -117,11 +180,16 @@ CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
     }
     if (block->oblik == oblici::krajp)
         return CommandResult::refused(Refusal::endBlock);
-    const std::optional<MenuCommand> command = keyCommand(key, shift);
+    std::optional<MenuCommand> command;
+    // Delete alone: Shift+Delete and the others belong to other commands.
+    if (key == Key::Delete && none(shift))
+        command = MenuCommand::brisi;
+    else
+        command = keyCommand(key, shift);
     if (!command)
         return CommandResult::refused(Refusal::noSuchKey);
-    if (!adjustBlockMenu(*block).isEnabled(*command))
-        return CommandResult::refused(Refusal::entryDisabled);
+    if (const Refusal why = entryRefusal(*block, *command); why != Refusal::none)
+        return CommandResult::refused(why);
     return runMenuCommand(editor, *command);
 }
 

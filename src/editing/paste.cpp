@@ -192,16 +192,22 @@ CommandResult pasteClipboard(Editor &editor)
     return {Changes::document(), Refusal::none};
 }
 
-bool canCut(Editor &editor)
+Refusal cutRefusal(Editor &editor)
 {
     const TBlok *b = editor.selectedBlock();
-    return b && b->hasMenu && adjustBlockMenu(*b).isEnabled(MenuCommand::brisi) && copiedRange(editor);
+    if (!b)
+        return Refusal::noSelection;
+    if (!b->hasMenu)
+        return Refusal::endBlock;
+    if (const Refusal why = entryRefusal(*b, MenuCommand::brisi); why != Refusal::none)
+        return why;
+    return copiedRange(editor) ? Refusal::none : Refusal::nothingToCopy;
 }
 
 CommandResult cutSelected(Editor &editor)
 {
-    if (!canCut(editor))
-        return CommandResult::refused(Refusal::entryDisabled);
+    if (const Refusal why = cutRefusal(editor); why != Refusal::none)
+        return CommandResult::refused(why);
     copySelected(editor);
     return deleteSelected(editor);
 }

@@ -16,7 +16,7 @@ CommandResult pasteClipboard(Editor &editor);
 
 // "Iseci": "Kopiraj", then what "Brisi blok" does, with its question.
 CommandResult cutSelected(Editor &editor);
-// Whether "Iseci" can act on the selected block.
-bool canCut(Editor &editor);
+// Why "Iseci" cannot act on the selected block, or Refusal::none.
+Refusal cutRefusal(Editor &editor);
 
 } // namespace tok

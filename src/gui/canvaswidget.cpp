@@ -4,6 +4,7 @@
 #include "gui/scenepainter.h"
 #include "layout/moving.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,21 +99,23 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     const Hit hit = hitTest(p);
     rightPressBlock_ = 0;
     rightPressOnBackground_ = false;
+    pressedFirst_ = 0;
     if (hit.block) {
         const TBlok &b = *hit.block;
         if (event->button() == Qt::LeftButton && b.draggable) {
-            // A first block is carried at once; the press is not a click.
-            startDrag(b);
+            // A click or the start of a drag: the release or the move decides.
+            pressedFirst_ = b.serial;
+            pressPos_ = p;
             return;
         }
         if (event->button() == Qt::RightButton)
             rightPressBlock_ = b.serial;
-        apply(editor_, command::Select{b.serial});
+        run(command::Select{b.serial});
         return;
     }
     if (hit.segment)
         return;
-    apply(editor_, command::BackgroundPress{p.x(), p.y()});
+    run(command::BackgroundPress{p.x(), p.y()});
     rightPressOnBackground_ = event->button() == Qt::RightButton;
 }
 
@@ -121,6 +124,12 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
     if (dragged_) {
         if (event->button() == Qt::LeftButton)
             finishDrag(event->position().toPoint(), true);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && pressedFirst_) {
+        const BlockId clicked = pressedFirst_;
+        pressedFirst_ = 0;
+        run(command::Select{clicked});
         return;
     }
     if (event->button() != Qt::RightButton)
@@ -145,15 +154,17 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (!hit.block)
         return;
     const TBlok &b = *hit.block;
+    // A first block has no double click: its second press is a press again.
     if (event->button() == Qt::LeftButton && b.draggable) {
-        startDrag(b);
+        pressedFirst_ = b.serial;
+        pressPos_ = event->position().toPoint();
         return;
     }
     // The second press of a double click selects like any press.
     if (event->button() == Qt::LeftButton)
-        apply(editor_, command::EditText{b.serial});
+        run(command::EditText{b.serial});
     else
-        apply(editor_, command::Select{b.serial});
+        run(command::Select{b.serial});
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event)
@@ -190,6 +201,13 @@ bool CanvasWidget::acceptsDropAt(const TBlok *source, QPoint p) const
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    if (pressedFirst_ && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+        // A command run meanwhile may have removed the block.
+        if (const TBlok *b = editor_.block(pressedFirst_))
+            startDrag(*b);
+        pressedFirst_ = 0;
+    }
     if (!dragged_)
         return;
     // The cursor tells whether a drop here would be taken.
@@ -205,7 +223,7 @@ void CanvasWidget::finishDrag(QPoint p, bool drop)
     dragged_ = 0;
     unsetCursor();
     if (drop && acceptsDropAt(source, p))
-        apply(editor_, command::Drop{id, p.x(), p.y()});
+        run(command::Drop{id, p.x(), p.y()});
 }
 
 } // namespace tok

@@ -2,6 +2,7 @@
 // The main window's client area: paints the scene from the model and works
 // out what a mouse press hit. It never edits the model itself: each gesture
 // becomes a command for the core, or a request to the main window.
+#include "editing/apply.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
 
@@ -46,6 +47,11 @@ public:
 
     // Keys typed while the canvas has the focus.
     std::function<void(QKeyEvent *)> onKey;
+    // Where the canvas's commands go: the main window's run, which tells
+    // the user what came of them.
+    std::function<CommandResult(const Command &)> run = [this](const Command &c) {
+        return apply(editor_, c);
+    };
 
 signals:
     void blockMenuRequested(tok::BlockId block, QPoint globalPos);
@@ -73,6 +79,10 @@ private:
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.
     BlockId dragged_ = 0;
+    // A first block the left button went down on: a release without moving
+    // selects it, a move of the drag distance carries its diagram.
+    BlockId pressedFirst_ = 0;
+    QPoint pressPos_;
     // What the right button went down on: its menu opens on the release,
     // wherever that is, since the press holds the mouse.
     BlockId rightPressBlock_ = 0;

@@ -4,12 +4,18 @@
 #include "pascal/translator.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace tok {
 
@@ -25,10 +31,13 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     f.setPixelSize(11);
     setFont(f);
 
-    SnimiPAS1 = menuBar()->addAction(QStringLiteral("Snimi PAS"));
+    SnimiPAS1 = menuBar()->addAction(QStringLiteral("&Snimi PAS"));
     SnimiPAS1->setObjectName("SnimiPAS1");
     menuBar()->setObjectName("MainMenu1");
     connect(SnimiPAS1, &QAction::triggered, this, &TForm4::SnimiPAS1Click);
+    SnimiPASkao1 = menuBar()->addAction(QStringLiteral("Snimi PAS &kao..."));
+    SnimiPASkao1->setObjectName("SnimiPASkao1");
+    connect(SnimiPASkao1, &QAction::triggered, this, &TForm4::SnimiPASkao1Click);
 
     kod = new QPlainTextEdit(this);
     kod->setObjectName("kod");
@@ -36,10 +45,19 @@ TForm4::TForm4(Editor &editor, QWidget *parent)
     kod->setLineWrapMode(QPlainTextEdit::NoWrap);
     kod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     kod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Code is read in columns.
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(12);
+    kod->setFont(mono);
     setCentralWidget(kod);
 
     move(256, 86);
-    resize(251, 401);
+    // Wide enough for lines of 80 columns beside the vertical scroll bar.
+    const int columns = QFontMetrics(mono).horizontalAdvance(QString(80, QLatin1Char('m')));
+    const int chrome = 2 * kod->frameWidth() + 2 * int(kod->document()->documentMargin())
+        + kod->verticalScrollBar()->sizeHint().width() + 4;
+    resize(columns + chrome, 401);
 }
 
 void TForm4::showTranslation() { showLines(translateToPascal(editor_)); }
@@ -79,15 +97,43 @@ bool TForm4::writeMemo(const std::string &path, std::string *error) const
 
 void TForm4::SnimiPAS1Click()
 {
-    // A bare name: the file goes into the current directory, which the file
-    // dialogs leave at the folder of the last chosen file.
-    const QString name = QString::fromStdString(pascalFileName(editor_));
+    // The file goes into the current directory, which the file dialogs leave
+    // at the folder of the last chosen file; its messages name the folder.
+    saveTo(QDir::current().filePath(QString::fromStdString(pascalFileName(editor_))));
+}
+
+void TForm4::SnimiPASkao1Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Snimi PAS kao"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Pascal (*.pas)"));
+    dialog.setDefaultSuffix(QStringLiteral("pas"));
+    dialog.selectFile(QString::fromStdString(pascalFileName(editor_)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveTo(dialog.selectedFiles().constFirst());
+}
+
+void TForm4::saveTo(const QString &path)
+{
     std::string error;
-    if (!writeMemo(QFile::encodeName(name).toStdString(), &error)) {
+    if (!writeMemo(QFile::encodeName(path).toStdString(), &error)) {
         QMessageBox::critical(this, QStringLiteral("Tokovnik"), QString::fromStdString(error));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Tokovnik"), QString::fromUtf8(pascalSavedMessage));
+    const QString written = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QMessageBox::information(this, QStringLiteral("Tokovnik"),
+                             QString::fromUtf8(pascalSavedMessage) + QLatin1Char('\n') + written);
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    // Above the main window, as its dialogs are, without taking its
+    // enabling: the main window is disabled while "Tekst" is open.
+    if (owner_ && owner_->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    QMainWindow::showEvent(event);
 }
 
 void TForm4::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 // The code window: shows the Pascal text of "Alg >> Pas", lets the user edit
-// it and saves it as "<document name>.pas" in the current directory.
+// it and saves it as "<document name>.pas" in the current directory, or
+// wherever "Snimi PAS kao..." says.
 #include "model/editor.h"
 
 #include <QMainWindow>
@@ -33,15 +34,25 @@ public:
 
     QPlainTextEdit *kod = nullptr;
     QAction *SnimiPAS1 = nullptr;
+    QAction *SnimiPASkao1 = nullptr;
+
+    // The window stays above `mainWindow` whenever it is shown.
+    void stayAbove(QWidget *mainWindow) { owner_ = mainWindow; }
 
 public slots:
     void SnimiPAS1Click();
+    void SnimiPASkao1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Writes the memo to `path`; the message names the whole path.
+    void saveTo(const QString &path);
+
     Editor &editor_;
+    QWidget *owner_ = nullptr;
 };
 
 } // namespace tok

@@ -7,10 +7,22 @@ namespace tok {
 EditorWindows::EditorWindows()
 {
     ui.attach(&Form1, &Form3);
+    Form3.run = [this](const Command &c) { return Form1.run(c); };
+    Form4.stayAbove(&Form1);
+    editor.recoveryFolder = RecoveryTimer::defaultFolder();
+    ui.afterChange = [this] { recovery.documentChanged(); };
     Form1.onTranslate = [this] { Form4.showTranslation(); };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 
-void EditorWindows::start() { Form1.start(); }
+void EditorWindows::start(const QString &file)
+{
+    Form1.start();
+    // The work an earlier run left unsaved comes first; a file named on the
+    // command line then opens as "Otvori" would, with its change prompt.
+    Form1.run(command::Recover{});
+    if (!file.isEmpty())
+        Form1.openFile(file);
+}
 
 } // namespace tok

@@ -3,7 +3,9 @@
 // main window, "Tekst" dialog, code window.
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
+#include "gui/recoverytimer.h"
 #include "gui/textdialog.h"
+#include "gui/translation.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
 
@@ -12,14 +14,19 @@ namespace tok {
 struct EditorWindows {
     EditorWindows();
 
-    // Shows the main window maximized with its initial document.
-    void start();
+    // Shows the main window maximized with its initial document, offers the
+    // recovery copy of unsaved changes that an earlier run left, then opens
+    // `file` as "Otvori" would when one is named.
+    void start(const QString &file = {});
 
+    // First, so that Qt's texts are Serbian before any window shows one.
+    bool translated = installQtTranslation();
     QtUi ui;
     Editor editor{ui};
     TForm1 Form1{editor};
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
+    RecoveryTimer recovery{editor};
 };
 
 } // namespace tok

@@ -1,6 +1,9 @@
 #include "gui/imageexport.h"
 
+#include "document/atomicfile.h"
+#include "gui/qtui.h"
 #include "gui/scenepainter.h"
+#include "gui/settings.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -13,33 +16,22 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace tok {
 namespace {
 
 constexpr int screenDpi = 96;
 
-// Written in one go so that a failure reports the system's own text.
+// Atomically: a failed export leaves the old picture as it was.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!f) {
-        if (error)
-            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    int err = 0;
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f)
-        != static_cast<std::size_t>(bytes.size()))
-        err = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && !err)
-        err = errno ? errno : EIO;
-    if (err && error)
-        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-    return !err;
+    const std::string file = QFile::encodeName(path).toStdString();
+    const WriteResult written =
+        writeFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok() && error)
+        *error = QString::fromStdString(writeErrorText(written, path.toStdString()));
+    return written.ok();
 }
 
 void paintArea(const Editor &editor, QPainter &painter, const QRect &area, const std::vector<const TBlok *> &stacking)
@@ -161,11 +153,13 @@ bool exportImageDialog(const Editor &editor, QWidget *parent, const std::vector<
     const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
                                  QStringLiteral("PDF dokument (*.pdf)")};
     dialog.setNameFilters(filters);
+    prepareFileDialog(dialog);
     dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
     // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
-    // decides where "Snimi" and "Snimi PAS" write.
+    // decides where "Snimi PAS" writes.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    settings::setLastFolder(QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
     // A name typed without extension takes the format of the chosen filter.
     QString file = dialog.selectedFiles().constFirst();
     if (QFileInfo(file).suffix().isEmpty()) {

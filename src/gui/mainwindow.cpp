@@ -4,41 +4,33 @@
 #include "editing/clipboard.h"
 #include "editing/history.h"
 #include "editing/paste.h"
+#include "editing/refusaltext.h"
 #include "gui/canvaswidget.h"
+#include "gui/helpwindows.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
 #include "gui/qtui.h"
+#include "gui/scenepainter.h"
+#include "gui/settings.h"
+#include "gui/statusline.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace tok {
 namespace {
-
-// The command each entry of `me` runs; separators and submenus run none.
-constexpr int noCommand = -1;
-constexpr std::array<int, blockMenuItemCount> entryCommand = {
-    int(MenuCommand::prvi), int(MenuCommand::unos), int(MenuCommand::iznos), noCommand,
-    int(MenuCommand::elseuslov), int(MenuCommand::kraj_elseuslova), int(MenuCommand::da),
-    int(MenuCommand::ne), int(MenuCommand::Pomeri), noCommand,
-    int(MenuCommand::uslov), int(MenuCommand::kraj_uslova), noCommand,
-    int(MenuCommand::cc), int(MenuCommand::nbl), int(MenuCommand::kc), noCommand,
-    noCommand, noCommand, noCommand, noCommand,
-    int(MenuCommand::pf), noCommand, int(MenuCommand::brisi), noCommand, int(MenuCommand::kp),
-};
-constexpr std::array<MenuCommand, subEntryCount> subCommand = {
-    MenuCommand::wpo, MenuCommand::wkr, MenuCommand::fpo,
-    MenuCommand::fkr, MenuCommand::rpo, MenuCommand::rkr,
-};
 
 QString entryText(const MenuItemInfo &info)
 {
@@ -57,6 +49,7 @@ Key coreKey(int qtKey)
     case Qt::Key_Left: return Key::Left;
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Delete: return Key::Delete;
     default: break;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
@@ -81,6 +74,7 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     scrollArea_->setPalette(pal);
     scrollArea_->viewport()->setPalette(pal);
     canvas_ = new CanvasWidget(editor_, *scrollArea_);
+    canvas_->run = [this](const Command &c) { return run(c); };
     scrollArea_->setWidget(canvas_);
     // The scroll area's own arrow-key scrolling would take the selection keys.
     scrollArea_->setFocusProxy(canvas_);
@@ -92,62 +86,98 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
 
     buildMainMenu();
     buildBlockMenu();
-    // Where the menus' status tips show ("Ponisti: Brisi blok").
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    buildStatusBar();
     setWindowTitle(QString::fromStdString(editor_.caption));
 }
 
 void TForm1::buildMainMenu()
 {
     QMenuBar *MainMenu1 = menuBar();
+    // Every menu and entry has its Alt mnemonic, no two alike in one menu,
+    // the menus' own distinct too: Datoteke D, Uredi U, Pogled P, Alatke A,
+    // Pomoc O. An Alt+letter is the menu bar's; only Ctrl and Shift letters are the
+    // block menu's keys, and they reach the core through the canvas.
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     auto add = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
-                      void (TForm1::*slot)()) {
+                      void (TForm1::*slot)(), const char *tip = "") {
         QAction *a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromUtf8(name));
+        a->setStatusTip(QString::fromUtf8(tip));
         if (!key.isEmpty())
             a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    Datoteke1 = MainMenu1->addMenu(QStringLiteral("Datoteke"));
+    Datoteke1 = MainMenu1->addMenu(QStringLiteral("&Datoteke"));
     Datoteke1->setObjectName(QStringLiteral("Datoteke1"));
-    Novi1 = add(Datoteke1, "Novi1", "Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click);
-    Otvori1 = add(Datoteke1, "Otvori1", "Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click);
-    Snimi1 = add(Datoteke1, "Snimi1", "Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click);
-    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi kao...", QKeySequence(), &TForm1::Snimikao1Click);
-    Izvezi1 = add(Datoteke1, "Izvezi1", "Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click);
+    Novi1 = add(Datoteke1, "Novi1", "&Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click,
+                "Novi dokument: glavni program sa blokom START");
+    Otvori1 = add(Datoteke1, "Otvori1", "&Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click,
+                  "Otvara dijagrame iz datoteke .tkv");
+    Snimi1 = add(Datoteke1, "Snimi1", "&Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click,
+                 "Snima dokument pod njegovim imenom");
+    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi &kao...", QKeySequence(), &TForm1::Snimikao1Click,
+                    "Snima dokument pod novim imenom");
+    Izvezi1 = add(Datoteke1, "Izvezi1", "&Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click,
+                  "Snima sliku dijagrama (PNG, SVG ili PDF)");
+    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Sko&rasnje datoteke"));
+    Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
+    Skorasnje1->menuAction()->setStatusTip(QStringLiteral("Ponovo otvara jedan od poslednjih dokumenata"));
+    // Built as "Datoteke" opens, never while one of its entries runs: the
+    // list changes with what the entry opens, and another editor running
+    // beside this one may have added to it.
+    rebuildRecentMenu();
+    connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Stampaj1 = add(Datoteke1, "Stampaj1", "Stampaj", QKeySequence(), &TForm1::Stampaj1Click);
+    Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click,
+                   "Stampa sve dijagrame");
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Izlaz1 = add(Datoteke1, "Izlaz1", "Izlaz", QKeySequence(), &TForm1::Izlaz1Click);
+    Izlaz1 = add(Datoteke1, "Izlaz1", "I&zlaz", QKeySequence(), &TForm1::Izlaz1Click,
+                 "Zatvara program bez pitanja");
 
-    Uredi1 = MainMenu1->addMenu(QStringLiteral("Uredi"));
+    Uredi1 = MainMenu1->addMenu(QStringLiteral("&Uredi"));
     Uredi1->setObjectName(QStringLiteral("Uredi1"));
-    Ponisti1 = add(Uredi1, "Ponisti1", "Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
-    Ponovi1 = add(Uredi1, "Ponovi1", "Ponovi", QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::Ponovi1Click);
+    // The tips of these two name the step they take (syncEditMenu).
+    Ponisti1 = add(Uredi1, "Ponisti1", "&Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
+    Ponovi1 = add(Uredi1, "Ponovi1", "Pono&vi", QKeySequence(), &TForm1::Ponovi1Click);
     Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Uredi1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    // Ctrl+C stays "Case..of" of the block menu.
-    Kopiraj1 = add(Uredi1, "Kopiraj1", "Kopiraj", QKeySequence(), &TForm1::Kopiraj1Click);
+    // Ctrl+C stays the block menu's "Case..of".
+    Kopiraj1 = add(Uredi1, "Kopiraj1", "&Kopiraj", QKeySequence(), &TForm1::Kopiraj1Click,
+                   "Kopira izabrani blok, a uz glavu strukture celu strukturu");
     Kopiraj1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    Iseci1 = add(Uredi1, "Iseci1", "Iseci", QKeySequence(), &TForm1::Iseci1Click);
+    Iseci1 = add(Uredi1, "Iseci1", "&Iseci", QKeySequence(), &TForm1::Iseci1Click,
+                 "Kopira izabrani blok i brise ga kao Brisi blok");
     Iseci1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    Nalepi1 = add(Uredi1, "Nalepi1", "Nalepi", QKeySequence(), &TForm1::Nalepi1Click);
+    Nalepi1 = add(Uredi1, "Nalepi1", "&Nalepi", QKeySequence(), &TForm1::Nalepi1Click,
+                  "Ubacuje kopirane blokove iza izabranog bloka");
     Nalepi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::syncEditMenu);
     syncEditMenu();
 
-    Alatke1 = MainMenu1->addMenu(QStringLiteral("Alatke"));
+    Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
-    Sredi1 = add(Alatke1, "Sredi1", "Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click);
+    Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click,
+                 "Ponovo rasporedjuje sve dijagrame");
     Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    algpas1 = add(Alatke1, "algpas1", "Alg >> Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click);
+    algpas1 = add(Alatke1, "algpas1", "Alg >> &Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click,
+                  "Prevodi sve dijagrame u program na Pascal-u");
+
+    Pomoc1 = MainMenu1->addMenu(QStringLiteral("P&omoc"));
+    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    Oblici1 = add(Pomoc1, "Oblici1", "&Oblici blokova", QKeySequence(), &TForm1::Oblici1Click,
+                  "Svaki oblik bloka, njegov naziv i sta postaje u Pascal-u");
+    Tasteri1 = add(Pomoc1, "Tasteri1", "&Tasteri", QKeySequence(), &TForm1::Tasteri1Click,
+                   "Svi tasteri programa");
+    Oprogramu1 = add(Pomoc1, "Oprogramu1", "O &programu", QKeySequence(), &TForm1::Oprogramu1Click,
+                     "Sta je Tokovnik");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    P1 = add(PopupMenu1, "P1", "Procedura", QKeySequence(), &TForm1::P1Click);
-    Funkcija1 = add(PopupMenu1, "Funkcija1", "Funkcija", QKeySequence(), &TForm1::Funkcija1Click);
+    P1 = add(PopupMenu1, "P1", "&Procedura", QKeySequence(), &TForm1::P1Click,
+             "Novi dijagram procedure, ovde");
+    Funkcija1 = add(PopupMenu1, "Funkcija1", "&Funkcija", QKeySequence(), &TForm1::Funkcija1Click,
+                    "Novi dijagram funkcije, ovde");
 }
 
 void TForm1::syncEditMenu()
@@ -156,15 +186,85 @@ void TForm1::syncEditMenu()
     const HistoryStep *undo = history ? history->toUndo() : nullptr;
     const HistoryStep *redo = history ? history->toRedo() : nullptr;
     Ponisti1->setEnabled(undo);
-    Ponisti1->setStatusTip(undo ? QStringLiteral("Ponisti: ") + QString::fromUtf8(undo->name) : QString());
+    Ponisti1->setStatusTip(undo ? QStringLiteral("Ponisti: ") + QString::fromStdString(undo->name)
+                                : QStringLiteral("Nema izmene za ponistavanje"));
     Ponovi1->setEnabled(redo);
-    Ponovi1->setStatusTip(redo ? QStringLiteral("Ponovi: ") + QString::fromUtf8(redo->name) : QString());
+    Ponovi1->setStatusTip(redo ? QStringLiteral("Ponovi: ") + QString::fromStdString(redo->name)
+                               : QStringLiteral("Nema izmene za ponavljanje"));
 
     Kopiraj1->setEnabled(copiedRange(editor_).has_value());
-    Iseci1->setEnabled(canCut(editor_));
+    Iseci1->setEnabled(cutRefusal(editor_) == Refusal::none);
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     Nalepi1->setEnabled(clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType)));
 }
+
+void TForm1::buildStatusBar()
+{
+    refusalLabel = new QLabel(this);
+    refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+    // A long reason takes what room there is, never the selection's.
+    refusalLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    selectionLabel = new QLabel(this);
+    selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    // Set apart from the white drawing area by the ordinary window colour.
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(true);
+    bar->addWidget(refusalLabel, 1);
+    bar->addPermanentWidget(selectionLabel);
+    // Menus opened at a point, not from the menu bar, send their entries'
+    // tips to themselves; the tips belong on this window's status bar.
+    QList<QMenu *> menus = me->findChildren<QMenu *>();
+    menus << me << PopupMenu1;
+    for (QMenu *m : menus)
+        m->installEventFilter(this);
+}
+
+void TForm1::rebuildRecentMenu()
+{
+    Skorasnje1->clear();
+    const QStringList files = settings::recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        // The number is the entry's key; an ampersand in a name is no key.
+        QString name = files[i];
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a = Skorasnje1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        a->setStatusTip(QStringLiteral("Otvara ") + files[i]);
+        const QString file = files[i];
+        connect(a, &QAction::triggered, this, [this, file] { openRecent(file); });
+    }
+    Skorasnje1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        settings::removeRecentFile(path);
+        editor_.ui.message(QStringLiteral("Datoteka \"%1\" vise ne postoji; uklonjena je iz spiska skorasnjih datoteka.")
+                               .arg(path)
+                               .toStdString(),
+                           MessageKind::information, Buttons::ok);
+        return;
+    }
+    openFile(path);
+}
+
+void TForm1::rememberDocument(const Command &command, const CommandResult &result)
+{
+    const bool inFile = std::holds_alternative<command::OpenDocument>(command)
+        || std::holds_alternative<command::OpenFile>(command) || std::holds_alternative<command::Save>(command)
+        || std::holds_alternative<command::SaveAs>(command);
+    if (!inFile || !result.done() || editor_.documentPath.empty())
+        return;
+    const QString path = QString::fromStdString(editor_.documentPath);
+    settings::addRecentFile(path);
+    settings::setLastFolder(QFileInfo(path).absolutePath());
+}
+
+void TForm1::saveWindowGeometry() { settings::setMainWindowGeometry(saveGeometry()); }
 
 void TForm1::buildBlockMenu()
 {
@@ -185,18 +285,21 @@ void TForm1::buildBlockMenu()
                 const MenuItemInfo &si = subMenuItem(static_cast<SubEntry>(sub));
                 QAction *s = submenu->addAction(entryText(si));
                 s->setObjectName(QString::fromUtf8(si.name));
-                const MenuCommand cmd = subCommand[sub];
+                s->setStatusTip(QString::fromUtf8(si.tip));
+                const MenuCommand cmd = commandOf(static_cast<SubEntry>(sub));
                 connect(s, &QAction::triggered, this,
                         [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
                 subMenuItems[sub] = s;
             }
         } else {
             a = me->addAction(entryText(info));
-            const auto cmd = static_cast<MenuCommand>(entryCommand[i]);
+            const MenuCommand cmd = *commandOf(entry);
             connect(a, &QAction::triggered, this,
                     [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
         }
         a->setObjectName(QString::fromUtf8(info.name));
+        if (info.caption)
+            a->setStatusTip(QString::fromUtf8(info.tip));
         blockMenuItems[i] = a;
     }
     blockMenuItems[int(MenuEntry::da)]->setCheckable(true);
@@ -229,16 +332,36 @@ void TForm1::openBlockMenu(BlockId id, QPoint globalPos)
     me->popup(globalPos);
 }
 
+void TForm1::openSelectedBlockMenu()
+{
+    const TBlok *block = editor_.selectedBlock();
+    const Refusal why = !block ? Refusal::noSelection : !block->hasMenu ? Refusal::endBlock : Refusal::none;
+    if (why != Refusal::none) {
+        refusalLabel->setText(QString::fromStdString(refusalText({"Meni bloka", std::nullopt}, why)));
+        return;
+    }
+    // The menu opens at the block's centre, on screen as it is scrolled.
+    const QPoint centre(toInt(block->Left + block->Width / 2), toInt(block->Top + block->Height / 2));
+    openBlockMenu(block->serial, canvas_->mapToGlobal(centre));
+}
+
 void TForm1::start()
 {
-    // A window manager maximizes some time after the window is mapped; the
-    // initial document needs the client width of the maximized window, so
-    // the window takes the screen's work area before it is shown.
-    if (QScreen *s = screen())
-        setGeometry(s->availableGeometry());
-    showMaximized();
+    // Where the window was when it last closed, else maximized. A window
+    // manager maximizes some time after the window is mapped; the initial
+    // document needs the client width of the maximized window, so the
+    // window takes the screen's work area before it is shown (its normal
+    // geometry stays the one restored).
+    if (!restoreGeometry(settings::mainWindowGeometry()) || isMaximized()) {
+        if (QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+        showMaximized();
+    } else {
+        show();
+    }
     QCoreApplication::processEvents();
     tok::FormCreate(editor_);
+    showSelection();
     canvas_->setFocus();
 }
 
@@ -246,15 +369,39 @@ void TForm1::refresh(const Changes &changes)
 {
     canvas_->sceneChanged(changes);
     syncEditMenu();
+    showSelection();
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
         setWindowTitle(title);
 }
 
-CommandResult TForm1::run(const Command &command) { return apply(editor_, command); }
+void TForm1::openFile(const QString &path)
+{
+    // Absolute, so that "Snimi" still finds it once the directory has moved.
+    run(command::OpenFile{QFileInfo(path).absoluteFilePath().toStdString()});
+}
+
+CommandResult TForm1::run(const Command &command)
+{
+    // Named before it runs: OK is named after the command that waits for it.
+    const CommandName name = commandName(editor_, command);
+    const CommandResult result = apply(editor_, command);
+    rememberDocument(command, result);
+    refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
+    showSelection();
+    return result;
+}
+
+void TForm1::showSelection()
+{
+    const QString text = selectionStatus(editor_);
+    if (selectionLabel->text() != text)
+        selectionLabel->setText(text);
+}
 
 void TForm1::quitWithoutPrompt()
 {
+    saveWindowGeometry();
     quitting_ = true;
     QApplication::exit(0);
 }
@@ -292,8 +439,32 @@ void TForm1::algpas1Click()
 void TForm1::P1Click() { run(command::NewHeading{oblici::popr}); }
 void TForm1::Funkcija1Click() { run(command::NewHeading{oblici::pofu}); }
 
+void TForm1::Oblici1Click()
+{
+    if (!shapesWindow)
+        shapesWindow = new BlockShapesWindow(this);
+    shapesWindow->show();
+    shapesWindow->raise();
+}
+
+void TForm1::Tasteri1Click()
+{
+    if (!keysWindow)
+        keysWindow = new KeysWindow(*menuBar(), this);
+    keysWindow->fill();
+    keysWindow->show();
+    keysWindow->raise();
+}
+
+void TForm1::Oprogramu1Click() { showAbout(this); }
+
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        openSelectedBlockMenu();
+        return;
+    }
     const Key key = coreKey(event->key());
     if (key == Key::Other)
         return;
@@ -316,11 +487,22 @@ void TForm1::closeEvent(QCloseEvent *event)
     // While the Tekst dialog is open the core takes no command, and a window
     // manager's close button is one.
     if (quitting_ || run(command::Close{}).done()) {
+        if (!quitting_)
+            saveWindowGeometry();
         event->accept();
         QApplication::exit(0);
     } else {
         event->ignore();
     }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        statusBar()->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent *event)

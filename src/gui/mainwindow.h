@@ -12,12 +12,15 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 
 namespace tok {
 
+class BlockShapesWindow;
 class CanvasWidget;
+class KeysWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -28,9 +31,15 @@ public:
     // client width it then has.
     void start();
 
+    // "Otvori" of a file named outside the dialog; the current directory
+    // follows the file once it opened, as it follows the dialog.
+    void openFile(const QString &path);
+
     // A command changed the model: scroll range, repaint, caption.
     void refresh(const Changes &changes);
     // Carries out a command; the core reports what changed through refresh.
+    // Every window's commands come through here, so the status bar tells
+    // after each why it was refused.
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
@@ -49,6 +58,8 @@ public:
     QAction *Snimi1 = nullptr;
     QAction *Snimikao1 = nullptr;
     QAction *Izvezi1 = nullptr;
+    // "Skorasnje datoteke": one entry per file of settings::recentFiles().
+    QMenu *Skorasnje1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Uredi1 = nullptr;
@@ -60,6 +71,17 @@ public:
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
+    QMenu *Pomoc1 = nullptr;
+    QAction *Oblici1 = nullptr;
+    QAction *Tasteri1 = nullptr;
+    QAction *Oprogramu1 = nullptr;
+
+    // The status bar: why the last command was refused, and the selection.
+    // Status tips show over the first while a menu entry is under the mouse.
+    QLabel *refusalLabel = nullptr;
+    QLabel *selectionLabel = nullptr;
+    BlockShapesWindow *shapesWindow = nullptr;
+    KeysWindow *keysWindow = nullptr;
 
     // The background popup.
     QMenu *PopupMenu1 = nullptr;
@@ -91,15 +113,20 @@ public slots:
     void algpas1Click();
     void P1Click();
     void Funkcija1Click();
+    void Oblici1Click();
+    void Tasteri1Click();
+    void Oprogramu1Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void buildMainMenu();
     void buildBlockMenu();
+    void buildStatusBar();
     // "Uredi" as the document and the clipboard stand: "Ponisti" and
     // "Ponovi" when there is a step to take, named in their status tips;
     // "Kopiraj" and "Iseci" when the selected block can go; "Nalepi" when the
@@ -107,6 +134,16 @@ private:
     void syncEditMenu();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
+    // Shift+F10 and the Menu key: the selected block's menu, at the block.
+    void openSelectedBlockMenu();
+    void showSelection();
+    void rebuildRecentMenu();
+    void openRecent(const QString &path);
+    // A document command that ended with the document in a file: the file
+    // goes to the top of "Skorasnje datoteke" the next time it opens, its
+    // folder is the dialogs'.
+    void rememberDocument(const Command &command, const CommandResult &result);
+    void saveWindowGeometry();
 
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.

@@ -1,5 +1,6 @@
 #include "gui/printing.h"
 
+#include "document/atomicfile.h"
 #include "gui/scenepainter.h"
 #include "model/canvas.h"
 #include "gui/qtcanvas.h"
@@ -11,10 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace tok {
 
@@ -44,30 +44,34 @@ void paintPrintPage(const Editor &editor, QPainter &painter, std::int64_t scroll
 bool printDocument(const Editor &editor, QPrinter &printer, QString *error)
 {
     printer.setDocName(QString());
+    // A PDF is printed aside and then put in place whole, as every file the
+    // editor writes: a failure leaves no empty or cut file and keeps an old one.
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QTemporaryDir aside;
+    if (!target.isEmpty())
+        printer.setOutputFileName(aside.filePath(QStringLiteral("stampa.pdf")));
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error) {
-            QString text = QStringLiteral("Stampanje nije uspelo.");
-            // A PDF file that cannot be made: the system says why.
-            if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-                std::FILE *f = std::fopen(QFile::encodeName(printer.outputFileName()).constData(), "ab");
-                if (f)
-                    std::fclose(f);
-                else
-                    text = printer.outputFileName() + QStringLiteral(": ")
-                        + QString::fromLocal8Bit(std::strerror(errno));
-            }
-            *error = text;
-        }
-        return false;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        paintPrintPage(editor, painter, editor.ui.scrollX(), editor.ui.scrollY());
+        printed = painter.end();
     }
-    paintPrintPage(editor, painter, editor.ui.scrollX(), editor.ui.scrollY());
-    if (!painter.end()) {
+    if (!target.isEmpty())
+        printer.setOutputFileName(target);
+    if (!printed) {
         if (error)
             *error = QStringLiteral("Stampanje nije uspelo.");
         return false;
     }
-    return true;
+    if (target.isEmpty())
+        return true;
+    QFile pdf(aside.filePath(QStringLiteral("stampa.pdf")));
+    const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    const WriteResult written = writeFileAtomically(
+        QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok() && error)
+        *error = QString::fromStdString(writeErrorText(written, target.toStdString()));
+    return written.ok();
 }
 
 bool runPrintDialog(QPrinter &printer, QWidget *parent)

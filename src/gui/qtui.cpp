@@ -4,6 +4,7 @@
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
 #include "gui/qtcanvas.h"
+#include "gui/settings.h"
 #include "pascal/clipboardpascal.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -28,16 +30,62 @@ int clampScroll(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
 }
 
+// The "Vrsta" column of the file dialogs in the program's words. Qt takes
+// a file's kind from the desktop's MIME database, which speaks the
+// desktop's language, or a Cyrillic Serbian.
+class FileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Folder");
+        const QString suffix = info.suffix().toLower();
+        if (suffix == QLatin1String("tkv"))
+            return QStringLiteral("Algoritam Tokovnika");
+        if (suffix == QLatin1String("pas"))
+            return QStringLiteral("Pascal program");
+        if (suffix == QLatin1String("png") || suffix == QLatin1String("svg"))
+            return suffix.toUpper() + QStringLiteral(" slika");
+        if (suffix == QLatin1String("pdf"))
+            return QStringLiteral("PDF dokument");
+        return QStringLiteral("Datoteka");
+    }
+};
+
+// One for every dialog, for as long as the application: a dialog's model
+// asks it from a thread of its own, which may outlive the dialog a little.
+struct FileKindsHolder : QObject {
+    using QObject::QObject;
+    FileKinds kinds;
+};
+
+} // namespace
+
+void prepareFileDialog(QFileDialog &dialog)
+{
+    static FileKindsHolder *holder = new FileKindsHolder(QCoreApplication::instance());
+    dialog.setIconProvider(&holder->kinds);
+    // Qt's own dialog speaks the program's Serbian; a desktop's native one
+    // would speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QString folder = settings::lastFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+}
+
+namespace {
+
 std::optional<std::string> chosenPath(QFileDialog &dialog)
 {
     dialog.setNameFilter(QStringLiteral("Tokovnik (*.tkv)"));
     dialog.setDefaultSuffix(QStringLiteral("tkv"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    // "Snimi" and "Snimi PAS" write into the folder of the file last chosen.
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    // The next dialog starts here, whichever it is.
+    settings::setLastFolder(QFileInfo(path).absolutePath());
     return path.toStdString();
 }
 
@@ -64,8 +112,14 @@ Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
     case Buttons::yesNo: set = QMessageBox::Yes | QMessageBox::No; break;
     }
     QWidget *parent = dialog_ && dialog_->isVisible() ? static_cast<QWidget *>(dialog_) : main_;
-    QMessageBox box(kind == MessageKind::confirmation ? QMessageBox::Question : QMessageBox::Information,
-                    QStringLiteral("Tokovnik"), QString::fromStdString(text), set, parent);
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+    case MessageKind::information: icon = QMessageBox::Information; break;
+    case MessageKind::confirmation: icon = QMessageBox::Question; break;
+    case MessageKind::warning: icon = QMessageBox::Warning; break;
+    case MessageKind::critical: icon = QMessageBox::Critical; break;
+    }
+    QMessageBox box(icon, QStringLiteral("Tokovnik"), QString::fromStdString(text), set, parent);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::ok;
     case QMessageBox::Yes: return Answer::yes;
@@ -84,6 +138,8 @@ void QtUi::changed(const Changes &changes)
 {
     if (main_)
         main_->refresh(changes);
+    if (afterChange)
+        afterChange();
 }
 
 std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }
@@ -135,6 +191,11 @@ std::optional<std::vector<std::uint8_t>> QtUi::clipboardBlocks()
         return std::nullopt;
     const QByteArray bytes = data->data(QString::fromLatin1(blocksMimeType));
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+void QtUi::enterFolderOf(const std::string &path)
+{
+    QDir::setCurrent(QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
 void QtUi::quit()

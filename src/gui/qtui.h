@@ -2,7 +2,15 @@
 // The core's user interface on the Qt windows.
 #include "model/userinterface.h"
 
+#include <functional>
+
+class QFileDialog;
+
 namespace tok {
+
+// Every file dialog of the editor is Qt's own, and starts in the folder last
+// used in one of them, or where the document last opened or saved is.
+void prepareFileDialog(QFileDialog &dialog);
 
 class TForm1;
 class TForm3;
@@ -27,9 +35,13 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override;
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    void enterFolderOf(const std::string &path) override;
     void quit() override;
     void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override;
     std::optional<std::vector<std::uint8_t>> clipboardBlocks() override;
+
+    // Called after the views have followed a change notice.
+    std::function<void()> afterChange;
 
 private:
     TForm1 *main_ = nullptr;

@@ -3,10 +3,12 @@
 #include "editing/apply.h"
 #include "editing/texthandover.h"
 #include "gui/qtcanvas.h"
+#include "pascal/translator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +17,29 @@
 #include <QTextLayout>
 
 namespace tok {
+namespace {
+
+// "for ... do", "readln( ... )", "until ...": the translator's own text
+// around the typed lines, without the ";" that ends a statement.
+QString pascalHint(oblici kind)
+{
+    const std::optional<Affixes> a = affixesOf(kind);
+    if (!a)
+        return QStringLiteral("(ovaj tekst ne ide u Pascal)");
+    QString prefix = QString::fromUtf8(a->prefix.data(), qsizetype(a->prefix.size()));
+    QString suffix = QString::fromUtf8(a->suffix.data(), qsizetype(a->suffix.size()));
+    if (suffix.endsWith(QLatin1Char(';')))
+        suffix.chop(1);
+    if (prefix.isEmpty() && suffix.isEmpty())
+        return QStringLiteral("... (kako je otkucano)");
+    if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char(' ')))
+        prefix += QLatin1Char(' ');
+    if (!suffix.isEmpty() && !suffix.startsWith(QLatin1Char(' ')))
+        suffix.prepend(QLatin1Char(' '));
+    return prefix + QStringLiteral("...") + suffix;
+}
+
+} // namespace
 
 TForm3::TForm3(Editor &editor, QWidget *mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -24,7 +49,8 @@ TForm3::TForm3(Editor &editor, QWidget *mainWindow)
     setWindowTitle(QStringLiteral("Tekst"));
     setModal(false);
     setFont(blockQFont(BlockFont::interfaceFont));
-    setFixedSize(215, 141);
+    // One hint line taller than the memo and its buttons need.
+    setFixedSize(215, 159);
     move(291, 200);
 
     Podatak = new QTextEdit(this);
@@ -40,15 +66,23 @@ TForm3::TForm3(Editor &editor, QWidget *mainWindow)
     Podatak->installEventFilter(this);
     connect(Podatak, &QTextEdit::textChanged, this, &TForm3::limitLength);
 
+    hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setGeometry(8, 100, 201, 16);
+    hint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QPalette hintPalette = hint->palette();
+    hintPalette.setColor(QPalette::WindowText, Qt::darkGray);
+    hint->setPalette(hintPalette);
+
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(104, 104, 49, 25);
+    OK->setGeometry(104, 122, 49, 25);
     OK->setAutoDefault(false);
     connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
 
     Otkazi = new QPushButton(QStringLiteral("Otkazi"), this);
     Otkazi->setObjectName(QStringLiteral("Otkazi"));
-    Otkazi->setGeometry(160, 104, 49, 25);
+    Otkazi->setGeometry(160, 122, 49, 25);
     Otkazi->setAutoDefault(false);
     connect(Otkazi, &QPushButton::clicked, this, &TForm3::OtkaziClick);
 
@@ -64,6 +98,7 @@ void TForm3::showText(const std::vector<std::string> &lines)
     raise();
     activateWindow();
     FormActivate();
+    showHint();
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i)
@@ -75,6 +110,16 @@ void TForm3::showText(const std::vector<std::string> &lines)
         centreLines();
         Podatak->moveCursor(QTextCursor::End);
     }
+}
+
+void TForm3::showHint()
+{
+    QString text;
+    if (const std::optional<PendingText> &p = editor_.pending) {
+        const TBlok *edited = p->editingExisting ? editor_.block(p->target) : nullptr;
+        text = pascalHint(edited ? edited->oblik : p->pendingKind);
+    }
+    hint->setText(text);
 }
 
 void TForm3::FormActivate()
@@ -190,7 +235,7 @@ void TForm3::OKClick()
 {
     if (!isVisible())
         return;
-    apply(editor_, command::ConfirmText{memoLines()});
+    run(command::ConfirmText{memoLines()});
     // Refused (too many lines): the command still waits for its text here.
     if (editor_.pending)
         return;
@@ -202,7 +247,7 @@ void TForm3::OtkaziClick()
 {
     if (!isVisible())
         return;
-    apply(editor_, command::CancelText{});
+    run(command::CancelText{});
     Podatak->clear();
     backToMainWindow();
 }

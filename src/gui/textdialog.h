@@ -1,13 +1,16 @@
 #pragma once
 // The "Tekst" dialog: the memo Podatak through which every block text passes.
 // Modeless; the main window is disabled while it is shown.
+#include "editing/apply.h"
 #include "model/editor.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -28,8 +31,16 @@ public:
     std::vector<std::string> memoLines() const;
 
     QTextEdit *Podatak = nullptr;
+    // Under the memo: what the block becomes in Pascal around the typed text.
+    QLabel *hint = nullptr;
     QPushButton *OK = nullptr;
     QPushButton *Otkazi = nullptr;
+
+    // Where OK and Otkazi go: the main window's run, which tells the user
+    // what came of them.
+    std::function<CommandResult(const Command &)> run = [this](const Command &c) {
+        return apply(editor_, c);
+    };
 
 public slots:
     void OKClick();
@@ -45,6 +56,7 @@ private:
     void centreLines();
     void limitLength();
     void backToMainWindow();
+    void showHint();
 
     Editor &editor_;
     QWidget *mainWindow_;

@@ -7,49 +7,104 @@ namespace tok {
 namespace {
 
 const MenuItemInfo items[blockMenuItemCount] = {
-    {"prvi", "Prav", "Ctrl+P"},
-    {"unos", "Unos", "Ctrl+U"},
-    {"iznos", "Iznos", "Ctrl+I"},
+    {"prvi", "Prav", "Ctrl+P", "Ubacuje naredbu posle izabranog bloka"},
+    {"unos", "Unos", "Ctrl+U", "Ubacuje unos podataka (readln) posle izabranog bloka"},
+    {"iznos", "Iznos", "Ctrl+I", "Ubacuje ispis (writeln) posle izabranog bloka"},
     {"N3", nullptr, ""},
-    {"elseuslov", "If..then..else", "Ctrl+E"},
-    {"kraj_elseuslova", "Kraj uslova", "Shift+E"},
-    {"da", "Da", "Shift+D"},
-    {"ne", "Ne", "Shift+N"},
-    {"Pomeri", "Pomeri", "Shift+P"},
+    {"elseuslov", "If..then..else", "Ctrl+E", "Otvara uslov sa granama Da i Ne (if ... then ... else)"},
+    {"kraj_elseuslova", "Kraj uslova", "Shift+E",
+     "Zatvara uslov If..then..else; izaberite poslednji blok jedne grane"},
+    {"da", "Da", "Shift+D", "Sledeci blok posle uslova ide u granu Da"},
+    {"ne", "Ne", "Shift+N", "Sledeci blok posle uslova ide u granu Ne"},
+    {"Pomeri", "Pomeri", "Shift+P", "Odmice izabranu granu uslova (Da ili Ne) od druge grane"},
     {"N9", nullptr, ""},
-    {"uslov", "If..then", "Ctrl+T"},
-    {"kraj_uslova", "Kraj uslova", "Shift+T"},
+    {"uslov", "If..then", "Ctrl+T", "Otvara uslov sa jednom granom (if ... then)"},
+    {"kraj_uslova", "Kraj uslova", "Shift+T", "Zatvara uslov If..then posle izabranog bloka"},
     {"N12", nullptr, ""},
-    {"cc", "Case..of", "Ctrl+C"},
-    {"nbl", "Novi blok", "Shift+B"},
-    {"kc", "Kraj case", "Shift+C"},
+    {"cc", "Case..of", "Ctrl+C", "Otvara Case strukturu; samo posle poslednjeg bloka dijagrama"},
+    {"nbl", "Novi blok", "Shift+B", "Dodaje novu granu Case strukture; izaberite blok Case..of"},
+    {"kc", "Kraj case", "Shift+C", "Zatvara Case strukturu posle izabranog bloka poslednje grane"},
     {"N16", nullptr, ""},
-    {"wp", "While petlja", ""},
-    {"fp", "For petlja", ""},
-    {"rp", "Repeat petlja", ""},
+    {"wp", "While petlja", "", "Pocetak i kraj while petlje"},
+    {"fp", "For petlja", "", "Pocetak i kraj for petlje"},
+    {"rp", "Repeat petlja", "", "Pocetak i kraj repeat petlje"},
     {"N20", nullptr, ""},
-    {"pf", "Proc", "Ctrl+/"},
+    {"pf", "Proc", "Ctrl+/", "Ubacuje poziv procedure ili funkcije"},
     {"N22", nullptr, ""},
-    {"brisi", "Brisi blok", "Ctrl+B"},
+    {"brisi", "Brisi blok", "Ctrl+B", "Brise izabrani blok, ili celu strukturu ciji je pocetak"},
     {"N24", nullptr, ""},
-    {"kp", "Kraj programa", "Ctrl+K"},
+    {"kp", "Kraj programa", "Ctrl+K", "Zavrsava dijagram blokom END"},
 };
 
 const MenuItemInfo subItems[subEntryCount] = {
-    {"wpo", "Pocetak", "Ctrl+W"}, {"wkr", "Kraj", "Shift+W"},
-    {"fpo", "Pocetak", "Ctrl+F"}, {"fkr", "Kraj", "Shift+F"},
-    {"rpo", "Pocetak", "Ctrl+R"}, {"rkr", "Kraj", "Shift+R"},
+    {"wpo", "Pocetak", "Ctrl+W", "Otvara while petlju (while ... do)"},
+    {"wkr", "Kraj", "Shift+W", "Zatvara while petlju posle izabranog bloka"},
+    {"fpo", "Pocetak", "Ctrl+F", "Otvara for petlju (for ... do)"},
+    {"fkr", "Kraj", "Shift+F", "Zatvara for petlju posle izabranog bloka"},
+    {"rpo", "Pocetak", "Ctrl+R", "Otvara repeat petlju"},
+    {"rkr", "Kraj", "Shift+R", "Zatvara repeat petlju uslovom until posle izabranog bloka"},
 };
+
+// Each command's place, in MenuCommand order; sub is -1 for a top-level entry.
+struct Place {
+    MenuEntry entry;
+    int sub;
+};
+const Place places[menuCommandCount] = {
+    {MenuEntry::prvi, -1}, {MenuEntry::unos, -1}, {MenuEntry::iznos, -1},
+    {MenuEntry::elseuslov, -1}, {MenuEntry::kraj_elseuslova, -1}, {MenuEntry::da, -1},
+    {MenuEntry::ne, -1}, {MenuEntry::Pomeri, -1}, {MenuEntry::uslov, -1},
+    {MenuEntry::kraj_uslova, -1}, {MenuEntry::cc, -1}, {MenuEntry::nbl, -1},
+    {MenuEntry::kc, -1}, {MenuEntry::wp, 0}, {MenuEntry::wp, 1}, {MenuEntry::fp, 2},
+    {MenuEntry::fp, 3}, {MenuEntry::rp, 4}, {MenuEntry::rp, 5}, {MenuEntry::pf, -1},
+    {MenuEntry::brisi, -1}, {MenuEntry::kp, -1},
+};
+
+const Place &placeOf(MenuCommand c) { return places[static_cast<int>(c)]; }
 
 bool isSeparator(int i) { return items[i].caption == nullptr; }
 
-void set(BlockMenu &m, MenuEntry e, bool on) { m.enabled[static_cast<int>(e)] = on; }
-void set(BlockMenu &m, SubEntry e, bool on) { m.subEnabled[static_cast<int>(e)] = on; }
+// End blocks and the plain kinds: a structure may be closed, or the diagram
+// ended, right after them. Not after a structure's head, START or a branch head.
+bool closesAfter(oblici k)
+{
+    return k != oblici::uslov && !isLoopHead(k) && k != oblici::krug && k != oblici::ctelo;
+}
 
 } // namespace
 
 const MenuItemInfo &blockMenuItem(MenuEntry e) { return items[static_cast<int>(e)]; }
 const MenuItemInfo &subMenuItem(SubEntry e) { return subItems[static_cast<int>(e)]; }
+
+MenuEntry entryOf(MenuCommand c) { return placeOf(c).entry; }
+
+std::optional<SubEntry> subEntryOf(MenuCommand c)
+{
+    const int sub = placeOf(c).sub;
+    return sub < 0 ? std::nullopt : std::optional(static_cast<SubEntry>(sub));
+}
+
+const MenuItemInfo &itemOf(MenuCommand c)
+{
+    const std::optional<SubEntry> sub = subEntryOf(c);
+    return sub ? subMenuItem(*sub) : blockMenuItem(entryOf(c));
+}
+
+std::optional<MenuCommand> commandOf(MenuEntry e)
+{
+    for (int c = 0; c < menuCommandCount; ++c)
+        if (places[c].entry == e && places[c].sub < 0)
+            return static_cast<MenuCommand>(c);
+    return std::nullopt;
+}
+
+MenuCommand commandOf(SubEntry e)
+{
+    for (int c = 0; c < menuCommandCount; ++c)
+        if (places[c].sub == static_cast<int>(e))
+            return static_cast<MenuCommand>(c);
+    return MenuCommand::prvi; // every submenu entry has its command
+}
 
 BlockMenu::BlockMenu()
 {
@@ -58,70 +113,62 @@ BlockMenu::BlockMenu()
     for (MenuEntry e : {MenuEntry::kraj_elseuslova, MenuEntry::da, MenuEntry::ne,
                         MenuEntry::Pomeri, MenuEntry::kraj_uslova, MenuEntry::nbl,
                         MenuEntry::kc})
-        set(*this, e, false);
+        enabled[static_cast<int>(e)] = false;
     subEnabled.fill(true);
 }
 
 bool BlockMenu::isEnabled(MenuCommand c) const
 {
-    auto sub = [this](MenuEntry parent, SubEntry e) { return isEnabled(parent) && isEnabled(e); };
+    const Place &p = placeOf(c);
+    return isEnabled(p.entry) && (p.sub < 0 || subEnabled[p.sub]);
+}
+
+Refusal entryRefusal(const TBlok &block, MenuCommand c)
+{
+    using C = MenuCommand;
+    const oblici k = block.oblik;
+    if (k == oblici::cuslov)
+        return c == C::nbl || c == C::brisi ? Refusal::none : Refusal::caseSelectorOnly;
     switch (c) {
-    case MenuCommand::prvi: return isEnabled(MenuEntry::prvi);
-    case MenuCommand::unos: return isEnabled(MenuEntry::unos);
-    case MenuCommand::iznos: return isEnabled(MenuEntry::iznos);
-    case MenuCommand::elseuslov: return isEnabled(MenuEntry::elseuslov);
-    case MenuCommand::kraj_elseuslova: return isEnabled(MenuEntry::kraj_elseuslova);
-    case MenuCommand::da: return isEnabled(MenuEntry::da);
-    case MenuCommand::ne: return isEnabled(MenuEntry::ne);
-    case MenuCommand::Pomeri: return isEnabled(MenuEntry::Pomeri);
-    case MenuCommand::uslov: return isEnabled(MenuEntry::uslov);
-    case MenuCommand::kraj_uslova: return isEnabled(MenuEntry::kraj_uslova);
-    case MenuCommand::cc: return isEnabled(MenuEntry::cc);
-    case MenuCommand::nbl: return isEnabled(MenuEntry::nbl);
-    case MenuCommand::kc: return isEnabled(MenuEntry::kc);
-    case MenuCommand::wpo: return sub(MenuEntry::wp, SubEntry::wpo);
-    case MenuCommand::wkr: return sub(MenuEntry::wp, SubEntry::wkr);
-    case MenuCommand::fpo: return sub(MenuEntry::fp, SubEntry::fpo);
-    case MenuCommand::fkr: return sub(MenuEntry::fp, SubEntry::fkr);
-    case MenuCommand::rpo: return sub(MenuEntry::rp, SubEntry::rpo);
-    case MenuCommand::rkr: return sub(MenuEntry::rp, SubEntry::rkr);
-    case MenuCommand::pf: return isEnabled(MenuEntry::pf);
-    case MenuCommand::brisi: return isEnabled(MenuEntry::brisi);
-    case MenuCommand::kp: return isEnabled(MenuEntry::kp);
+    case C::nbl: return Refusal::notCaseSelector;
+    case C::da: case C::ne: case C::Pomeri:
+        return k == oblici::uslov ? Refusal::none : Refusal::notACondition;
+    case C::brisi:
+        return k == oblici::krug || isStructureEnd(k) ? Refusal::cannotDelete : Refusal::none;
+    case C::kraj_elseuslova: case C::kraj_uslova: case C::kc: case C::wkr: case C::fkr:
+    case C::rkr: case C::kp:
+        break;
+    default: // every insertion
+        return Refusal::none;
     }
-    return false;
+    if (!closesAfter(k))
+        return Refusal::rightAfterOpener;
+    // hy counts the if-then-else conditions around the block.
+    if (c == C::kraj_elseuslova && block.hy <= 1)
+        return Refusal::nothingToClose;
+    if (c == C::kp) {
+        if (block.endp)
+            return Refusal::diagramEnded;
+        if (block.hy != 1 || block.gde != -1 || block.cgde != -1)
+            return Refusal::notTopLevel;
+    }
+    return Refusal::none;
 }
 
 BlockMenu adjustBlockMenu(const TBlok &block)
 {
     BlockMenu m;
-    const oblici k = block.oblik;
-    if (k == oblici::cuslov) {
-        m.enabled.fill(false);
-        m.subEnabled.fill(false);
-        set(m, MenuEntry::nbl, true);
-        set(m, MenuEntry::brisi, true);
-        return m;
+    const bool selector = block.oblik == oblici::cuslov;
+    for (int i = 0; i < blockMenuItemCount; ++i)
+        m.enabled[i] = !isSeparator(i) && !selector;
+    for (int c = 0; c < menuCommandCount; ++c) {
+        const Place &p = places[c];
+        const bool on = entryRefusal(block, static_cast<MenuCommand>(c)) == Refusal::none;
+        if (p.sub < 0)
+            m.enabled[static_cast<int>(p.entry)] = on;
+        else
+            m.subEnabled[p.sub] = on;
     }
-    m.enabled.fill(true);
-    m.subEnabled.fill(true);
-    set(m, MenuEntry::nbl, false);
-
-    const bool closes = k != oblici::uslov && !isLoopHead(k) && k != oblici::krug
-        && k != oblici::ctelo; // end blocks and the plain kinds
-    const bool mayEnd = !block.endp && block.hy == 1 && block.gde == -1 && block.cgde == -1;
-
-    set(m, MenuEntry::kraj_elseuslova, closes && block.hy > 1);
-    set(m, MenuEntry::da, k == oblici::uslov);
-    set(m, MenuEntry::ne, k == oblici::uslov);
-    set(m, MenuEntry::Pomeri, k == oblici::uslov);
-    set(m, MenuEntry::kraj_uslova, closes);
-    set(m, MenuEntry::kc, closes);
-    set(m, SubEntry::wkr, closes);
-    set(m, SubEntry::fkr, closes);
-    set(m, SubEntry::rkr, closes);
-    set(m, MenuEntry::brisi, k != oblici::krug && !isStructureEnd(k));
-    set(m, MenuEntry::kp, closes && mayEnd);
     return m;
 }
 

@@ -2,8 +2,11 @@
 // The block menu `me`: its entries and which of them are enabled for a block.
 // The Qt layer shows that state when the menu opens; the keyboard and the
 // menu's commands both obey it. The "Da"/"Ne" mark is the editor's daChecked.
+#include "model/commandresult.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tok {
 
@@ -35,10 +38,21 @@ struct MenuItemInfo {
     const char *name;
     const char *caption; // nullptr for a separator
     const char *shortcut; // text shown beside the entry, "" for none
+    const char *tip = ""; // what the entry does, for the status bar and the key list
 };
 
 const MenuItemInfo &blockMenuItem(MenuEntry e);
 const MenuItemInfo &subMenuItem(SubEntry e);
+
+// Where each command stands in the menu: its top-level entry (a loop
+// submenu for the loop commands) and, for those, its entry in the submenu.
+MenuEntry entryOf(MenuCommand c);
+std::optional<SubEntry> subEntryOf(MenuCommand c);
+// The entry the user picks for `c`: the submenu's entry for the loop commands.
+const MenuItemInfo &itemOf(MenuCommand c);
+// The command an entry runs; none for separators and the submenus themselves.
+std::optional<MenuCommand> commandOf(MenuEntry e);
+MenuCommand commandOf(SubEntry e);
 
 struct BlockMenu {
     std::array<bool, blockMenuItemCount> enabled{};
@@ -52,6 +66,10 @@ struct BlockMenu {
     // itself, is enabled.
     bool isEnabled(MenuCommand c) const;
 };
+
+// Why the menu disables `command` for `block`, or Refusal::none when it is
+// enabled. This is the menu's rule; adjustBlockMenu shows it.
+Refusal entryRefusal(const TBlok &block, MenuCommand command);
 
 // The entries enabled for `block`.
 BlockMenu adjustBlockMenu(const TBlok &block);

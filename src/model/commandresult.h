@@ -5,17 +5,19 @@
 
 namespace tok {
 
-// Why a command changed nothing. Refusals that the user must learn are also
-// shown in a message box by the command itself.
+// Why a command changed nothing, fine enough that the user can be told what
+// to do instead (editing/refusaltext.h words each one). Refusals that the
+// user must learn are also shown in a message box by the command itself.
 enum class Refusal : std::uint8_t {
     none,
     textPending,     // the "Tekst" dialog is open: the main window takes no command
     noTextPending,   // OK or Otkazi with no text asked for
     noSelection,     // no block is selected
     staleBlock,      // the block a gesture began on is gone
-    entryDisabled,   // the block menu's entry is disabled for the selected block
+    noSuchEntry,     // a menu has no such entry
     endBlock,        // END takes no block command
     noSuchKey,       // the key is no command
+    noFurtherBlock,  // an arrow key at the first or the last block of its diagram
     tooManyLines,    // more than six lines in the dialog (shown)
     caseNotLast,     // "Case..of" after a block that is not its diagram's last (shown)
     caseStillOpen,   // a new branch of a case that holds an unclosed structure
@@ -23,9 +25,16 @@ enum class Refusal : std::uint8_t {
     nothingToClose,  // no open structure of that kind holds the block
     alreadyClosed,   // the structure has its end already
     innerStillOpen,  // a structure opened inside is to be closed first
-    notBranchEnd,    // the join goes after the last block of a branch, the other one not empty
+    notBranchEnd,    // the join goes after the last block of a branch
+    emptyBranch,     // a branch of the if-then-else holds no block yet
     notLastBranch,   // "Kraj case" outside the last branch of its case
     tooFewBranches,  // a case is closed with two branches at least
+    rightAfterOpener, // after a structure's head, START or a branch head only insertions go
+    notACondition,   // "Da", "Ne", "Pomeri" and the branch keys need an if-then-else condition
+    notCaseSelector, // "Novi blok" is given on a case selector
+    caseSelectorOnly, // a case selector takes only "Novi blok" and "Brisi blok"
+    diagramEnded,    // the diagram has its END already
+    notTopLevel,     // END goes only outside every structure
     cannotDelete,    // START and the ends of structures go only with their structures
     caseNeedsTwoBranches, // a branch of a two-branch case (shown)
     noBranchEmpty,   // the "Ne" branch would be left empty (shown)
@@ -33,13 +42,16 @@ enum class Refusal : std::uint8_t {
     cancelled,       // a question or a file dialog was cancelled
     notDraggable,    // only a diagram's first block carries its diagram
     fileFailed,      // the file could not be read or written (shown)
-    damaged,         // the diagram is not well formed where the command would act
+    outOfMemory,     // memory ran out; the document is as it was (shown)
     nothingToUndo,   // the history has no step to undo
     nothingToRedo,   // or to redo
     nothingToCopy,   // the selected block is START, END or an end block, or none is selected
     nothingToPaste,  // the clipboard holds no blocks
     damagedClipboard, // the clipboard's blocks do not decode (shown)
+    damaged,         // the diagram is not well formed where the command would act
 };
+// The last value, for walking every refusal.
+inline constexpr Refusal lastRefusal = Refusal::damaged;
 
 // What a command changed. Commands merge what their steps changed.
 struct Changes {

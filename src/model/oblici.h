@@ -101,6 +101,9 @@ constexpr oblici headKindOf(oblici end)
     }
 }
 
+// The kind's name in code and files ("wpetlja"), and as the user reads it
+// ("While petlja").
 const char *kindName(oblici k);
+const char *kindTitle(oblici k);
 
 } // namespace tok

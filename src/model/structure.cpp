@@ -1,5 +1,7 @@
 #include "model/structure.h"
 
+#include <algorithm>
+
 namespace tok {
 
 bool opensNoBranch(const TBlok &b)
@@ -11,6 +13,19 @@ bool opensNoBranch(const TBlok &b)
 bool opensNoBranchOf(const TBlok &b, const NestNode *condition)
 {
     return opensNoBranch(b) && b.nest->parent == condition;
+}
+
+std::int64_t noBranchStart(const BlockList &list, std::int64_t from, const NestNode *condition,
+                           std::int64_t depth)
+{
+    for (std::int64_t i = std::max<std::int64_t>(from, 0); i < count(list); ++i) {
+        const TBlok *x = blockAt(list, i);
+        if (!x || !x->nest || x->hy <= depth || nthParent(x->nest, x->hy - depth) != condition)
+            return -1;
+        if (opensNoBranchOf(*x, condition))
+            return i;
+    }
+    return -1;
 }
 
 std::int64_t joinOf(const BlockList &list, std::int64_t cond)

@@ -16,6 +16,12 @@ bool opensNoBranch(const TBlok &block);
 // The same for the no branch of the condition whose node is `condition`.
 bool opensNoBranchOf(const TBlok &block, const NestNode *condition);
 
+// Index of the first block of the "Ne" branch of the condition whose node is
+// `condition` and whose depth (`hy`) is `depth`, looking from `from` on
+// while the blocks lie inside that condition; -1 when the branch is empty.
+std::int64_t noBranchStart(const BlockList &list, std::int64_t from, const NestNode *condition,
+                           std::int64_t depth);
+
 // Index of the join that closes the if-then-else whose condition stands at
 // `cond`: the first later krajif with the condition's parent and branch. A
 // nested if-then-else has another parent, so its join is passed over. -1

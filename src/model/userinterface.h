@@ -11,7 +11,9 @@
 
 namespace tok {
 
-enum class MessageKind { information, confirmation };
+// A warning tells of a refusal (a file that is no document, a read-only
+// target); critical, of a failure of the system (a full disk, no memory).
+enum class MessageKind { information, confirmation, warning, critical };
 enum class Buttons { ok, okCancel, yesNoCancel, yesNo };
 enum class Answer { ok, cancel, yes, no };
 
@@ -41,10 +43,13 @@ public:
     virtual void setScroll(std::int64_t x, std::int64_t y) = 0;
 
     // The file dialogs "Otvori" and "Snimi algoritam": the chosen path, or
-    // nothing when cancelled. The Qt layer also makes the chosen file's folder
-    // the current directory.
+    // nothing when cancelled.
     virtual std::optional<std::string> askOpenPath() { return std::nullopt; }
     virtual std::optional<std::string> askSavePath() { return std::nullopt; }
+    // Makes the folder of `path` the current directory, where "Snimi PAS" and
+    // printing write: after the "Otvori" dialog, and after a "Snimi kao..."
+    // whose file was written.
+    virtual void enterFolderOf(const std::string &path) { (void)path; }
 
     // End the program at once ("Izlaz").
     virtual void quit() {}

@@ -16,11 +16,11 @@ std::string pascalFileName(const Editor &editor);
 
 struct PascalFileResult {
     bool saved = false;
-    std::string error; // the system's text for the call that failed; empty when saved
+    std::string error; // the message that names the file and says why; empty when saved
 };
 
-// Creates or replaces `path` and writes every line followed by CR LF, bytes
-// as they stand (UTF-8). Every write and the close are checked.
+// Creates or replaces `path` with every line followed by CR LF, bytes as
+// they stand (UTF-8), atomically: a failure leaves the old file as it was.
 PascalFileResult writePascalFile(const std::string &path, const std::vector<std::string> &lines);
 
 } // namespace tok

@@ -48,28 +48,27 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-struct Affixes {
-    std::string_view prefix;
-    std::string_view suffix;
-};
+} // namespace
 
-Affixes affixesOf(oblici kind)
+std::optional<Affixes> affixesOf(oblici kind)
 {
     switch (kind) {
-    case oblici::prav: case oblici::func: return {"", ";"};
-    case oblici::ulaz: return {"readln(", ");"};
-    case oblici::izlaz: return {"writeln(", ");"};
-    case oblici::uslov: case oblici::dauslov: return {"if ", " then"};
-    case oblici::wpetlja: return {"while ", " do"};
-    case oblici::fpetlja: return {"for ", " do"};
-    case oblici::cuslov: return {"case ", " of"};
-    case oblici::ctelo: return {"", ":"};
-    case oblici::krajr: return {"until ", ";"};
-    case oblici::popr: return {"procedure ", ";"};
-    case oblici::pofu: return {"function ", ";"};
-    default: return {"", ""};
+    case oblici::prav: case oblici::func: return Affixes{"", ";"};
+    case oblici::ulaz: return Affixes{"readln(", ");"};
+    case oblici::izlaz: return Affixes{"writeln(", ");"};
+    case oblici::uslov: case oblici::dauslov: return Affixes{"if ", " then"};
+    case oblici::wpetlja: return Affixes{"while ", " do"};
+    case oblici::fpetlja: return Affixes{"for ", " do"};
+    case oblici::cuslov: return Affixes{"case ", " of"};
+    case oblici::ctelo: return Affixes{"", ":"};
+    case oblici::krajr: return Affixes{"until ", ";"};
+    case oblici::popr: return Affixes{"procedure ", ";"};
+    case oblici::pofu: return Affixes{"function ", ";"};
+    default: return std::nullopt;
     }
 }
+
+namespace {
 
 std::string join(std::string_view a, std::string_view b, std::string_view c = {})
 {
@@ -95,7 +94,7 @@ public:
             indent();
         }
 
-        const Affixes a = affixesOf(b.oblik);
+        const Affixes a = affixesOf(b.oblik).value_or(Affixes{});
         switch (b.oblik) {
         case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func:
             for (int k = 0; k < b.lineCount(); ++k)
@@ -279,6 +278,13 @@ void finishPascal(std::vector<std::string> &lines)
     finalFullStop(lines);
     mergeSingleStatements(lines);
     noSemicolonBeforeElse(lines);
+}
+
+std::vector<std::string> blockPascal(const TBlok &block)
+{
+    Emitter out;
+    out.block(block);
+    return std::move(out.lines);
 }
 
 std::vector<std::string> translateToPascal(Editor &editor)

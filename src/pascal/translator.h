@@ -2,7 +2,9 @@
 // "Alg >> Pas": every diagram becomes one Pascal program, as memo lines.
 #include "model/editor.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tok {
@@ -16,5 +18,19 @@ std::vector<std::string> translateToPascal(Editor &editor);
 // full stop, folding one-line bodies, no ";" before "else").
 std::vector<std::string> emitPascal(Editor &editor);
 void finishPascal(std::vector<std::string> &lines);
+
+// What the translator writes around each text line of a block of `kind`
+// ("for " and " do"); nullopt for a kind whose text it does not use (START,
+// the ends, the repeat start).
+struct Affixes {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+std::optional<Affixes> affixesOf(oblici kind);
+
+// The lines the translator writes for `block` standing alone, before the
+// finishing passes: "while x do" and "begin" for a while head, "end;" for
+// its end.
+std::vector<std::string> blockPascal(const TBlok &block);
 
 } // namespace tok

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace tok::test {
@@ -309,17 +310,33 @@ TEST_F(DiagramFileTest, ValuesNoEditorWritesAreReadAsTheyStand)
     EXPECT_TRUE(m[7]->nest->yesBranch);
 }
 
-TEST(DiagramFileText, ErrorsShowTheSystemTextOrNameTheFileAndRecord)
+TEST(DiagramFileText, ErrorsNameTheFileSayWhatFailedThenTheSystemsText)
 {
     FileResult io;
     io.status = FileStatus::cannotOpen;
     io.systemText = "No such file or directory";
-    EXPECT_EQ(fileErrorText(io, "/x/y.tkv"), "No such file or directory");
     FileResult bad;
     bad.status = FileStatus::refused;
     bad.refusal = FileRefusal::kindOutOfRange;
     bad.badRecord = 4;
-    EXPECT_EQ(fileErrorText(bad, "/x/y.tkv"), "Datoteka \"/x/y.tkv\" nije algoritam Tokovnika: zapis 5 nije ispravan.");
+    FileResult readOnlyFs;
+    readOnlyFs.status = FileStatus::cannotSave;
+    readOnlyFs.written = {WriteFailure::cannotCreate, EROFS, "Read-only file system"};
+    FileResult readOnly;
+    readOnly.status = FileStatus::cannotSave;
+    readOnly.written = {WriteFailure::readOnly, 0, ""};
+    FileResult fifo;
+    fifo.status = FileStatus::cannotSave;
+    fifo.written = {WriteFailure::notRegular, 0, ""};
+    const std::pair<FileResult, const char *> cases[] = {
+        {io, "Datoteka \"/x/y.tkv\" ne moze da se otvori: No such file or directory"},
+        {bad, "Datoteka \"/x/y.tkv\" nije algoritam Tokovnika: zapis 5 nije ispravan."},
+        {readOnlyFs, "Datoteka \"/x/y.tkv\" ne moze da se snimi: Read-only file system"},
+        {readOnly, "Datoteka \"/x/y.tkv\" ne moze da se snimi: datoteka je samo za citanje"},
+        {fifo, "Datoteka \"/x/y.tkv\" ne moze da se snimi: to nije obicna datoteka"},
+    };
+    for (const auto &[result, text] : cases)
+        EXPECT_EQ(fileErrorText(result, "/x/y.tkv"), text);
     EXPECT_EQ(cutLinesText(3), "Broj linija teksta skracenih na 32 znaka: 3");
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 using namespace tkv;
 
+// A file named on the command line, which a stopped command must not reach.
+CommandResult openSomeFile(Editor &editor) { return openNamedFile(editor, "/nonexistent/x.tkv"); }
+
 // A session with unsaved work: a statement in the main program and one
 // procedure, made through the menu and the dialog.
 struct CommandsTest : ::testing::Test {
@@ -80,7 +83,7 @@ TEST_F(CommandsTest, ChangePromptCancelChangesNothing)
 {
     makeChanges();
     const std::string before = describe(editor);
-    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click, openSomeFile}) {
         ui.expectMessage("Snimi promene u algoritmu", Answer::cancel);
         command(editor);
         EXPECT_EQ(describe(editor), before);
@@ -92,7 +95,7 @@ TEST_F(CommandsTest, YesWhoseSaveIsCancelledStopsTheCommand)
 {
     makeChanges();
     const std::string before = describe(editor);
-    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click}) {
+    for (auto command : {Novi1Click, Otvori1Click, Izlaz1Click, openSomeFile}) {
         ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
         ui.savePaths.push_back(std::nullopt);
         command(editor); // Otvori must not reach its own dialog: none is scripted
@@ -108,7 +111,7 @@ TEST_F(CommandsTest, YesWhoseWriteFailsStopsTheCommand)
     editor.caption = "Tokovnik - Rad";
     editor.documentPath = dir.file("missing/rad.tkv");
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
-    ui.expectMessage("No such file or directory");
+    ui.expectMessage("Datoteka \"" + editor.documentPath + "\" ne moze da se snimi: No such file or directory");
     Izlaz1Click(editor);
     EXPECT_FALSE(ui.quitCalled);
     EXPECT_TRUE(editor.modified);
@@ -269,6 +272,30 @@ TEST_F(CommandsTest, AFailedOpenLeavesTheDocumentItsNameAndItsChanges)
     EXPECT_EQ(recordsIn(dir.file("rad.tkv")), static_cast<std::size_t>(editor.blockCount()));
 }
 
+TEST_F(CommandsTest, AFailedSaveAsKeepsTheOldNamePathAndFolder)
+{
+    makeChanges();
+    const std::string work = dir.file("rad.tkv");
+    ui.savePaths.push_back(work);
+    ASSERT_TRUE(Snimikao1Click(editor).done());
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    ASSERT_TRUE(s.command(MenuCommand::prvi, {"b := 2"}));
+
+    const std::string bad = dir.file("nema/drugi.tkv");
+    ui.savePaths.push_back(bad);
+    ui.expectMessage("Datoteka \"" + bad + "\" ne moze da se snimi: No such file or directory");
+    EXPECT_EQ(Snimikao1Click(editor).refusal, Refusal::fileFailed);
+    EXPECT_EQ(editor.caption, "Tokovnik - Rad");
+    EXPECT_EQ(editor.documentPath, work);
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{work});
+    EXPECT_TRUE(editor.modified);
+
+    // The next Snimi writes the document's own file.
+    ASSERT_TRUE(Snimi1Click(editor).done());
+    EXPECT_EQ(recordsIn(work), static_cast<std::size_t>(editor.blockCount()));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nema")));
+}
+
 TEST_F(CommandsTest, OpenReplacesTheDocument)
 {
     makeChanges();
@@ -281,6 +308,53 @@ TEST_F(CommandsTest, OpenReplacesTheDocument)
     EXPECT_EQ(editor.lastDiagramIndex, 0);
     EXPECT_FALSE(editor.modified);
     EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+}
+
+// The command line and "Skorasnje datoteke" open as "Otvori" does, without
+// its dialog: the same prompt, the same reading, the same error boxes.
+TEST_F(CommandsTest, ANamedFileOpensAsOtvoriWithoutTheDialog)
+{
+    makeChanges();
+    const std::string path = fileWithStatements("zadatak.tkv", 2);
+    ui.expectMessage("Snimi promene u algoritmu", Answer::no);
+    const CommandResult r = openNamedFile(editor, path);
+    EXPECT_TRUE(r.done());
+    EXPECT_TRUE(r.changed.caption);
+    EXPECT_EQ(r.changed.scope, Changes::Scope::document);
+    EXPECT_EQ(editor.caption, "Tokovnik - Zadatak");
+    EXPECT_EQ(editor.documentPath, path);
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(editor.diagrams.size(), 1u);
+    EXPECT_EQ(editor.blockCount(), 3);
+    EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+    // "Snimi PAS" and printing write beside it, as after the dialog.
+    EXPECT_EQ(ui.enteredFolders, std::vector<std::string>{path});
+}
+
+TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
+{
+    const std::string before = describe(editor);
+    const std::string bad = dir.file("los.tkv");
+    writeBytes(bad, std::vector<std::uint8_t>(512, 0));
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
+        {bad, "Datoteka \"" + bad + "\" nije algoritam Tokovnika: zapis 1 nije ispravan."},
+        {dir.path(), "Datoteka \"" + dir.path() + "\" ne moze da se otvori: Is a directory"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        ui.expectMessage(c.message);
+        EXPECT_EQ(openNamedFile(editor, c.path).refusal, Refusal::fileFailed);
+        EXPECT_TRUE(ui.expected.empty());
+        EXPECT_EQ(describe(editor), before);
+        EXPECT_EQ(editor.caption, "Tokovnik - Primer");
+        EXPECT_TRUE(editor.documentPath.empty());
+        // The current directory stays where it was.
+        EXPECT_TRUE(ui.enteredFolders.empty());
+    }
 }
 
 TEST_F(CommandsTest, IzlazWithoutChangesQuitsAtOnce)

@@ -4,12 +4,15 @@
 #include "document/documentcommands.h"
 
 #include "fixtures.h"
+#include "editing/apply.h"
+#include "support/faults.h"
 #include "support/session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,10 +58,11 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{3000, 3000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ui.expectMessage("File too large");
+        const std::string message = "Datoteka \"" + path + "\" ne moze da se snimi: File too large";
+        ui.expectMessage(message);
         const bool saved = Snimi1Click(editor).done();
         const bool ok = !saved && editor.modified && ui.shownMessages.size() == 1
-            && ui.shownMessages[0] == "File too large";
+            && ui.shownMessages[0] == message;
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
@@ -72,7 +76,7 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
 TEST_F(FaultsTest, ASaveIntoAMissingFolderShowsTheError)
 {
     ui.savePaths.push_back(dir.file("nema/rad.tkv"));
-    ui.expectMessage("No such file or directory");
+    ui.expectMessage("Datoteka \"" + dir.file("nema/rad.tkv") + "\" ne moze da se snimi: No such file or directory");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(dir.entries().empty());
@@ -84,7 +88,7 @@ TEST_F(FaultsTest, ASaveOntoADirectoryShowsTheErrorAndLeavesTheDirectory)
     std::filesystem::create_directory(target);
     writeBytes(target + "/unutra", {1, 2, 3});
     ui.savePaths.push_back(target);
-    ui.expectMessage("Is a directory");
+    ui.expectMessage("Datoteka \"" + target + "\" ne moze da se snimi: Is a directory");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(std::filesystem::is_directory(target));
@@ -112,9 +116,9 @@ TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.file("nema.tkv"), "No such file or directory"},
-        {dir.file("fascikla.tkv"), "Is a directory"},
-        {"/dev/zero", "Invalid argument"},
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
+        {dir.file("fascikla.tkv"), "Datoteka \"" + dir.file("fascikla.tkv") + "\" ne moze da se otvori: Is a directory"},
+        {"/dev/zero", "Datoteka \"/dev/zero\" ne moze da se otvori: Invalid argument"},
         {dir.file("prazno.tkv"),
          "Datoteka \"" + dir.file("prazno.tkv") + "\" ne sadrzi nijedan blok algoritma."},
     };
@@ -126,6 +130,69 @@ TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
         Otvori1Click(editor);
         EXPECT_EQ(describe(editor), before) << c.path;
     }
+}
+
+std::size_t mappedBytes()
+{
+    std::FILE *f = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (f) {
+        if (std::fscanf(f, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(f);
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A sparse file of `size` bytes whose first record is `first`.
+void sparseFile(const std::string &path, std::size_t size, const std::vector<std::uint8_t> &first)
+{
+    writeBytes(path, first);
+    std::filesystem::resize_file(path, size);
+}
+
+// Files larger than memory allows: refused or reported, the open document
+// as it was and the process alive, under an address-space limit only a
+// little above what the process already maps.
+TEST_F(FaultsTest, FilesLargerThanMemoryLeaveTheDocumentAndTheProcess)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer maps its shadow memory outside any address-space limit";
+#else
+    std::vector<std::uint8_t> start;
+    {
+        FakeUi u;
+        Editor e{u};
+        addDiagram(e, {{oblici::krug, 1, -1, 1, false, {"START"}}});
+        start = encodeDiagramBytes(e);
+    }
+    const std::string huge = dir.file("ogroman.tkv");
+    const std::string big = dir.file("velik.tkv");
+    const std::string zeros = dir.file("nule.tkv");
+    sparseFile(huge, std::size_t{1} << 30, start);
+    sparseFile(big, std::size_t{200} << 20, start);
+    sparseFile(zeros, std::size_t{200} << 20, std::vector<std::uint8_t>(recordSize, 0));
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, "Datoteka \"" + huge + "\" ne moze da se otvori: ima vise od 1048576 blokova, nije algoritam Tokovnika."},
+        {big, "Datoteka \"" + big + "\" ne moze da se otvori: nema dovoljno memorije za ceo dokument."},
+        {zeros, "Datoteka \"" + zeros + "\" nije algoritam Tokovnika: zapis 1 nije ispravan."},
+    };
+    editor.modified = false;
+    for (const auto &[path, message] : cases) {
+        SCOPED_TRACE(path);
+        const std::string before = describe(editor);
+        ChildLimits limits;
+        limits.addressSpace = mappedBytes() + (std::size_t{64} << 20);
+        const ChildEnd end = runInChild(limits, [&, &path = path, &message = message] {
+            ui.openPaths.push_back(path);
+            ui.answerAny = Answer::ok;
+            const CommandResult r = apply(editor, command::OpenDocument{});
+            return r.refusal == Refusal::fileFailed && ui.shownMessages == std::vector<std::string>{message}
+                && describe(editor) == before;
+        });
+        EXPECT_TRUE(end.passed) << end.describe();
+    }
+#endif
 }
 
 } // namespace

@@ -86,12 +86,14 @@ TEST(Apply, ARefusedCommandGivesNoNotice)
 {
     const Step refusals[] = {
         {"Brisi blok on START", [](Session &s) { return command::MenuChoice{C::brisi, id(s, 0)}; }, Scope::none,
-         Refusal::entryDisabled},
+         Refusal::cannotDelete},
         {"a menu opened on another block", [](Session &s) { return command::MenuChoice{C::prvi, id(s, 1)}; },
          Scope::none, Refusal::staleBlock},
         {"a block that is gone", [](Session &) { return command::Select{987654}; }, Scope::none, Refusal::staleBlock},
-        {"Kraj uslova with nothing open", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
-         Scope::none, Refusal::entryDisabled},
+        {"Kraj uslova right after START", [](Session &) { return command::KeyDown{letterKey('T'), {.shift = true}}; },
+         Scope::none, Refusal::rightAfterOpener},
+        {"Procedura's menu has no third entry", [](Session &) { return command::NewHeading{oblici::prav}; },
+         Scope::none, Refusal::noSuchEntry},
         {"a key that is no command", [](Session &) { return command::KeyDown{letterKey('Z'), {.ctrl = true}}; },
          Scope::none, Refusal::noSuchKey},
         {"dropping a block that is not first", [](Session &s) { return command::Drop{id(s, 1), 500, 500}; },
@@ -130,6 +132,63 @@ TEST(Apply, RefusalsThatTellTheUserGiveNoNoticeEither)
     EXPECT_TRUE(s.editor.pending);
     EXPECT_EQ(s.editor.blockCount(), 2);
     EXPECT_EQ(s.ui.changes.size(), before);
+}
+
+// Each command from a document with no unsaved changes: whether it leaves
+// changes that a save would write.
+TEST(Apply, EveryCommandThatChangesWhatIsSavedSetsModified)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Session &)> give;
+        bool modifies;
+    };
+    const Case cases[] = {
+        {"a stored text", [](Session &s) {
+             s.apply(command::EditText{id(s, 1)});
+             s.apply(command::ConfirmText{{"c2"}});
+         }, true},
+        {"a new procedure", [](Session &s) {
+             s.apply(command::BackgroundPress{700, 40});
+             s.apply(command::NewHeading{oblici::popr});
+             s.apply(command::ConfirmText{{"P"}});
+         }, true},
+        {"Pomeri", [](Session &s) {
+             s.select(1);
+             s.apply(command::MenuChoice{C::Pomeri, id(s, 1)});
+         }, true},
+        {"a drop", [](Session &s) { s.apply(command::Drop{id(s, 0), 300, 200}); }, true},
+        {"Obnovi that moves a block", [](Session &s) {
+             s.at(2).Top += 40;
+             s.apply(command::Relayout{});
+         }, true},
+        {"an insertion", [](Session &s) { s.apply(command::KeyDown{letterKey('R'), {.ctrl = true}}); }, true},
+        {"a delete refused for the no branch", [](Session &s) {
+             s.apply(command::KeyDown{letterKey('B'), {.ctrl = true}});
+             EXPECT_EQ(s.editor.blockCount(), 5);
+         }, true},
+        {"Obnovi of a laid-out document", [](Session &s) { s.apply(command::Relayout{}); }, false},
+        {"a selection", [](Session &s) { s.apply(command::Select{id(s, 1)}); }, false},
+        {"an arrow key", [](Session &s) { s.apply(command::KeyDown{Key::Up, {}}); }, false},
+        {"Otkazi of a text", [](Session &s) {
+             s.apply(command::EditText{id(s, 1)});
+             s.apply(command::CancelText{});
+         }, false},
+        {"a procedure whose heading is cancelled", [](Session &s) {
+             s.apply(command::NewHeading{oblici::pofu});
+             s.apply(command::CancelText{});
+         }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        ifThenElse(s);
+        s.apply(command::Relayout{});
+        s.editor.modified = false;
+        s.ui.answerAny = Answer::ok;
+        c.give(s);
+        EXPECT_EQ(s.editor.modified, c.modifies);
+    }
 }
 
 TEST(Apply, EndTakesNoMenuEntry)

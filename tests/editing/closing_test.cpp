@@ -275,19 +275,23 @@ TEST(Closing, CaseClosesOnlyFromItsSecondBranch)
     expectLayoutAgrees(s);
 }
 
-struct Refusal {
+struct RefusedCase {
     const char *name;
     std::function<void(Session &)> build;
     const char *anchor;
     MenuCommand command;
     std::vector<std::string> text;
+    Refusal why;
 };
 
-class RefusedClosing : public ::testing::TestWithParam<Refusal> {};
+void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
 
+class RefusedClosing : public ::testing::TestWithParam<RefusedCase> {};
+
+// Refused for the reason the user is told, and nothing changes.
 TEST_P(RefusedClosing, ChangesNothing)
 {
-    const Refusal &r = GetParam();
+    const RefusedCase &r = GetParam();
     Session s;
     r.build(s);
     s.select(indexOf(s, r.anchor));
@@ -299,7 +303,10 @@ TEST_P(RefusedClosing, ChangesNothing)
         tops.push_back(b->Top);
     const std::int64_t selected = s.editor.koje_mesto;
 
-    run(s, r.command, r.text);
+    CommandResult result = s.apply(command::MenuChoice{r.command, s.at(selected).serial});
+    if (s.editor.pending)
+        result = s.apply(command::ConfirmText{r.text});
+    EXPECT_EQ(result.refusal, r.why);
 
     EXPECT_EQ(rows(s), before);
     EXPECT_EQ(s.editor.connectors, segments);
@@ -338,37 +345,37 @@ auto blocks(std::vector<std::string> names)
 INSTANTIATE_TEST_SUITE_P(
     , RefusedClosing,
     ::testing::Values(
-        Refusal{"LoopEndOutsideAnyBody", blocks({"a"}), "a", C::wkr, {}},
-        Refusal{"IfThenEndOutsideAnyBody", blocks({"a"}), "a", C::kraj_uslova, {}},
-        Refusal{"WhileEndInsideAFor", [](Session &s) {
+        RefusedCase{"LoopEndOutsideAnyBody", blocks({"a"}), "a", C::wkr, {}, Refusal::nothingToClose},
+        RefusedCase{"IfThenEndOutsideAnyBody", blocks({"a"}), "a", C::kraj_uslova, {}, Refusal::nothingToClose},
+        RefusedCase{"WhileEndInsideAFor", [](Session &s) {
                     run(s, C::fpo, {"f"});
                     run(s, C::prvi, {"a"});
-                }, "a", C::wkr, {}},
-        Refusal{"RepeatEndInsideAWhileDropsTheUntilText", [](Session &s) {
+                }, "a", C::wkr, {}, Refusal::nothingToClose},
+        RefusedCase{"RepeatEndInsideAWhileDropsTheUntilText", [](Session &s) {
                     run(s, C::rpo);
                     run(s, C::wpo, {"w"});
                     run(s, C::prvi, {"a"});
-                }, "a", C::rkr, {"i > 3"}},
-        Refusal{"LoopEndAlreadyThere", [](Session &s) {
+                }, "a", C::rkr, {"i > 3"}, Refusal::innerStillOpen},
+        RefusedCase{"LoopEndAlreadyThere", [](Session &s) {
                     run(s, C::wpo, {"w"});
                     run(s, C::prvi, {"a"});
                     run(s, C::prvi, {"b"});
                     run(s, C::wkr);
-                }, "a", C::wkr, {}},
-        Refusal{"CaseEndOutsideAnyCase", blocks({"a"}), "a", C::kc, {}},
-        Refusal{"CaseEndWithOneBranch", [](Session &s) {
+                }, "a", C::wkr, {}, Refusal::alreadyClosed},
+        RefusedCase{"CaseEndOutsideAnyCase", blocks({"a"}), "a", C::kc, {}, Refusal::nothingToClose},
+        RefusedCase{"CaseEndWithOneBranch", [](Session &s) {
                     run(s, C::cc, {"k"});
                     run(s, C::nbl, {"1"});
                     run(s, C::prvi, {"a"});
-                }, "a", C::kc, {}},
-        Refusal{"CaseEndAlreadyThere", closedCase, "b", C::kc, {}},
+                }, "a", C::kc, {}, Refusal::tooFewBranches},
+        RefusedCase{"CaseEndAlreadyThere", closedCase, "b", C::kc, {}, Refusal::alreadyClosed},
         // Not in the last branch: the third branch would follow the end.
-        Refusal{"CaseEndInAnEarlierBranch", [](Session &s) {
+        RefusedCase{"CaseEndInAnEarlierBranch", [](Session &s) {
                     closedCase(s);
                     on(s, "k", C::nbl, {"3"});
                     run(s, C::prvi, {"c3"});
-                }, "b", C::kc, {}},
-        Refusal{"CaseEndInAnEarlierBranchOfAnOpenCase", [](Session &s) {
+                }, "b", C::kc, {}, Refusal::notLastBranch},
+        RefusedCase{"CaseEndInAnEarlierBranchOfAnOpenCase", [](Session &s) {
                     on(s, "START", C::cc, {"k"});
                     run(s, C::nbl, {"1"});
                     run(s, C::prvi, {"a"});
@@ -376,48 +383,53 @@ INSTANTIATE_TEST_SUITE_P(
                     run(s, C::prvi, {"b"});
                     on(s, "k", C::nbl, {"3"});
                     run(s, C::prvi, {"c3"});
-                }, "b", C::kc, {}},
-        Refusal{"JoinFromInsideALoopOfTheBranch",
+                }, "b", C::kc, {}, Refusal::notLastBranch},
+        RefusedCase{"JoinFromInsideALoopOfTheBranch",
                 condition([](Session &s) { run(s, C::wpo, {"w"}); run(s, C::prvi, {"a"}); },
-                          blocks({"n"})), "a", C::kraj_elseuslova, {}},
-        Refusal{"JoinFromInsideACaseOfTheBranch",
+                          blocks({"n"})), "a", C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinFromInsideACaseOfTheBranch",
                 condition(blocks({"a"}), [](Session &s) {
                     run(s, C::prvi, {"n"});
                     run(s, C::cc, {"k"});
                     run(s, C::nbl, {"1"});
                     run(s, C::prvi, {"x"});
-                }), "x", C::kraj_elseuslova, {}},
-        Refusal{"JoinFromAYesBlockThatIsNotLast", condition(blocks({"a", "b"}), blocks({"n"})), "a",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinFromANoBlockThatIsNotLast", condition(blocks({"a"}), blocks({"n", "n2"})), "n",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinWithAnEmptyYesBranch", condition(nothing, blocks({"n"})), "n",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinWithAnEmptyNoBranch", condition(blocks({"a"}), nothing), "a",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinWhenTheNoBranchEndsInAnOpenCondition",
+                }), "x", C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinFromAYesBlockThatIsNotLast", condition(blocks({"a", "b"}), blocks({"n"})), "a",
+                C::kraj_elseuslova, {}, Refusal::notBranchEnd},
+        RefusedCase{"JoinFromANoBlockThatIsNotLast", condition(blocks({"a"}), blocks({"n", "n2"})), "n",
+                C::kraj_elseuslova, {}, Refusal::notBranchEnd},
+        RefusedCase{"JoinWithAnEmptyYesBranch", condition(nothing, blocks({"n"})), "n",
+                C::kraj_elseuslova, {}, Refusal::emptyBranch},
+        RefusedCase{"JoinWithAnEmptyNoBranch", condition(blocks({"a"}), nothing), "a",
+                C::kraj_elseuslova, {}, Refusal::emptyBranch},
+        RefusedCase{"JoinWhenTheNoBranchEndsInAnOpenCondition",
                 condition(blocks({"a"}), [](Session &s) {
                     run(s, C::elseuslov, {"c2"});
                     run(s, C::prvi, {"y"});
-                }), "a", C::kraj_elseuslova, {}},
-        Refusal{"JoinWhenTheNoBranchEndsInABareCondition",
+                }), "a", C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinWhenTheNoBranchEndsInABareCondition",
                 condition(blocks({"a"}), [](Session &s) { run(s, C::elseuslov, {"c2"}); }), "a",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinWhenTheYesBranchEndsInAnOpenCondition",
+                C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinWhenTheYesBranchEndsInAnOpenCondition",
                 condition([](Session &s) {
                     run(s, C::elseuslov, {"c2"});
                     run(s, C::prvi, {"x"});
-                }, blocks({"n"})), "n", C::kraj_elseuslova, {}},
-        Refusal{"JoinWhenTheYesBranchEndsInABareCondition",
+                }, blocks({"n"})), "n", C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinWhenTheYesBranchEndsInABareCondition",
                 condition([](Session &s) { run(s, C::elseuslov, {"c2"}); }, blocks({"n"})), "n",
-                C::kraj_elseuslova, {}},
-        Refusal{"JoinWhenTheNoBranchEndsInAnOpenLoop",
+                C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinWhenTheNoBranchEndsInAnOpenLoop",
                 condition(blocks({"a"}), [](Session &s) {
                     run(s, C::prvi, {"n"});
                     run(s, C::wpo, {"w"});
                     run(s, C::prvi, {"x"});
-                }), "a", C::kraj_elseuslova, {}},
-        Refusal{"JoinAlreadyThere", closedIfThenElse, "n", C::kraj_elseuslova, {}}),
+                }), "a", C::kraj_elseuslova, {}, Refusal::innerStillOpen},
+        RefusedCase{"JoinAlreadyThere", closedIfThenElse, "n", C::kraj_elseuslova, {}, Refusal::alreadyClosed},
+        // The menu offers neither; the reason is the menu's.
+        RefusedCase{"JoinOutsideEveryCondition", blocks({"a"}), "a", C::kraj_elseuslova, {},
+                    Refusal::nothingToClose},
+        RefusedCase{"EndRightAfterTheHead", [](Session &s) { run(s, C::wpo, {"w"}); }, "w", C::wkr, {},
+                    Refusal::rightAfterOpener}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -91,11 +91,11 @@ TEST(History, EveryKindOfStepGoesBackAndForthExactly)
                                              s.apply(command::ConfirmText{{"x", "y"}}); }},
         {"If..then..else", [](Session &s) { selectText(s, "b"); },
          [](Session &s) { s.command(C::elseuslov, {"c"}); }},
-        {"Pocetak while petlje", nothing, [](Session &s) { s.command(C::wpo, {"j < 3"}); }},
-        {"Kraj while petlje", [](Session &s) { s.command(C::wpo, {"j < 3"}); s.command(C::prvi, {"k"}); },
+        {"While petlja > Pocetak", nothing, [](Session &s) { s.command(C::wpo, {"j < 3"}); }},
+        {"While petlja > Kraj", [](Session &s) { s.command(C::wpo, {"j < 3"}); s.command(C::prvi, {"k"}); },
          [](Session &s) { s.command(C::wkr); }},
-        {"Pocetak repeat petlje", nothing, [](Session &s) { s.command(C::rpo); }},
-        {"Kraj repeat petlje", [](Session &s) { s.command(C::rpo); s.command(C::prvi, {"k"}); },
+        {"Repeat petlja > Pocetak", nothing, [](Session &s) { s.command(C::rpo); }},
+        {"Repeat petlja > Kraj", [](Session &s) { s.command(C::rpo); s.command(C::prvi, {"k"}); },
          [](Session &s) { s.command(C::rkr, {"k > 9"}); }},
         {"Case..of", [](Session &s) { selectText(s, "y := x"); }, [](Session &s) { s.command(C::cc, {"n"}); }},
         {"Novi blok", [](Session &s) { selectText(s, "y := x"); s.command(C::cc, {"n"}); },
@@ -111,7 +111,7 @@ TEST(History, EveryKindOfStepGoesBackAndForthExactly)
         {"Izmena teksta", nothing,
          [](Session &s) { s.apply(command::EditText{s.at(0, 1).serial}); s.apply(command::ConfirmText{{"q"}}); }},
         {"Pomeri", [](Session &s) { selectText(s, "a > b"); }, [](Session &s) { s.command(C::Pomeri); }},
-        {"Premestanje dijagrama", nothing,
+        {"Pomeranje dijagrama", nothing,
          [](Session &s) { s.apply(command::Drop{s.at(0, 1).serial, 700, 300}); }},
         {"Funkcija", nothing, [](Session &s) { s.newSubDiagram(true, 800, 400, {"f(n): integer"}); }},
         {"Obnovi", misplaced, [](Session &s) { s.apply(command::Relayout{}); }},
@@ -267,7 +267,7 @@ TEST(History, NewAndOpenStartAnEmptyHistoryAFailedOpenKeepsIt)
 
     s.command(C::prvi, {"b"});
     s.ui.expectMessage(savePromptMessage, Answer::no);
-    s.ui.expectMessage("No such file or directory");
+    s.ui.expectMessage("Datoteka \"" + path + ".missing\" ne moze da se otvori: No such file or directory");
     s.ui.openPaths.push_back(path + ".missing");
     s.apply(command::OpenDocument{});
     EXPECT_EQ(undoCount(s), 2u);

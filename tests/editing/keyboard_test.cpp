@@ -1,4 +1,5 @@
 #include "editing/keyboard.h"
+#include "editing/deletion.h"
 #include "model/diagramstore.h"
 #include "editing/texthandover.h"
 #include "support/session.h"
@@ -43,7 +44,7 @@ TEST(Keyboard, SelectionKeysWalkTheListAndStopAtItsEnds)
     Session s;
     threeStatements(s);
     s.select(0);
-    press(s, Key::Up);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Up, none).refusal, Refusal::noFurtherBlock);
     press(s, Key::Left);
     EXPECT_EQ(s.editor.koje_mesto, 0);
     EXPECT_TRUE(s.at(0).selektovan);
@@ -255,6 +256,100 @@ TEST(Keyboard, DisabledEntryDoesNothing)
     press(s, 'B', shift);
     EXPECT_EQ(s.ui.dialogShows, 2);
     EXPECT_EQ(s.pendingKind(), K::ctelo);
+}
+
+// Delete alone is "Brisi blok", with its questions and refusals; with a
+// modifier it belongs to other commands.
+TEST(Keyboard, DeleteAloneIsBrisiBlok)
+{
+    const Modifiers others[] = {shift, ctrl, Modifiers{.alt = true}, Modifiers{.mouseButton = true}};
+    for (const Modifiers &m : others) {
+        Session s;
+        threeStatements(s);
+        s.select(2);
+        EXPECT_EQ(FormKeyDown(s.editor, Key::Delete, m).refusal, Refusal::noSuchKey);
+        EXPECT_EQ(s.kinds().size(), 4u);
+    }
+    Session s;
+    threeStatements(s);
+    s.select(2);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Delete, none).refusal, Refusal::none);
+    EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::prav, K::prav}));
+    EXPECT_TRUE(s.editor.modified);
+
+    s.select(0);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Delete, none).refusal, Refusal::cannotDelete);
+    s.select(2);
+    ASSERT_TRUE(s.command(C::wpo, {"w"}));
+    s.ui.expectMessage(deleteLoopQuestion, Answer::cancel);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Delete, none).refusal, Refusal::cancelled);
+    EXPECT_EQ(s.kinds().size(), 4u);
+    s.ui.expectMessage(deleteLoopQuestion, Answer::ok);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Delete, none).refusal, Refusal::none);
+    EXPECT_EQ(s.kinds().size(), 3u);
+}
+
+// START, condition "c" with "a" then a nested condition "d" in "Da", "n1",
+// "n2" in "Ne"; "c" is selected.
+void twoBranches(Session &s)
+{
+    ASSERT_TRUE(s.command(C::elseuslov, {"c"}));
+    ASSERT_TRUE(s.command(C::prvi, {"a"}));
+    ASSERT_TRUE(s.command(C::elseuslov, {"d"}));
+    s.select(1);
+    s.editor.daChecked = false;
+    ASSERT_TRUE(s.command(C::prvi, {"n1"}));
+    ASSERT_TRUE(s.command(C::prvi, {"n2"}));
+    s.editor.daChecked = true;
+    s.select(1);
+}
+
+TEST(Keyboard, AltArrowsEnterTheBranchesOfACondition)
+{
+    const Modifiers alt{.alt = true};
+    Session s;
+    twoBranches(s);
+    ASSERT_EQ(s.at(1).lines[0], "c");
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Right, alt).changed.scope, Changes::Scope::selection);
+    EXPECT_EQ(s.editor.selectedBlock()->lines[0], "n1");
+    s.select(1);
+    FormKeyDown(s.editor, Key::Left, alt);
+    EXPECT_EQ(s.editor.selectedBlock()->lines[0], "a");
+    EXPECT_EQ(selectedCount(s), 1);
+
+    // The nested condition has empty branches: the selection stays.
+    s.select(3);
+    ASSERT_EQ(s.at(3).lines[0], "d");
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Right, alt).refusal, Refusal::emptyBranch);
+    EXPECT_EQ(FormKeyDown(s.editor, Key::Left, alt).refusal, Refusal::emptyBranch);
+    EXPECT_EQ(s.editor.koje_mesto, 3);
+
+    // Anywhere else, and with other modifiers, the arrows keep walking the list.
+    s.select(2);
+    FormKeyDown(s.editor, Key::Right, alt);
+    EXPECT_EQ(s.editor.koje_mesto, 3);
+    s.select(1);
+    FormKeyDown(s.editor, Key::Right, Modifiers{.ctrl = true, .alt = true});
+    EXPECT_EQ(s.editor.koje_mesto, 2);
+}
+
+// The keys are the shortcuts the block menu shows, so the two cannot differ.
+TEST(Keyboard, KeysAreTheShortcutsTheMenuShows)
+{
+    for (int i = 0; i < menuCommandCount; ++i) {
+        const auto c = static_cast<MenuCommand>(i);
+        const std::optional<Chord> chord = commandKey(c);
+        if (c == C::pf) {
+            EXPECT_FALSE(chord); // "Ctrl+/" is only shown
+            continue;
+        }
+        ASSERT_TRUE(chord) << itemOf(c).name;
+        EXPECT_EQ(keyCommand(chord->key, chord->shift), c);
+        EXPECT_EQ(keyName(chord->key, chord->shift), itemOf(c).shortcut);
+    }
+    EXPECT_EQ(keyCommand(letterKey('Z'), ctrl), std::nullopt);
+    EXPECT_EQ(keyCommand(letterKey('P'), Modifiers{.ctrl = true, .shift = true}), std::nullopt);
+    EXPECT_EQ(keyName(Key::Right, Modifiers{.alt = true}), "Alt+Desno");
 }
 
 } // namespace

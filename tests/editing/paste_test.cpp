@@ -177,7 +177,7 @@ TEST(Paste, GivesWhatTheInsertionsGiveInEveryContext)
             if (built) {
                 EXPECT_EQ(document(byPaste), document(byMenu));
                 ASSERT_EQ(historyOf(byPaste.editor)->undoCount(), steps + 1);
-                EXPECT_STREQ(historyOf(byPaste.editor)->toUndo()->name, "Nalepi");
+                EXPECT_EQ(historyOf(byPaste.editor)->toUndo()->name, "Nalepi");
                 ASSERT_TRUE(byPaste.apply(command::Undo{}).done());
             }
             EXPECT_EQ(document(byPaste), before);
@@ -226,7 +226,7 @@ TEST(Paste, WhatCannotBeCopiedOrPastedIsRefused)
     EXPECT_FALSE(s.ui.clipboard);
     EXPECT_EQ(s.apply(command::Paste{}).refusal, Refusal::nothingToPaste);
     s.select(3);
-    EXPECT_EQ(s.apply(command::Cut{}).refusal, Refusal::entryDisabled);
+    EXPECT_EQ(s.apply(command::Cut{}).refusal, Refusal::cannotDelete);
 
     // Bytes that do not decode: a message, and nothing changes.
     s.select(2);
@@ -291,7 +291,7 @@ TEST(Cut, CopiesWhatItRemovesAndUndoGivesItBack)
         const auto copied = clipboardRecords(*s.ui.clipboard);
         ASSERT_TRUE(copied);
         EXPECT_EQ(static_cast<std::int64_t>(copied->first.size()), removed);
-        EXPECT_STREQ(historyOf(s.editor)->toUndo()->name, "Iseci");
+        EXPECT_EQ(historyOf(s.editor)->toUndo()->name, "Iseci");
         ASSERT_TRUE(s.apply(command::Undo{}).done());
         EXPECT_EQ(document(s), before);
     }

@@ -70,8 +70,9 @@ struct Driver {
         TBlok *sel = editor.selectedBlock();
         if (!sel)
             return false;
-        if (apply(editor, command::MenuChoice{c, sel->serial}).refusal == Refusal::entryDisabled)
+        if (!adjustBlockMenu(*sel).isEnabled(c))
             return false;
+        apply(editor, command::MenuChoice{c, sel->serial});
         answer(std::move(lines));
         return true;
     }

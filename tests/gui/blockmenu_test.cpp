@@ -223,6 +223,7 @@ private slots:
         guitest::typeAndConfirm(ww, {QStringLiteral("n")});
         QCOMPARE(ww.editor.diagram(1).size(), std::size_t(2));
         QCOMPARE(ww.editor.diagram(1)[1]->oblik, oblici::izlaz);
+        QCoreApplication::processEvents(); // the status bar's layout
         QVERIFY(ww.Form1.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/screenshot.png")));
     }
 

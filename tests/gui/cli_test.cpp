@@ -1,4 +1,5 @@
 // tokovnik-cli as a process, on files written by the editor's own writer.
+#include "gui/privatesettings.h"
 #include "sampledocument.h"
 
 #include "document/blockrecordcodec.h"
@@ -18,6 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,9 +46,20 @@ struct Run {
     QString err;
 };
 
-Run run(const QStringList &args, bool withoutDisplay = false)
+// `fileSizeLimit`: RLIMIT_FSIZE of the tool, with SIGXFSZ at its default;
+// `output`: a file for its standard output.
+Run run(const QStringList &args, bool withoutDisplay = false, rlim_t fileSizeLimit = RLIM_INFINITY,
+        const QString &output = QString())
 {
     QProcess p;
+    if (fileSizeLimit != RLIM_INFINITY)
+        p.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    if (!output.isEmpty())
+        p.setStandardOutputFile(output);
     if (withoutDisplay) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -102,6 +117,39 @@ private slots:
         QVERIFY(s.ui.shownMessages.empty());
         example = path("zadatak.tkv");
         QVERIFY(writeDiagramFile(s.editor, example.toStdString()).ok());
+    }
+
+    // Past the file-size limit the tool reports the write and goes on to its
+    // exit code; the old output is still there byte for byte.
+    void theFileSizeLimitIsReportedNotFatal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output"); // the file that must keep its bytes
+        QTest::addColumn<bool>("toStdout");
+        QTest::newRow("pas") << QStringList{"pas", example, "-o", path("granica")} << path("granica/Zadatak.pas") << false;
+        QTest::newRow("image") << QStringList{"image", example, path("granica/slika.png")} << path("granica/slika.png")
+                               << false;
+        QTest::newRow("dump into a file") << QStringList{"dump", example} << path("granica/dump.json") << true;
+    }
+
+    void theFileSizeLimitIsReportedNotFatal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(bool, toStdout);
+        QVERIFY(QDir().mkpath(path("granica")));
+        const QByteArray old(100, 'o');
+        {
+            QFile f(output);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(old);
+        }
+        const Run r = run(args, false, 200, toStdout ? output + ".novi" : QString());
+        QCOMPARE(r.code, 1);
+        if (!toStdout) {
+            QVERIFY2(r.err.contains(QStringLiteral("File too large")), qPrintable(r.err));
+            QCOMPARE(readAll(output), old);
+        }
     }
 
     void pasWritesWhatTheCodeWindowSaves()
@@ -182,8 +230,8 @@ private slots:
         // A file that does not open is named, the others are still checked.
         const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
         QCOMPARE(bad.code, 1);
-        QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: ")
-                                 + QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
+                                 + QStringLiteral("\" ne moze da se otvori: ") + QString::fromLocal8Bit(std::strerror(ENOENT))));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
     }
 
@@ -338,12 +386,14 @@ private slots:
         QTest::newRow("image one argument") << QStringList{"image", example} << 2 << "image";
         QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
         QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
-                                      << path("nema.tkv") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+                                      << "Datoteka \"" + path("nema.tkv") + "\" ne moze da se otvori: "
+                                             + QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
-            << path("nema/slika.png") + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+            << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
+                   + QString::fromLocal8Bit(std::strerror(ENOENT));
     }
 
     void badArgumentsAndUnreadableFiles()

@@ -1,12 +1,18 @@
 // The code window on the real editor windows: Ctrl+A fills and shows it,
 // "Snimi PAS" writes the memo as it stands into the current directory.
+#include "gui/privatesettings.h"
 #include "editing/apply.h"
 #include "gui/editorwindows.h"
+#include "gui/guihelpers.h"
 #include "pascal/translator.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -19,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace tok;
@@ -71,7 +78,8 @@ class CodeWindowTest : public QObject {
     {
         TBlok *sel = w->editor.selectedBlock();
         QVERIFY(sel);
-        QVERIFY(apply(w->editor, command::MenuChoice{c, sel->serial}).refusal != Refusal::entryDisabled);
+        QVERIFY(adjustBlockMenu(*sel).isEnabled(c));
+        apply(w->editor, command::MenuChoice{c, sel->serial});
         if (lines.isEmpty())
             return;
         QTRY_VERIFY(w->Form3.isVisible());
@@ -108,8 +116,7 @@ private slots:
     void init()
     {
         QDir::setCurrent(tmp.path());
-        w = std::make_unique<EditorWindows>();
-        w->start();
+        w = guitest::startEditor();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
     }
 
@@ -149,7 +156,8 @@ private slots:
         QCOMPARE(w->Form4.memoLines(), lines);
 
         // A line far wider than the window stays one line of the memo.
-        const std::string wide = "  s := s + n * n * n * n + n * n * n + n * n + n + 1000000 * n + 2000000 * n * n;";
+        const std::string wide = "  s := s + n * n * n * n + n * n * n + n * n + n + 1000000 * n + 2000000 * n * n"
+                                 " + 3000000 * n * n * n;";
         w->Form4.showLines({"begin", wide, "end."});
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form4));
         QCOMPARE(w->Form4.memoLines(), (std::vector<std::string>{"begin", wide, "end."}));
@@ -173,7 +181,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.")});
+            // The message names the whole path written.
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.\n") + path});
             QCOMPARE(boxes.icons.constFirst(), QMessageBox::Information);
         }
         QCOMPARE(readAll(path), expectedFileText(lines).toUtf8());
@@ -191,7 +200,7 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.")});
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.\n") + path});
         }
         QCOMPARE(readAll(path), expectedFileText(edited).toUtf8());
     }
@@ -208,7 +217,8 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(EISDIR))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"" + QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))
+                                                  + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(EISDIR))});
             QCOMPARE(boxes.icons.constFirst(), QMessageBox::Critical);
         }
         QVERIFY(QFileInfo(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))).isDir());
@@ -221,8 +231,62 @@ private slots:
         {
             BoxAnswerer boxes;
             clickSnimiPas();
-            QTRY_COMPARE(boxes.texts, QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+            QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"./Primer.pas\" ne moze da se snimi: "
+                                                  + QString::fromLocal8Bit(std::strerror(ENOENT))});
         }
+    }
+
+    void snimiPasKaoWritesWhereTheDialogSays()
+    {
+        // The dialog opens on a folder with no Primer.pas of earlier tests.
+        QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("kao")));
+        QDir::setCurrent(QDir(tmp.path()).filePath(QStringLiteral("kao")));
+        blockCommand(MenuCommand::prvi, {"x := 1"});
+        w->Form1.algpas1->trigger();
+        QTRY_VERIFY(w->Form4.isVisible());
+        const std::vector<std::string> lines = w->Form4.memoLines();
+        QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("drugde")));
+        const QString path = QDir(tmp.path()).filePath(QStringLiteral("drugde/zadatak.pas"));
+        QString suggested;
+        // The dialog offers the document's name; the name typed without its
+        // extension gets ".pas".
+        std::function<void(int)> answer = [&](int triesLeft) {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name) {
+                if (triesLeft > 0)
+                    QTimer::singleShot(10, [&answer, triesLeft] { answer(triesLeft - 1); });
+                return;
+            }
+            suggested = name->text();
+            name->setText(QDir(tmp.path()).filePath(QStringLiteral("drugde/zadatak")));
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, [&answer] { answer(200); });
+        {
+            BoxAnswerer boxes;
+            QMenuBar *bar = w->Form4.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->Form4.SnimiPASkao1).center());
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Datoteka uspesno snimljena.\n") + path});
+        }
+        QCOMPARE(suggested, QStringLiteral("Primer.pas"));
+        QCOMPARE(readAll(path), expectedFileText(lines).toUtf8());
+        // Nothing went into the current directory.
+        QVERIFY(!QFile::exists(QDir(tmp.path()).filePath(QStringLiteral("kao/Primer.pas"))));
+    }
+
+    void theWindowShowsEightyColumnsInAFixedFontAboveTheMainWindow()
+    {
+        w->Form1.algpas1->trigger();
+        QTRY_VERIFY(w->Form4.isVisible());
+        QVERIFY(QFontInfo(w->Form4.kod->font()).fixedPitch());
+        QVERIFY(w->Form4.windowHandle());
+        QCOMPARE(w->Form4.windowHandle()->transientParent(), w->Form1.windowHandle());
+        // A line of 80 columns needs no horizontal scrolling; one more does.
+        w->Form4.showLines({std::string(80, 'm')});
+        QTRY_COMPARE(w->Form4.kod->horizontalScrollBar()->maximum(), 0);
+        w->Form4.showLines({std::string(81, 'm')});
+        QTRY_VERIFY(w->Form4.kod->horizontalScrollBar()->maximum() > 0);
     }
 };
 

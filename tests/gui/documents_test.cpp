@@ -44,6 +44,8 @@ QString describe(QMessageBox *box)
         buttons << QStringLiteral("other");
     const QString icon = box->icon() == QMessageBox::Question      ? QStringLiteral("Question")
                          : box->icon() == QMessageBox::Information ? QStringLiteral("Information")
+                         : box->icon() == QMessageBox::Warning     ? QStringLiteral("Warning")
+                         : box->icon() == QMessageBox::Critical    ? QStringLiteral("Critical")
                                                                    : QStringLiteral("icon?");
     QString line = icon + " [" + buttons.join(' ') + "] " + box->text();
     if (box->windowTitle() != QStringLiteral("Tokovnik"))
@@ -129,25 +131,8 @@ private:
     QTimer timer_;
 };
 
-// Runs `act` inside the application's own loop, which is the only place
-// where "the program ends" can be seen: returns 0 when the loop was ended
-// (Izlaz, or the window closed), else `notEnded`. Running the application
-// loop also clears Qt's quit flag afterwards, which would otherwise make
-// every later dialog return at once.
-constexpr int notEnded = 99;
-int runInMainLoop(const std::function<void()> &act)
-{
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notEnded); });
-    QTimer::singleShot(0, qApp, [&] {
-        act();
-        fallback.start(0);
-    });
-    const int rc = QApplication::exec();
-    fallback.stop();
-    return rc;
-}
+using guitest::notEnded;
+using guitest::runInMainLoop;
 
 // The commands as a user gives them: the shortcut keys where the menu has
 // them, else the entry of the real menu bar; "close" is the window's own close.
@@ -171,7 +156,7 @@ void give(EditorWindows &w, const QString &command)
         }
     QMenu *file = nullptr;
     for (QAction *a : w.Form1.menuBar()->actions())
-        if (a->text() == QStringLiteral("Datoteke"))
+        if (guitest::captionOf(a) == QStringLiteral("Datoteke"))
             file = a->menu();
     QAction *a = guitest::actionByCaption(file, command);
     QVERIFY2(a, qPrintable(command));
@@ -184,9 +169,9 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool isInformationAbout(const QString &seen, const QString &path)
+bool isWarningAbout(const QString &seen, const QString &path)
 {
-    return seen.startsWith(QStringLiteral("Information [Ok] ")) && seen.contains(path);
+    return seen.startsWith(QStringLiteral("Warning [Ok] Datoteka \"") + path + "\"");
 }
 
 } // namespace
@@ -464,9 +449,9 @@ private slots:
         QTest::addColumn<QString>("error");   // the start of the error box; empty: none
         QTest::newRow("Otvori") << QStringLiteral("Otvori") << QStringLiteral("factorial") << QString();
         QTest::newRow("Otvori of a refused file") << QStringLiteral("Otvori") << QStringLiteral("not a diagram")
-                                                  << QStringLiteral("Information [Ok] Datoteka");
+                                                  << QStringLiteral("Warning [Ok] Datoteka");
         QTest::newRow("Otvori of a missing file") << QStringLiteral("Otvori") << QString()
-                                                  << QStringLiteral("Information [Ok] No such file or directory");
+                                                  << QStringLiteral("Critical [Ok] Datoteka");
         QTest::newRow("Snimi kao...") << QStringLiteral("Snimi kao...") << QString() << QString();
     }
 
@@ -576,9 +561,9 @@ private slots:
         QVERIFY2(m.seen.size() == 3, qPrintable(m.seen.join(QStringLiteral(" | "))));
         QCOMPARE(m.seen.mid(0, 2), QStringList({changePrompt, openDialog}));
         if (kindByte == -2)
-            QCOMPARE(m.seen[2], QStringLiteral("Information [Ok] No such file or directory"));
+            QCOMPARE(m.seen[2], "Critical [Ok] Datoteka \"" + bad + "\" ne moze da se otvori: No such file or directory");
         else
-            QVERIFY2(isInformationAbout(m.seen[2], bad), qPrintable(m.seen[2]));
+            QVERIFY2(isWarningAbout(m.seen[2], bad), qPrintable(m.seen[2]));
         QCOMPARE(w->Form1.windowTitle(), QStringLiteral("Tokovnik - Work"));
         QCOMPARE(e.diagrams.size(), std::size_t(1));
         QCOMPARE(e.diagram(0).size(), std::size_t(14));

@@ -69,9 +69,9 @@ private slots:
         const std::int64_t dx = after[0].left - before[0].left, dy = after[0].top - before[0].top;
         QCOMPARE(after[1].left, before[1].left + dx);
         QCOMPARE(after[1].top, before[1].top + dy);
-        // Neither the selection nor the change flag moves with it, and the
-        // press did not reach START as a click.
-        QVERIFY(!e.modified);
+        // The selection does not move with it, the document has a change
+        // to save, and the press did not reach START as a click.
+        QVERIFY(e.modified);
         QCOMPARE(e.koje_mesto, 1);
         QVERIFY(!start.selektovan);
         QVERIFY(!w->Form3.isVisible());
@@ -176,6 +176,49 @@ private slots:
         QCOMPARE(statement.selektovan, headingFirst);
     }
 
+    // A press and release without moving is a click: it selects the first
+    // block, and the next insertion goes after it.
+    void aClickOnAFirstBlockSelectsIt_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addRow("in place") << 0;
+        QTest::addRow("a move shorter than the drag distance") << QApplication::startDragDistance() - 1;
+    }
+
+    void aClickOnAFirstBlockSelectsIt()
+    {
+        QFETCH(int, move);
+        auto w = guitest::startEditor();
+        startAndStatement(*w);
+        const std::vector<Place> before = places(*w, 0);
+        CanvasWidget *c = w->Form1.canvas();
+        const QPoint start = guitest::centreOf(*w->editor.diagram(0)[0]);
+        QTest::mousePress(c, Qt::LeftButton, {}, start);
+        QTest::mouseMove(c, start + QPoint(move, 0));
+        QVERIFY(!c->draggedBlock());
+        QTest::mouseRelease(c, Qt::LeftButton, {}, start + QPoint(move, 0));
+        QVERIFY(places(*w, 0) == before);
+        QCOMPARE(w->editor.koje_mesto, 0);
+        QVERIFY(w->editor.diagram(0)[0]->selektovan);
+        QVERIFY(!w->editor.diagram(0)[1]->selektovan);
+
+        QTest::keyClick(c, Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("y")});
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
+        QCOMPARE(w->editor.diagram(0)[1]->lines[0], "y");
+        QCOMPARE(w->editor.diagram(0)[2]->lines[0], "x");
+
+        // A procedure heading is selected the same way.
+        QTest::mouseClick(c, Qt::RightButton, {}, QPoint(60, 400));
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
+        guitest::typeAndConfirm(*w, {QStringLiteral("P")});
+        QTest::mouseClick(c, Qt::LeftButton, {}, guitest::centreOf(*w->editor.diagram(0)[2]));
+        QCOMPARE(w->editor.koja_lista, 0);
+        QTest::mouseClick(c, Qt::LeftButton, {}, guitest::centreOf(*w->editor.diagram(1)[0]));
+        QCOMPARE(w->editor.koja_lista, 1);
+        QCOMPARE(w->editor.koje_mesto, 0);
+    }
+
     void onlyAFirstBlockIsDragged()
     {
         auto w = guitest::startEditor();
@@ -186,13 +229,15 @@ private slots:
         QTest::mouseMove(w->Form1.canvas(), QPoint(100, 400));
         QVERIFY(places(*w, 0) == before);
         QCOMPARE(w->editor.koje_mesto, 1);
-        // A double click on START reaches it neither as a selection nor as editing.
+        // A double click on START selects it, as a click does, but does not
+        // open its text: a first block has no double click.
         const QPoint startCentre = guitest::centreOf(*w->editor.diagram(0)[0]);
         QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
         // QTest ends a double click on its second press; the button still comes up.
         QTest::mouseRelease(w->Form1.canvas(), Qt::LeftButton, {}, startCentre);
         QVERIFY(!w->Form3.isVisible());
-        QVERIFY(!w->editor.diagram(0)[0]->selektovan);
+        QVERIFY(w->editor.diagram(0)[0]->selektovan);
+        QCOMPARE(w->editor.koje_mesto, 0);
         QVERIFY(places(*w, 0) == before);
         QVERIFY(!w->Form1.canvas()->draggedBlock());
     }

@@ -1,5 +1,6 @@
 // "Izvezi sliku...": PNG (with its 2x copy), SVG and PDF of a document with a
 // main program and a procedure, painted as the screen paints it.
+#include "gui/guihelpers.h"
 #include "sampledocument.h"
 
 #include "gui/imageexport.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <cstring>
 
 using namespace tok;
@@ -175,9 +177,10 @@ private slots:
         buildSampleDocument(s, 720);
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(tmp.path()));
+        // Answers the dialog once it is open, however long that takes.
         const auto answer = [](const QString &filter, const QString &name) {
-            QTimer::singleShot(50, [=] {
-                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            guitest::onNextModal([=](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(dialog);
                 if (!filter.isEmpty())
                     dialog->selectNameFilter(filter);
@@ -217,8 +220,16 @@ private slots:
             const QString target = path(QStringLiteral("nema/slika.%1").arg(QLatin1String(ext)));
             error.clear();
             QVERIFY(!exportImage(s.editor, target, &error));
-            QCOMPARE(error, target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+            QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
         }
+
+        // A FIFO is refused, not opened: a writer would wait on it forever.
+        const QString fifo = path(QStringLiteral("cev.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        error.clear();
+        QVERIFY(!exportImage(s.editor, fifo, &error));
+        QCOMPARE(error, "Datoteka \"" + fifo + "\" ne moze da se snimi: to nije obicna datoteka");
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     }
 };
 

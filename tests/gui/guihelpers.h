@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the GUI tests: the real windows on the offscreen platform, and
 // ways to answer the menus and message boxes they open.
+#include "document/recovery.h"
 #include "gui/canvaswidget.h"
 #include "gui/editorwindows.h"
+#include "gui/privatesettings.h"
 #include "gui/scenepainter.h"
 
 #include <QApplication>
@@ -13,34 +15,71 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace guitest {
+
+// The user data folder of this test process, where the editor keeps its
+// recovery copy: never the real user's, and removed at the end.
+inline std::string &dataFolder()
+{
+    static std::string folder;
+    return folder;
+}
 
 // Runs before QTEST_MAIN's QApplication.
 inline const bool environmentSet = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    std::string t = "/tmp/tokovnik-gui-data-XXXXXX";
+    if (::mkdtemp(t.data())) {
+        dataFolder() = t;
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(t));
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dataFolder(), ec);
+        });
+    }
     return true;
 }();
 
-inline std::unique_ptr<tok::EditorWindows> startEditor()
+// The editor as the program starts it, with `file` named on its command
+// line, and with no recovery copy of an earlier test's edits to offer.
+inline std::unique_ptr<tok::EditorWindows> startEditor(const QString &file = {})
 {
     QApplication::setApplicationName(QStringLiteral("Tokovnik"));
+    std::filesystem::remove(tok::recoveryCopyPath(tok::RecoveryTimer::defaultFolder()));
     auto w = std::make_unique<tok::EditorWindows>();
-    w->start();
+    w->start(file);
     return w;
 }
 
-// The action of `menu` whose caption (the text before the shortcut) is `caption`.
+// An entry's caption as it reads: the text before the shortcut, without the
+// mark of its mnemonic ("&Novi" reads "Novi", "&&" reads "&").
+inline QString captionOf(const QAction *a)
+{
+    const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        read += text[i];
+    }
+    return read;
+}
+
+// The action of `menu` whose caption is `caption`.
 inline QAction *actionByCaption(QMenu *menu, const QString &caption)
 {
     if (!menu)
         return nullptr;
     for (QAction *a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0) == caption)
+        if (captionOf(a) == caption)
             return a;
     return nullptr;
 }
@@ -124,6 +163,43 @@ inline void typeAndConfirm(tok::EditorWindows &w, const QStringList &lines)
         QTest::keyClicks(memo, lines[i]);
     }
     QTest::keyClick(memo, Qt::Key_Return);
+}
+
+// Runs `act` inside the application's own loop, which is the only place
+// where "the program ends" can be seen: returns 0 when the loop was ended
+// (Izlaz, or the window closed), else `notEnded`. Running the application
+// loop also clears Qt's quit flag afterwards, which would otherwise make
+// every later dialog return at once.
+constexpr int notEnded = 99;
+inline int runInMainLoop(const std::function<void()> &act)
+{
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notEnded); });
+    QTimer::singleShot(0, qApp, [&] {
+        act();
+        fallback.start(0);
+    });
+    const int rc = QApplication::exec();
+    fallback.stop();
+    return rc;
+}
+
+// Runs `act` on the next modal window once it is the active one, the way a
+// user's keys and clicks reach it.
+inline void onNextModal(std::function<void(QWidget *)> act, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && QApplication::activeWindow() != w && triesLeft > 100)
+            w->activateWindow();
+        if (!w || (QApplication::activeWindow() != w && triesLeft > 100)) {
+            if (triesLeft > 0)
+                onNextModal(std::move(act), triesLeft - 1);
+            return;
+        }
+        act(w);
+    });
 }
 
 } // namespace guitest

@@ -1,6 +1,8 @@
 // The main window's keys, sent as real key events to the canvas.
 #include "gui/guihelpers.h"
 
+#include <QLabel>
+
 using namespace tok;
 
 namespace {
@@ -125,6 +127,103 @@ private slots:
         QApplication::activePopupWidget()->close();
         QTest::keyClick(keys(*w), Qt::Key_D, Qt::ShiftModifier);
         QVERIFY(e.daChecked);
+    }
+
+    void deleteRemovesTheSelectedStatement()
+    {
+        auto w = guitest::startEditor();
+        startStatementEnd(*w);
+        Editor &e = w->editor;
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        e.modified = false;
+        // With Shift it is "Iseci": the statement goes onto the clipboard
+        // too. Ctrl+Z brings it back.
+        QTest::keyClick(keys(*w), Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(e.diagram(0).size(), std::size_t(2));
+        QCOMPARE(w->Form1.Ponisti1->statusTip(), QStringLiteral("Ponisti: Iseci"));
+        QTest::keyClick(keys(*w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.diagram(0).size(), std::size_t(3));
+        QCOMPARE(e.koje_mesto, 1);
+        e.modified = false;
+        QTest::keyClick(keys(*w), Qt::Key_Delete);
+        QCOMPARE(e.diagram(0).size(), std::size_t(2));
+        QCOMPARE(e.diagram(0)[1]->oblik, oblici::krajp);
+        QVERIFY(e.modified);
+        // START goes only with its diagram.
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QTest::keyClick(keys(*w), Qt::Key_Delete);
+        QCOMPARE(e.diagram(0).size(), std::size_t(2));
+        QCOMPARE(w->Form1.refusalLabel->text(),
+                 QStringLiteral("Brisi blok: START i krajevi struktura brisu se samo sa svojom strukturom"));
+    }
+
+    void shiftF10AndTheMenuKeyOpenTheBlockMenuAtTheBlock_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+
+    void shiftF10AndTheMenuKeyOpenTheBlockMenuAtTheBlock()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto w = guitest::startEditor();
+        startStatementEnd(*w);
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        const TBlok &x = *w->editor.diagram(0)[1];
+        QTest::keyClick(keys(*w), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(menu, w->Form1.me);
+        QCOMPARE(menu->pos(), w->Form1.canvas()->mapToGlobal(guitest::centreOf(x)));
+        // Opened for this block: "Brisi blok" is on, "Kraj programa" is off (END is there).
+        QVERIFY(w->Form1.blockMenuItems[int(MenuEntry::brisi)]->isEnabled());
+        QVERIFY(!w->Form1.blockMenuItems[int(MenuEntry::kp)]->isEnabled());
+        // Its entries act on the block from the keyboard as well.
+        menu->setActiveAction(w->Form1.blockMenuItems[int(MenuEntry::brisi)]);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
+
+        // END has no menu: the status bar says so.
+        QTest::keyClick(keys(*w), Qt::Key_Down);
+        QTest::keyClick(keys(*w), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(w->Form1.refusalLabel->text(),
+                 QStringLiteral("Meni bloka: END ne prima komande; izaberite blok pre njega"));
+    }
+
+    void altArrowsEnterTheBranchesOfACondition()
+    {
+        auto w = guitest::startEditor();
+        Editor &e = w->editor;
+        QTest::keyClick(keys(*w), Qt::Key_E, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("c")});
+        QTest::keyClick(keys(*w), Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("da1")});
+        QTest::keyClick(keys(*w), Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("da2")});
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QCOMPARE(e.selectedBlock()->oblik, oblici::uslov);
+        // The "Ne" branch is still empty.
+        QTest::keyClick(keys(*w), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(e.koje_mesto, 1);
+        QCOMPARE(w->Form1.refusalLabel->text(), QStringLiteral("Alt+Desno: ta grana uslova je prazna"));
+        QTest::keyClick(keys(*w), Qt::Key_N, Qt::ShiftModifier);
+        QTest::keyClick(keys(*w), Qt::Key_P, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("ne1")});
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QTest::keyClick(keys(*w), Qt::Key_Up);
+        QCOMPARE(e.selectedBlock()->oblik, oblici::uslov);
+        QTest::keyClick(keys(*w), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(e.selectedBlock()->lines[0], "ne1");
+        QTest::keyClick(keys(*w), Qt::Key_Up, Qt::NoModifier);
+        QTest::keyClick(keys(*w), Qt::Key_Up, Qt::NoModifier);
+        QTest::keyClick(keys(*w), Qt::Key_Up, Qt::NoModifier);
+        QTest::keyClick(keys(*w), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(e.selectedBlock()->lines[0], "da1");
     }
 
     void mainMenuShortcutsAreRealShortcuts()

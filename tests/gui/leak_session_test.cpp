@@ -78,7 +78,7 @@ private:
 QAction *fileEntry(EditorWindows &w, const QString &caption)
 {
     for (QAction *a : w.Form1.menuBar()->actions())
-        if (a->text() == QStringLiteral("Datoteke"))
+        if (guitest::captionOf(a) == QStringLiteral("Datoteke"))
             return guitest::actionByCaption(a->menu(), caption);
     return nullptr;
 }

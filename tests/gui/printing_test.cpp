@@ -1,5 +1,6 @@
 // "Stampaj": the page as the printer gets it, printed to a PDF file and
 // looked at through pdftoppm.
+#include "gui/privatesettings.h"
 #include "sampledocument.h"
 
 #include "document/documentcommands.h"
@@ -252,6 +253,30 @@ private slots:
         QString error;
         QVERIFY(!printDocument(s.editor, printer, &error));
         QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
+    }
+
+    // A PDF is put in place whole or not at all: a read-only old one (which
+    // root could overwrite in place) keeps its bytes, and nothing is left.
+    void aPdfThatCannotBeWrittenLeavesTheOldOne()
+    {
+        Session s;
+        const QString target = path("zasticen.pdf");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("stari pdf");
+        }
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QStringList before = QDir(path(QString())).entryList(QDir::Files);
+        QPrinter printer(QPrinter::ScreenResolution);
+        toPdf(printer, target);
+        QString error;
+        QVERIFY(!printDocument(s.editor, printer, &error));
+        QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: datoteka je samo za citanje");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("stari pdf"));
+        QCOMPARE(QDir(path(QString())).entryList(QDir::Files), before);
     }
 
 private:

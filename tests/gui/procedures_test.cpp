@@ -27,7 +27,7 @@ private slots:
         QStringList entries;
         for (QAction *a : popup->actions())
             entries << a->text();
-        QCOMPARE(entries, QStringList({"Procedura", "Funkcija"}));
+        QCOMPARE(entries, QStringList({"&Procedura", "&Funkcija"}));
         QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
         QVERIFY(w->Form3.isVisible());
         // The selection is gone while the dialog asks.
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(!e.diagram(0)[0]->selektovan);
         QCOMPARE(e.koja_lista, 1);
         QCOMPARE(e.koje_mesto, 0);
-        QVERIFY(!e.modified);
+        QVERIFY(e.modified);
 
         // The heading is painted red at its place, START black.
         const QImage screen = w->Form1.canvas()->grab().toImage();

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace tok;
@@ -34,12 +35,14 @@ private slots:
         askForStatement(*w);
         TForm3 &d = w->Form3;
         QCOMPARE(d.windowTitle(), QStringLiteral("Tekst"));
-        QCOMPARE(d.size(), QSize(215, 141));
+        // The memo's place and size, one hint line above the buttons.
+        QCOMPARE(d.size(), QSize(215, 159));
         QCOMPARE(d.pos(), QPoint(291, 200));
         QVERIFY(!(d.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(d.Podatak->geometry(), QRect(8, 8, 201, 89));
         QCOMPARE(d.Podatak->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(d.OK->geometry(), QRect(104, 104, 49, 25));
+        QCOMPARE(d.hint->geometry(), QRect(8, 100, 201, 16));
+        QCOMPARE(d.OK->geometry(), QRect(104, 122, 49, 25));
         QCOMPARE(d.Otkazi->text(), QStringLiteral("Otkazi"));
         QVERIFY(!d.isModal());
         QVERIFY(!w->Form1.isEnabled());
@@ -250,6 +253,59 @@ private slots:
         w->Form1.activateWindow();
         QCoreApplication::processEvents();
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
+    }
+
+    // The line under the memo says what the translator writes around the
+    // text: for the block about to be made, and for the block being edited.
+    void theHintSaysWhatTheBlockBecomes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("hint");
+        QTest::addRow("for") << int(Qt::Key_F) << int(Qt::ControlModifier) << QStringLiteral("for ... do");
+        QTest::addRow("while") << int(Qt::Key_W) << int(Qt::ControlModifier) << QStringLiteral("while ... do");
+        QTest::addRow("input") << int(Qt::Key_U) << int(Qt::ControlModifier) << QStringLiteral("readln( ... )");
+        QTest::addRow("output") << int(Qt::Key_I) << int(Qt::ControlModifier) << QStringLiteral("writeln( ... )");
+        QTest::addRow("if-then") << int(Qt::Key_T) << int(Qt::ControlModifier) << QStringLiteral("if ... then");
+        QTest::addRow("case") << int(Qt::Key_C) << int(Qt::ControlModifier) << QStringLiteral("case ... of");
+        QTest::addRow("statement") << int(Qt::Key_P) << int(Qt::ControlModifier)
+                                   << QStringLiteral("... (kako je otkucano)");
+        QTest::addRow("until") << int(Qt::Key_R) << int(Qt::ShiftModifier) << QStringLiteral("until ...");
+        QTest::addRow("START's text") << int(Qt::Key_Space) << int(Qt::NoModifier)
+                                      << QStringLiteral("(ovaj tekst ne ide u Pascal)");
+    }
+
+    void theHintSaysWhatTheBlockBecomes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, hint);
+        auto w = guitest::startEditor();
+        // A statement to close a loop after, or START itself for Space.
+        if (key != Qt::Key_Space) {
+            QTest::keyClick(w->Form1.canvas(), Qt::Key_W, Qt::ControlModifier);
+            guitest::typeAndConfirm(*w, {QStringLiteral("w")});
+            QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
+            guitest::typeAndConfirm(*w, {QStringLiteral("x")});
+        }
+        QTest::keyClick(w->Form1.canvas(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.hint->text(), hint);
+        QVERIFY(w->Form3.hint->isVisible());
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Escape);
+    }
+
+    void editingAForHeadShowsItsHint()
+    {
+        auto w = guitest::startEditor();
+        QTest::keyClick(w->Form1.canvas(), Qt::Key_F, Qt::ControlModifier);
+        guitest::typeAndConfirm(*w, {QStringLiteral("i := 1 to n")});
+        QTest::keyClick(w->Form1.canvas(), Qt::Key_Space);
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("i := 1 to n"));
+        QCOMPARE(w->Form3.hint->text(), QStringLiteral("for ... do"));
+        QVERIFY(w->Form3.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/text-dialog-hint.png")));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Escape);
     }
 };
 

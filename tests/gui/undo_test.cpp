@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
         QVERIFY(!f.Ponisti1->isEnabled());
         QVERIFY(f.Ponovi1->isEnabled());
-        QCOMPARE(f.Ponovi1->statusTip(), QStringLiteral("Ponovi: Pocetak while petlje"));
+        QCOMPARE(f.Ponovi1->statusTip(), QStringLiteral("Ponovi: While petlja > Pocetak"));
         // A new edit ends what could be redone.
         keyWithText(*w, Qt::Key_P, QStringLiteral("c"));
         QVERIFY(!f.Ponovi1->isEnabled());

@@ -287,7 +287,8 @@ TEST(Obnovi, TwiceGivesWhatOnceGives)
     EXPECT_EQ(s.at(0, p).Left, 50);
     EXPECT_EQ(s.at(0, p).Top, 600);
     EXPECT_EQ(s.at(1, p).Top, 641);
-    EXPECT_FALSE(s.editor.modified);
+    // The layout moved blocks, so a save would write something new.
+    EXPECT_TRUE(s.editor.modified);
 }
 
 TEST(Obnovi, NestedStructuresStackAndRefyFollows)

@@ -107,5 +107,63 @@ TEST(BlockMenu, CaseSelectorAcceptsOnlyABranchOrItsDeletion)
         EXPECT_FALSE(m.isEnabled(c));
 }
 
+// A disabled entry says why, so that the user can be told.
+TEST(BlockMenu, DisabledEntriesNameTheirReason)
+{
+    using C = MenuCommand;
+    struct Case {
+        oblici kind;
+        std::int64_t hy, gde, cgde;
+        bool endp;
+        MenuCommand command;
+        Refusal why;
+    };
+    const Case cases[] = {
+        {oblici::krug, 1, -1, -1, false, C::kp, Refusal::rightAfterOpener},
+        {oblici::krug, 1, -1, -1, false, C::brisi, Refusal::cannotDelete},
+        {oblici::krajw, 1, -1, -1, false, C::brisi, Refusal::cannotDelete},
+        {oblici::wpetlja, 2, -1, -1, false, C::kraj_elseuslova, Refusal::rightAfterOpener},
+        {oblici::ctelo, 1, -1, 2, false, C::kc, Refusal::rightAfterOpener},
+        {oblici::prav, 1, -1, -1, false, C::kraj_elseuslova, Refusal::nothingToClose},
+        {oblici::prav, 2, -1, -1, false, C::kraj_elseuslova, Refusal::none},
+        {oblici::prav, 1, -1, -1, false, C::da, Refusal::notACondition},
+        {oblici::dauslov, 1, -1, -1, false, C::Pomeri, Refusal::notACondition},
+        {oblici::uslov, 1, -1, -1, false, C::ne, Refusal::none},
+        {oblici::prav, 1, -1, -1, false, C::nbl, Refusal::notCaseSelector},
+        {oblici::cuslov, 1, -1, -1, false, C::prvi, Refusal::caseSelectorOnly},
+        {oblici::cuslov, 1, -1, -1, false, C::wpo, Refusal::caseSelectorOnly},
+        {oblici::cuslov, 1, -1, -1, false, C::nbl, Refusal::none},
+        {oblici::prav, 1, -1, -1, true, C::kp, Refusal::diagramEnded},
+        {oblici::prav, 1, 1, -1, false, C::kp, Refusal::notTopLevel},
+        {oblici::prav, 2, -1, -1, false, C::kp, Refusal::notTopLevel},
+        {oblici::prav, 1, -1, 3, false, C::kp, Refusal::notTopLevel},
+    };
+    for (const Case &c : cases) {
+        TBlok b;
+        b.oblik = c.kind;
+        b.hy = c.hy;
+        b.gde = c.gde;
+        b.cgde = c.cgde;
+        b.endp = c.endp;
+        EXPECT_EQ(entryRefusal(b, c.command), c.why) << kindName(c.kind) << " " << itemOf(c.command).name;
+    }
+}
+
+// Every command has one place in the menu, and the places lead back to it.
+TEST(BlockMenu, EveryCommandHasItsEntry)
+{
+    for (int i = 0; i < menuCommandCount; ++i) {
+        const auto c = static_cast<MenuCommand>(i);
+        if (const auto sub = subEntryOf(c))
+            EXPECT_EQ(commandOf(*sub), c);
+        else
+            EXPECT_EQ(commandOf(entryOf(c)), c);
+        EXPECT_NE(itemOf(c).caption, nullptr);
+    }
+    EXPECT_EQ(commandOf(MenuEntry::wp), std::nullopt);
+    EXPECT_EQ(commandOf(MenuEntry::sep3), std::nullopt);
+    EXPECT_EQ(std::string(itemOf(MenuCommand::fkr).shortcut), "Shift+F");
+}
+
 } // namespace
 } // namespace tok

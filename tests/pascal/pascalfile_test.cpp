@@ -3,6 +3,7 @@
 #include "pascal/pascalfile.h"
 
 #include "support/fakeui.h"
+#include "support/faults.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,30 +87,64 @@ TEST_F(PascalFile, ReportsTheSystemsTextAndMakesNoFile)
                           Case{dir / "Primer.pas", "Is a directory"}}) {
         const PascalFileResult r = writePascalFile(c.path.string(), {"begi."});
         EXPECT_FALSE(r.saved) << c.path;
-        EXPECT_EQ(r.error, c.error) << c.path;
+        EXPECT_EQ(r.error, "Datoteka \"" + c.path.string() + "\" ne moze da se snimi: " + c.error) << c.path;
     }
     EXPECT_FALSE(fs::exists(dir / "nema"));
     EXPECT_TRUE(fs::is_directory(dir / "Primer.pas"));
 }
 
-TEST_F(PascalFile, ReportsAReadOnlyDirectory)
+// The old ".pas" survives every failure byte for byte, and the writer neither
+// hangs on a FIFO nor dies past the file-size limit.
+TEST_F(PascalFile, AFailedWriteLeavesTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write into a read-only directory";
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const PascalFileResult r = writePascalFile((dir / "Primer.pas").string(), {"begi."});
-    EXPECT_FALSE(r.saved);
-    EXPECT_EQ(r.error, "Permission denied");
-    EXPECT_FALSE(fs::exists(dir / "Primer.pas"));
-}
+    const std::vector<std::string> lines(400, "  writeln('jedan red programa');");
+    struct Case {
+        const char *what;
+        std::string path;
+        test::ChildLimits limits;
+        std::string reason;
+    };
+    const fs::path fifo = dir / "Cev.pas";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path old = dir / "Primer.pas";
+    ASSERT_TRUE(writePascalFile(old.string(), {"stari program"}).saved);
+    test::ChildLimits small;
+    small.fileSize = 4096;
+    test::ChildLimits nobody;
+    nobody.asNobody = true;
+    fs::create_directory(dir / "tudji");
+    fs::permissions(dir, fs::perms(0755));
+    fs::permissions(dir / "tudji", fs::perms(0555));
+    std::vector<Case> cases = {
+        {"a FIFO", fifo.string(), {}, "to nije obicna datoteka"},
+        {"past the file-size limit", old.string(), small, "File too large"},
+    };
+    if (test::canRunAsNobody())
+        cases.push_back({"a folder the user cannot write", (dir / "tudji" / "Primer.pas").string(), nobody,
+                         "Permission denied"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string expected = "Datoteka \"" + c.path + "\" ne moze da se snimi: " + c.reason;
+        const test::ChildEnd end = test::runInChild(c.limits, [&] {
+            const PascalFileResult r = writePascalFile(c.path, lines);
+            return !r.saved && r.error == expected;
+        });
+        EXPECT_TRUE(end.passed) << end.describe() << "; expected " << expected;
+    }
+    EXPECT_EQ(readAll(old), "stari program\r\n");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(dir / "tudji" / "Primer.pas"));
 
-TEST_F(PascalFile, ReportsAFailedWrite)
-{
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full on this system to make a write fail";
-    const PascalFileResult r = writePascalFile("/dev/full", {"program Primer(input,output);"});
-    EXPECT_FALSE(r.saved);
-    EXPECT_EQ(r.error, "No space left on device");
+    test::SmallDisk disk(32 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here for a full disk";
+    const std::string onDisk = disk.file("Primer.pas");
+    ASSERT_TRUE(writePascalFile(onDisk, {"stari program"}).saved);
+    disk.fill();
+    const PascalFileResult full = writePascalFile(onDisk, lines);
+    EXPECT_FALSE(full.saved);
+    EXPECT_EQ(full.error, "Datoteka \"" + onDisk + "\" ne moze da se snimi: No space left on device");
+    EXPECT_EQ(readAll(onDisk), "stari program\r\n");
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 // the store's invariants checked after every command and the document's
 // stability after every sequence.
 //
-// No command loses work either: a save that clears `modified` wrote the
-// document, and a document with unsaved changes is replaced only after No to
-// the prompt or once it is in a file.
+// No command loses work either: a command that changes what a save writes
+// sets `modified`, a save that clears it wrote the document, and a document
+// with unsaved changes is replaced only after No to the prompt or once it is
+// in a file.
 //
 // Undo and redo come among the commands, and so do copy, cut and paste. Each brings back the state it
 // names exactly: every field, node, segment and the selection as they were
@@ -264,6 +265,16 @@ private:
 
     void oneCommand()
     {
+        const std::vector<std::uint8_t> before = encodeDiagramBytes(ed());
+        const bool replaces = randomCommand();
+        if (workFault_.empty() && !replaces && !ed().modified && encodeDiagramBytes(ed()) != before)
+            workFault_ = "the command changed what a save writes but left modified False";
+    }
+
+    // Gives one command; returns whether it was one that replaces the
+    // document ("Otvori", "Novi").
+    bool randomCommand()
+    {
         const std::int64_t r = rng_.below(1000);
         if (r < 450) {
             menuCommand();
@@ -315,6 +326,7 @@ private:
             workFault_ = lostWork(before);
             history_.saved(done);
             endHandOverIfReplaced();
+            return true;
         } else {
             log("Novi");
             const Before before = remember();
@@ -322,7 +334,9 @@ private:
             workFault_ = lostWork(before);
             history_.saved(done);
             endHandOverIfReplaced();
+            return true;
         }
+        return false;
     }
 
     // Only a document that was replaced ends the hand-over, and a new document

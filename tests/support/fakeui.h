@@ -38,6 +38,8 @@ public:
     std::int64_t width = 1000, height = 700, sx = 0, sy = 0;
     std::deque<std::optional<std::string>> openPaths, savePaths;
     bool quitCalled = false;
+    // The paths whose folder became the current directory, in order.
+    std::vector<std::string> enteredFolders;
 
     void expectMessage(std::string text, Answer answer = Answer::ok)
     {
@@ -59,6 +61,7 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override { sx = x; sy = y; }
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    void enterFolderOf(const std::string &path) override { enteredFolders.push_back(path); }
     void quit() override { quitCalled = true; }
     // The clipboard: what was put there last.
     std::optional<std::vector<std::uint8_t>> clipboard;

@@ -15,8 +15,9 @@ bool Session::command(MenuCommand c, std::vector<std::string> lines)
         ADD_FAILURE() << "no selected block";
         return false;
     }
-    if (apply(command::MenuChoice{c, sel->serial}).refusal == Refusal::entryDisabled)
+    if (!adjustBlockMenu(*sel).isEnabled(c))
         return false;
+    apply(command::MenuChoice{c, sel->serial});
     if (editor.pending)
         apply(command::ConfirmText{std::move(lines)});
     return true;
