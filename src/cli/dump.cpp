@@ -111,6 +111,12 @@ std::string dumpJson(const Editor &editor)
                     out += ", ";
                 out += jsonString(b.lines[static_cast<std::size_t>(k)]);
             }
+            out += "], \"wrapped\": [";
+            for (int k = 0; k < b.lineCount(); ++k) {
+                if (k > 0)
+                    out += ", ";
+                out += b.runsOn(k) ? "true" : "false";
+            }
             out += ']';
             field("gde", b.gde);
             field("cgde", b.cgde);

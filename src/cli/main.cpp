@@ -1,6 +1,5 @@
 // tokovnik-cli: the editor's reading, translation and drawing for batches of
 // ".tkv" files, without a window.
-#include "cli/check.h"
 #include "cli/cliui.h"
 #include "cli/dump.h"
 #include "cli/loading.h"
@@ -9,6 +8,7 @@
 #include "gui/imageexport.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
+#include "pascal/unclosed.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +53,8 @@ const char *const helpText =
     "       \"koje_mesto\": n, \"diagrams\": [[blok, ...], ...], \"connectors\":\n"
     "       [[left, top, width, height], ...]}\n"
     "      gde je blok {\"index\", \"oblik\", \"Left\", \"Top\", \"Width\", \"Height\", \"refy\",\n"
-    "       \"hy\", \"brred\", \"lines\": [tekst, ...], \"gde\", \"cgde\", \"chy\", \"prip\",\n"
+    "       \"hy\", \"brred\", \"lines\": [tekst, ...], \"wrapped\": [da li se red nastavlja\n"
+    "       u sledecem, jer ga je prelomio prozor \"Tekst\", ...], \"gde\", \"cgde\", \"chy\", \"prip\",\n"
     "       \"pomak\", \"endp\", \"selektovan\", \"nest\": {\"pos\", \"kind\", \"yesBranch\",\n"
     "       \"parent\"}}; \"parent\" je indeks, u istom dijagramu, bloka ciji je cvor\n"
     "      roditelj (null kad ga nema), a \"connectors\" su linije redom kako ih\n"
@@ -193,11 +194,11 @@ int runCheck(const std::vector<std::string> &args)
             status = exitFailed;
             continue;
         }
-        const std::vector<Problem> problems = findUnclosed(editor);
+        const std::vector<Unclosed> problems = findUnclosed(editor);
         std::printf("%s: otvara se; %s\n", file.c_str(),
                     problems.empty() ? "sve strukture su zatvorene, svaki dijagram ima END"
                                      : "ima nezatvorenih delova:");
-        for (const Problem &p : problems)
+        for (const Unclosed &p : problems)
             std::printf("%s: %s\n", file.c_str(), p.text.c_str());
     }
     return status;

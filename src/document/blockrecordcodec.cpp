@@ -24,6 +24,61 @@ std::int32_t get32(const std::uint8_t *b, int offset)
 
 int slotOffset(int i) { return recordOffset::lines + lineSlotSize * i; }
 
+int storedLines(std::int64_t brred) { return static_cast<int>(std::clamp<std::int64_t>(brred, 0, maxStoredLines)); }
+
+// CRC-16 (CCITT) of the text slots in use, as stored, and the wraps: a mark
+// copied onto other text, or left by a writer that changed the text, fails it.
+std::uint16_t wrapChecksum(const std::uint8_t *b, int lines, std::uint8_t wraps)
+{
+    std::uint16_t crc = 0xFFFF;
+    const auto add = [&crc](std::uint8_t byte) {
+        crc ^= static_cast<std::uint16_t>(byte << 8);
+        for (int k = 0; k < 8; ++k)
+            crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+    };
+    add(static_cast<std::uint8_t>(lines));
+    for (int i = 0; i < lines; ++i) {
+        const int at = slotOffset(i);
+        const int len = std::min<int>(b[at], maxStoredLineLength);
+        for (int k = 0; k <= len; ++k)
+            add(b[at + k]);
+    }
+    add(wraps);
+    return crc;
+}
+
+// Wrap bits a block of `lines` lines can have: one fewer than its lines.
+std::uint8_t possibleWraps(int lines) { return static_cast<std::uint8_t>((1u << std::max(lines - 1, 0)) - 1); }
+
+void putWrapMark(RecordBytes &b, const BlockRecord &r, int lines)
+{
+    std::uint8_t wraps = 0;
+    for (int i = 0; i + 1 < lines; ++i)
+        if (r.wrapped[static_cast<std::size_t>(i)])
+            wraps = static_cast<std::uint8_t>(wraps | (1u << i));
+    if (wraps == 0)
+        return;
+    std::copy(wrapSignatureBytes.begin(), wrapSignatureBytes.end(), b.begin() + recordOffset::wrapSignature);
+    b[recordOffset::wraps] = wraps;
+    b[recordOffset::wrapsComplement] = static_cast<std::uint8_t>(~wraps);
+    const std::uint16_t sum = wrapChecksum(b.data(), lines, wraps);
+    b[recordOffset::wrapChecksum] = static_cast<std::uint8_t>(sum);
+    b[recordOffset::wrapChecksum + 1] = static_cast<std::uint8_t>(sum >> 8);
+}
+
+// The wraps the mark of `b` records; none when there is no mark of ours.
+std::uint8_t wrapMarkOf(const std::uint8_t *b, int lines)
+{
+    if (!std::equal(wrapSignatureBytes.begin(), wrapSignatureBytes.end(), b + recordOffset::wrapSignature))
+        return 0;
+    const std::uint8_t wraps = b[recordOffset::wraps];
+    if (b[recordOffset::wrapsComplement] != static_cast<std::uint8_t>(~wraps) || (wraps & ~possibleWraps(lines)))
+        return 0;
+    const std::uint16_t sum = static_cast<std::uint16_t>(b[recordOffset::wrapChecksum]
+                                                         | b[recordOffset::wrapChecksum + 1] << 8);
+    return sum == wrapChecksum(b, lines, wraps) ? wraps : 0;
+}
+
 } // namespace
 
 std::int32_t clampToInt32(std::int64_t v)
@@ -43,6 +98,7 @@ BlockRecord recordOf(const TBlok &b)
     r.hy = b.hy;
     r.brred = b.brred;
     r.lines = b.lines;
+    r.wrapped = b.wrapped;
     r.gde = b.gde;
     r.cgde = b.cgde;
     r.chy = b.chy;
@@ -66,7 +122,7 @@ RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
     put32(b, recordOffset::hy, r.hy);
     // The model never holds more than six lines; clamping keeps every file
     // this editor writes readable by it.
-    const int brred = static_cast<int>(std::clamp<std::int64_t>(r.brred, 0, maxStoredLines));
+    const int brred = storedLines(r.brred);
     put32(b, recordOffset::brred, brred);
     if (carriesText(r.oblik)) {
         for (int i = 0; i < brred; ++i) {
@@ -82,6 +138,7 @@ RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
             b[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(bytes.size());
             std::copy(bytes.begin(), bytes.end(), b.begin() + at + 1);
         }
+        putWrapMark(b, r, brred);
     }
     put32(b, recordOffset::gde, r.gde);
     put32(b, recordOffset::cgde, r.cgde);
@@ -121,8 +178,10 @@ BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text)
     r.hy = get32(bytes, recordOffset::hy);
     r.brred = get32(bytes, recordOffset::brred);
     if (carriesText(r.oblik)) {
-        const int n = static_cast<int>(std::clamp<std::int64_t>(r.brred, 0, maxStoredLines));
+        const int n = storedLines(r.brred);
+        const std::uint8_t wraps = wrapMarkOf(bytes, n);
         for (int i = 0; i < n; ++i) {
+            r.wrapped[static_cast<std::size_t>(i)] = (wraps >> i) & 1u;
             const int at = slotOffset(i);
             const int len = std::min<int>(bytes[at], maxStoredLineLength);
             r.lines[static_cast<std::size_t>(i)] =

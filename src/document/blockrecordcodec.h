@@ -14,7 +14,8 @@ namespace tok {
 using RecordBytes = std::array<std::uint8_t, recordSize>;
 
 // Where each field lies in a record. Bytes 1..7, 230..231 and 254..255 are
-// padding and the reserved field: written as zero, never read.
+// padding and the reserved field, which the file's readers ignore; this
+// editor writes them as zero, except for the wrap mark.
 namespace recordOffset {
 inline constexpr int oblik = 0;
 inline constexpr int Left = 8;
@@ -31,7 +32,20 @@ inline constexpr int pos = 244;
 inline constexpr int pomak = 248;
 inline constexpr int yesBranch = 252;
 inline constexpr int endp = 253;
+// The wrap mark, in the padding and the reserved field: which stored lines
+// the "Tekst" dialog's memo wrapped rather than the user ending them. Bytes
+// 1..3 are its signature, byte 4 the wraps (bit i: line i runs on in line
+// i + 1), byte 5 their complement, bytes 6..7 a checksum of the text slots
+// in use and the wraps. Written only for a block with wraps; read only when
+// every part agrees, so that another writer's bytes there are never taken
+// for wraps.
+inline constexpr int wrapSignature = 1;
+inline constexpr int wraps = 4;
+inline constexpr int wrapsComplement = 5;
+inline constexpr int wrapChecksum = 6;
 } // namespace recordOffset
+
+inline constexpr std::array<std::uint8_t, 3> wrapSignatureBytes = {'T', 'k', 'W'};
 
 inline constexpr int maxStoredLines = 6;
 

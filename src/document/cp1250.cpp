@@ -104,6 +104,21 @@ std::string Cp1250::decode(std::string_view bytes)
     return convert(handle(fromCp_), bytes, 3, [](std::string_view) { return std::size_t{1}; });
 }
 
+std::vector<std::string> Cp1250::unstorable(std::string_view utf8)
+{
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view c = firstCharacters(utf8.substr(i), 1);
+        i += c.size();
+        // The code page holds ASCII as it stands, "?" included.
+        if (static_cast<unsigned char>(c[0]) < 0x80 || encode(c) != "?")
+            continue;
+        if (std::find(found.begin(), found.end(), c) == found.end())
+            found.emplace_back(c);
+    }
+    return found;
+}
+
 std::size_t characterCount(std::string_view utf8)
 {
     std::size_t n = 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tok {
 
@@ -22,6 +23,10 @@ public:
 
     std::string encode(std::string_view utf8);
     std::string decode(std::string_view bytes);
+
+    // The characters of `utf8` that the code page has no byte for, each once,
+    // in the order they first appear: what a file would keep only as "?".
+    std::vector<std::string> unstorable(std::string_view utf8);
 
 private:
     void *toCp_;

@@ -160,6 +160,7 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         b.brred = r.brred;
         if (carriesText(r.oblik)) {
             b.lines = r.lines;
+            b.wrapped = r.wrapped;
             b.editOnDoubleClick = true;
         }
         b.Left = r.Left;

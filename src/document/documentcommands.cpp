@@ -68,6 +68,10 @@ CommandResult settleChanges(Editor &editor)
     }
 }
 
+// The "Da"/"Ne" choice belongs to the document being built: a new or opened
+// one starts with "Da", as the program does.
+void resetBranchChoice(Editor &editor) { editor.daChecked = true; }
+
 // "Otvori" once its file is named: the document is replaced only when the
 // whole file reads; `prompt` is what the change prompt already changed.
 CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string &path)
@@ -82,6 +86,7 @@ CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string
     editor.caption = captionPrefix + documentNameOf(path);
     editor.documentPath = path;
     noUnsavedChanges(editor);
+    resetBranchChoice(editor);
     return saved(Changes::document());
 }
 
@@ -92,7 +97,10 @@ std::string documentNameOf(const std::string &path)
     const std::size_t slash = path.find_last_of('/');
     const std::string_view file =
         slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-    std::string name(withoutLastCharacters(file, 4));
+    // The extension goes with its dot; a name without one stays whole, so
+    // that it still names its ".pas" file and its program.
+    const std::size_t dot = file.find_last_of('.');
+    std::string name(dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot));
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;
@@ -194,6 +202,7 @@ CommandResult Novi1Click(Editor &editor)
     editor.documentPath.clear();
     noUnsavedChanges(editor);
     editor.lastDiagramIndex = 0;
+    resetBranchChoice(editor);
     return saved(Changes::document());
 }
 

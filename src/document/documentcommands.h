@@ -23,8 +23,8 @@ CommandResult Izlaz1Click(Editor &editor);
 // The main window's close: done when the window may close.
 CommandResult FormClose(Editor &editor);
 
-// The document name of a file path: no folder, no last four characters,
-// first letter a..z upper-cased.
+// The document name of a file path: no folder, no extension (from the last
+// dot, unless the name starts there), first letter a..z upper-cased.
 std::string documentNameOf(const std::string &path);
 
 } // namespace tok

@@ -70,7 +70,7 @@ struct Handler {
     }
 
     CommandResult operator()(const command::KeyDown &c) const { return FormKeyDown(editor, c.key, c.shift); }
-    CommandResult operator()(const command::ConfirmText &c) const { return OKClick(editor, c.lines); }
+    CommandResult operator()(const command::ConfirmText &c) const { return OKClick(editor, c.lines, c.wrapped); }
     CommandResult operator()(const command::CancelText &) const { return OtkaziClick(editor); }
 
     CommandResult operator()(const command::BackgroundPress &c) const

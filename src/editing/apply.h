@@ -26,7 +26,8 @@ struct MenuChoice { MenuCommand entry = MenuCommand::prvi; BlockId block = 0; };
 // A key typed in the main window.
 struct KeyDown { Key key = Key::Other; Modifiers shift; };
 // The "Tekst" dialog's OK with its displayed lines, and its Otkazi.
-struct ConfirmText { std::vector<std::string> lines; };
+// wrapped[i]: the memo wrapped line i onto line i + 1 (missing: false).
+struct ConfirmText { std::vector<std::string> lines; std::vector<bool> wrapped = {}; };
 struct CancelText {};
 // A press on the background, in canvas coordinates.
 struct BackgroundPress { std::int64_t x = 0, y = 0; };

@@ -29,6 +29,16 @@ void getFields(ByteReader &r, std::array<std::int64_t, N> &f)
             f[i] = sum(f[i], r.signedNumber());
 }
 
+// The lines the memo wrapped onto the next, one bit each.
+std::int64_t wrapMask(const TBlok &b)
+{
+    std::int64_t m = 0;
+    for (std::size_t i = 0; i < b.wrapped.size(); ++i)
+        if (b.wrapped[i])
+            m |= std::int64_t(1) << i;
+    return m;
+}
+
 } // namespace
 
 std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std::string, 6> &b)
@@ -47,7 +57,7 @@ BlockFields fieldsOf(const TBlok &b)
             static_cast<std::int64_t>(b.oblik), b.brred, b.hy, b.gde, b.prip, b.chy, b.cgde, b.pomak,
             static_cast<std::int64_t>(b.font), b.draggable, b.hasMenu, b.editOnDoubleClick,
             n ? n->pos : 0, n ? address(n->parent) : 0, n ? static_cast<std::int64_t>(n->kind) : 0,
-            n ? n->yesBranch : 0};
+            n ? n->yesBranch : 0, wrapMask(b)};
 }
 
 void setFields(TBlok &b, const BlockFields &f)
@@ -71,6 +81,8 @@ void setFields(TBlok &b, const BlockFields &f)
     b.draggable = f[16] != 0;
     b.hasMenu = f[17] != 0;
     b.editOnDoubleClick = f[18] != 0;
+    for (std::size_t i = 0; i < b.wrapped.size(); ++i)
+        b.wrapped[i] = (f[23] >> i) & 1;
     if (NestNode *n = b.nest) {
         n->pos = f[19];
         n->parent = node(f[20]);

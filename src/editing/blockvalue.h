@@ -17,7 +17,7 @@ namespace tok {
 // A block's fields, its chain node's fields among them, as numbers: one rule
 // of differences then serves them all, the node addresses included (a node
 // lives until the document is cleared, and with it the history).
-inline constexpr int blockFieldCount = 23;
+inline constexpr int blockFieldCount = 24;
 using BlockFields = std::array<std::int64_t, blockFieldCount>;
 
 // One block as undo restores it. The selection mark is not part of it: the

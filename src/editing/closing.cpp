@@ -68,7 +68,7 @@ bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
 // after it.
 template <class Follows>
 Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
-                 const std::vector<std::string> &lines, Follows follows)
+                 const BlockText &text, Follows follows)
 {
     BlockList &L = *editor.currentDiagram;
     openGap(editor, S + 1);
@@ -76,14 +76,13 @@ Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
         if (TBlok *x = blockAt(L, i))
             follows(*x);
     BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
-    setRequestText(request, lines);
+    setRequestText(request, text);
     return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace
 
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
-                       const std::vector<std::string> &lines)
+Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text)
 {
     Anchor a = anchor(editor);
     if (!a.A)
@@ -98,16 +97,11 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     if (!head || h >= S)
         return Refusal::damaged;
 
-    // The end already present: the block before every end is the last block
-    // of its body, so an end whose predecessor lies directly in this body
-    // closes it. An empty nested structure of the same kind has its own head
-    // there instead.
-    for (std::int64_t i = S + 1; i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
-        const TBlok *p = blockAt(L, i - 1);
-        if (is(x, endKind) && p && p->gde == h && p->oblik != headKind)
+    // The end already present, wherever nested structures (open ones too)
+    // stand between A and it.
+    for (std::int64_t i = S + 1; i < count(L); ++i)
+        if (is(blockAt(L, i), endKind) && loopHeadOf(L, i) == h)
             return Refusal::alreadyClosed;
-    }
 
     // Another kind of structure opened inside the one asked for is closed first.
     if (head->oblik != headKind)
@@ -116,7 +110,7 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind,
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
     const std::int64_t outer = head->gde;
-    return endAfter(editor, A, S, endKind, lines, [h, outer](TBlok &x) {
+    return endAfter(editor, A, S, endKind, text, [h, outer](TBlok &x) {
         if (x.gde == h)
             x.gde = outer;
     });

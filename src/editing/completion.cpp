@@ -10,11 +10,11 @@
 namespace tok {
 namespace {
 
-CommandResult storeEditedText(Editor &editor, TBlok &b, const std::vector<std::string> &lines)
+CommandResult storeEditedText(Editor &editor, TBlok &b, const BlockText &text)
 {
     editor.currentBlock = &b;
     const std::int64_t centre = b.centerX();
-    b.Width = setBlockText(b, lines, editor.ui);
+    b.Width = setBlockText(b, text, editor.ui);
     b.Left = centre - b.Width / 2;
     updateBlockHeight(b);
     for (auto &list : editor.diagrams) {
@@ -27,17 +27,16 @@ CommandResult storeEditedText(Editor &editor, TBlok &b, const std::vector<std::s
 
 } // namespace
 
-CommandResult completeText(Editor &editor, const PendingText &pending,
-                           const std::vector<std::string> &lines)
+CommandResult completeText(Editor &editor, const PendingText &pending, const BlockText &text)
 {
     if (pending.editingExisting) {
         TBlok *b = editor.block(pending.target);
         if (!b)
             return CommandResult::refused(Refusal::staleBlock);
-        return storeEditedText(editor, *b, lines);
+        return storeEditedText(editor, *b, text);
     }
     if (pending.pendingKind == oblici::popr || pending.pendingKind == oblici::pofu)
-        return createSubDiagram(editor, pending.pendingKind, lines);
+        return createSubDiagram(editor, pending.pendingKind, text);
 
     // The main window was disabled while the dialog was open, so the block
     // the command was given on is still the selected one.
@@ -46,8 +45,8 @@ CommandResult completeText(Editor &editor, const PendingText &pending,
         return CommandResult::refused(Refusal::staleBlock);
     const std::int64_t diagram = editor.koja_lista;
     const Refusal why = pending.pendingKind == oblici::krajr
-        ? closeStructure(editor, oblici::rpetlja, oblici::krajr, lines)
-        : insertKind(editor, pending.pendingKind, lines);
+        ? closeStructure(editor, oblici::rpetlja, oblici::krajr, text)
+        : insertKind(editor, pending.pendingKind, text);
     if (why != Refusal::none)
         return CommandResult::refused(why);
     return {Changes::inDiagram(diagram), Refusal::none};

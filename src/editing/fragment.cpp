@@ -5,12 +5,17 @@
 namespace tok {
 namespace {
 
-std::vector<std::string> linesOf(const BlockRecord &r)
+std::size_t lineCountOf(const BlockRecord &r)
 {
-    if (!carriesText(r.oblik))
-        return {};
-    const auto n = static_cast<std::size_t>(std::clamp<std::int64_t>(r.brred, 0, 6));
-    return {r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(n)};
+    return carriesText(r.oblik) ? static_cast<std::size_t>(std::clamp<std::int64_t>(r.brred, 0, 6)) : 0;
+}
+
+// The text a block of `r` is made with: its lines, and where the memo wrapped them.
+void takeText(const BlockRecord &r, std::vector<std::string> &lines, std::vector<bool> &wrapped)
+{
+    const std::size_t n = lineCountOf(r);
+    lines.assign(r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(n));
+    wrapped.assign(r.wrapped.begin(), r.wrapped.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 // What ends a sequence of pieces: the end block of the structure that holds
@@ -47,7 +52,7 @@ public:
     bool branch(Piece &p)
     {
         p.kind = oblici::ctelo;
-        p.lines = linesOf(r_[i_++]);
+        takeText(r_[i_++], p.lines, p.wrapped);
         return sequence(p.inside, Stop{.caseBranch = true});
     }
 
@@ -67,7 +72,7 @@ private:
         const BlockRecord *x = next();
         if (!x || x->oblik != kind || (depth >= 0 && x->hy != depth))
             return false;
-        p.endLines = linesOf(*x);
+        takeText(*x, p.endLines, p.endWrapped);
         ++i_;
         return p.closed = true;
     }
@@ -76,7 +81,7 @@ private:
     {
         const BlockRecord &x = r_[i_++];
         p.kind = x.oblik;
-        p.lines = linesOf(x);
+        takeText(x, p.lines, p.wrapped);
         switch (x.oblik) {
         case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func: case oblici::krajp:
             return true;
@@ -123,7 +128,10 @@ std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, b
         const BlockRecord &h = records.front();
         if (h.oblik != oblici::popr && h.oblik != oblici::pofu)
             return std::nullopt;
-        f.heading = Piece{h.oblik, linesOf(h), {}, {}, false, {}};
+        Piece heading;
+        heading.kind = h.oblik;
+        takeText(h, heading.lines, heading.wrapped);
+        f.heading = std::move(heading);
         std::vector<BlockRecord> rest(records.begin() + 1, records.end());
         Parser body(rest);
         if (!body.sequence(f.pieces, Stop{}) || !body.atEnd())

@@ -14,6 +14,7 @@ namespace tok {
 struct Piece {
     oblici kind = oblici::prav;
     std::vector<std::string> lines;
+    std::vector<bool> wrapped; // where the memo wrapped them, as TBlok::wrapped
     // A loop's or an if-then's body, an if-then-else's yes branch, a case's
     // branches (each a branch head whose `inside` is its blocks), a case
     // branch head's blocks.
@@ -21,6 +22,7 @@ struct Piece {
     std::vector<Piece> noBranch; // an if-then-else's no branch
     bool closed = false;         // the structure's end block follows it
     std::vector<std::string> endLines; // the until condition of a repeat loop
+    std::vector<bool> endWrapped;
 };
 
 struct Fragment {

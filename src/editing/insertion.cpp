@@ -159,22 +159,24 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
     return f;
 }
 
-// The new block at `pos` and its neighbour O call for a full layout when the
-// insertion split a sequence or touched the joints of a structure.
+// The new block at `pos` calls for a full layout when blocks follow it: any
+// of them may stand below it or be placed from its bottom (the rest of its
+// sequence, the join or end of a structure around it, the sibling after an
+// open condition whose branch it lengthened, the former head of a branch
+// that a new condition pushed down). A new last block moves nothing, unless
+// it follows a case branch head or end, or starts a yes branch after a no
+// branch (the neighbour O before it says so).
 bool needsFullLayout(BlockList &L, std::int64_t pos)
 {
+    if (pos != count(L) - 1)
+        return true;
     const TBlok &b = *blockAt(L, pos);
-    const bool last = pos == count(L) - 1;
-    const std::int64_t oIndex = last ? pos - 1 : pos + 1;
-    const TBlok *O = blockAt(L, oIndex);
+    const TBlok *O = blockAt(L, pos - 1);
     if (!O || !O->nest || !b.nest)
         return false;
-    if (O->oblik == oblici::krajif && oIndex == pos + 1)
-        return true;
     if (sameNode(O->nest, b.nest))
         return true;
-    if ((oIndex == pos - 1 || O->nest->pos == 1) && O->nest->parent == b.nest->parent
-        && b.nest->yesBranch && !O->nest->yesBranch)
+    if (O->nest->parent == b.nest->parent && b.nest->yesBranch && !O->nest->yesBranch)
         return true;
     return O->oblik == oblici::krajc || O->oblik == oblici::ctelo;
 }
@@ -196,15 +198,17 @@ void scrollToShow(Editor &editor, const TBlok &b)
 
 } // namespace
 
-void setRequestText(BlockRecord &request, const std::vector<std::string> &lines)
+void setRequestText(BlockRecord &request, const BlockText &text)
 {
-    const std::size_t n = std::min<std::size_t>(lines.size(), maxBlockLines);
+    const std::size_t n = std::min<std::size_t>(text.lines.size(), maxBlockLines);
     request.brred = static_cast<std::int64_t>(n);
-    for (std::size_t i = 0; i < n; ++i)
-        request.lines[i] = lines[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        request.lines[i] = text.lines[i];
+        request.wrapped[i] = i + 1 < n && text.wrapsAfter(i);
+    }
 }
 
-Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &lines)
+Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
 {
     BlockList *list = editor.selectedDiagram();
     if (!list)
@@ -254,7 +258,7 @@ Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &
 
     openGap(editor, pos);
     BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
-    setRequestText(request, lines);
+    setRequestText(request, text);
     return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
@@ -295,7 +299,10 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
 
     // Measured in the font the block is born with, before it gets Arial.
     const std::int64_t lines = carriesText(kind) ? std::clamp<std::int64_t>(request.brred, 0, maxBlockLines) : 0;
-    b.Width = setBlockText(b, {request.lines.begin(), request.lines.begin() + lines}, editor.ui);
+    BlockText text;
+    text.lines.assign(request.lines.begin(), request.lines.begin() + lines);
+    text.wrapped.assign(request.wrapped.begin(), request.wrapped.begin() + lines);
+    b.Width = setBlockText(b, text, editor.ui);
 
     b.Left = f.centre - b.Width / 2;
     b.gde = f.gde;

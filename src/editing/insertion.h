@@ -1,6 +1,7 @@
 #pragma once
 // Inserting blocks and opening structures relative to the selected block.
 #include "model/blockrecord.h"
+#include "model/blocktext.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
 
@@ -11,9 +12,9 @@ namespace tok {
 
 inline constexpr const char *caseNotLastMessage = "\"Case\" struktura se ne moze ubacivati.";
 
-// Inserts a block of `kind` with `lines` after the selected block, or where
+// Inserts a block of `kind` with `text` after the selected block, or where
 // the selected condition or selector puts it.
-Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &lines = {});
+Refusal insertKind(Editor &editor, oblici kind, const BlockText &text = {});
 
 // Builds the block of `request` (its kind, anchor node, centre x, top, depth
 // and text) in the gap that the caller opened at `pos` of currentDiagram;
@@ -21,8 +22,8 @@ Refusal insertKind(Editor &editor, oblici kind, const std::vector<std::string> &
 // gap or the anchor is not where they should be (a damaged diagram).
 bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref);
 
-// The request's text: the first six of `lines`.
-void setRequestText(BlockRecord &request, const std::vector<std::string> &lines);
+// The request's text: the first six lines of `text`, with their wraps.
+void setRequestText(BlockRecord &request, const BlockText &text);
 
 // Menu entry "Case..of": refused with a message unless the anchor is last.
 Refusal caseOfCommand(Editor &editor);

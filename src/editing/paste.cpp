@@ -76,7 +76,7 @@ public:
 
     BlockId piece(BlockId anchor, const Piece &p, std::optional<bool> branch)
     {
-        const BlockId head = entry(anchor, insertingEntry(p.kind), p.lines, branch);
+        const BlockId head = entry(anchor, insertingEntry(p.kind), p.lines, p.wrapped, branch);
         if (!head)
             return 0;
         BlockId last = head;
@@ -88,7 +88,7 @@ public:
             break;
         case oblici::cuslov:
             for (const Piece &b : p.inside) {
-                const BlockId branchHead = entry(head, MenuCommand::nbl, b.lines, {});
+                const BlockId branchHead = entry(head, MenuCommand::nbl, b.lines, b.wrapped, {});
                 last = branchHead ? sequence(branchHead, b.inside) : 0;
                 if (!last)
                     return 0;
@@ -99,7 +99,7 @@ public:
             break;
         }
         if (last && p.closed)
-            last = entry(last, closingEntry(p.kind), p.endLines, {});
+            last = entry(last, closingEntry(p.kind), p.endLines, p.endWrapped, {});
         return last;
     }
 
@@ -107,11 +107,12 @@ public:
     BlockId heading(const Piece &heading)
     {
         newHeading(editor_, heading.kind);
-        return answer(OKClick(editor_, heading.lines));
+        return answer(OKClick(editor_, heading.lines, heading.wrapped));
     }
 
 private:
-    BlockId entry(BlockId on, MenuCommand c, const std::vector<std::string> &lines, std::optional<bool> branch)
+    BlockId entry(BlockId on, MenuCommand c, const std::vector<std::string> &lines, const std::vector<bool> &wrapped,
+                  std::optional<bool> branch)
     {
         TBlok *b = editor_.block(on);
         if (!b) {
@@ -123,7 +124,7 @@ private:
             editor_.daChecked = *branch;
         CommandResult r = chooseMenuEntry(editor_, c, on);
         if (r.done() && editor_.pending)
-            r = OKClick(editor_, lines);
+            r = OKClick(editor_, lines, wrapped);
         return answer(r);
     }
 

@@ -14,7 +14,7 @@ CommandResult newHeading(Editor &editor, oblici kind)
     return {Changes::selection(), Refusal::none};
 }
 
-CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<std::string> &lines)
+CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &text)
 {
     std::unique_ptr<TBlok> heading = makeFirstBlock(editor, kind);
     TBlok &b = *heading;
@@ -23,7 +23,7 @@ CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<st
     b.Top = editor.clickY;
     b.nest = editor.nodes.make(nullptr, 1, kind, false);
     // Measured in the interface font the heading keeps.
-    b.Width = setBlockText(b, lines, editor.ui);
+    b.Width = setBlockText(b, text, editor.ui);
     updateBlockHeight(b);
 
     editor.diagrams.push_back(std::make_unique<BlockList>());

@@ -1,6 +1,7 @@
 #pragma once
 // New procedure and function diagrams, placed where the background was clicked.
 #include "model/commandresult.h"
+#include "model/blocktext.h"
 #include "model/editor.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace tok {
 // stays selected, and the heading's text is asked for.
 CommandResult newHeading(Editor &editor, oblici kind);
 
-// The heading `kind` with `lines` at (clickX, clickY), in a new diagram.
-CommandResult createSubDiagram(Editor &editor, oblici kind, const std::vector<std::string> &lines);
+// The heading `kind` with `text` at (clickX, clickY), in a new diagram.
+CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &text);
 
 } // namespace tok

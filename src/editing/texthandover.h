@@ -3,6 +3,7 @@
 // a window of the Qt layer; these are the rules it applies. A command that
 // needs text leaves editor.pending; only OK or Otkazi ends it.
 #include "model/commandresult.h"
+#include "model/blocktext.h"
 #include "model/editor.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 namespace tok {
 
 inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 6 linija";
+inline constexpr const char *unstorablePrefix = "Blok ne moze da sadrzi ove znakove: ";
 inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
 
@@ -18,18 +20,24 @@ inline constexpr int maxMemoCharacters = 192;
 // is the one the block will follow.
 void askForText(Editor &editor, oblici kind);
 
-// Opens the dialog on `block`'s text; the block is the selected one.
+// Opens the dialog on `block`'s text as it was typed (wrapped lines joined,
+// for the memo to wrap again); the block is the selected one.
 void editBlockText(Editor &editor, TBlok &block);
 
-// OK on the dialog with its displayed lines. More than six: the message, and
-// tooManyLines (the dialog stays open, the command keeps waiting). Otherwise
-// the lines lose their trailing semicolons and the waiting command is
-// completed with them.
-CommandResult OKClick(Editor &editor, std::vector<std::string> lines);
+// OK on the dialog with its displayed lines and where the memo wrapped them.
+// More than six lines: the message, and tooManyLines (the dialog stays open,
+// the command keeps waiting). So too for characters a file cannot store (the
+// message names them; unstorableText): saved, they would come back as "?".
+// Otherwise each typed line loses its trailing semicolons and the waiting
+// command is completed with the text.
+CommandResult OKClick(Editor &editor, std::vector<std::string> lines, std::vector<bool> wrapped = {});
 
 // Otkazi, or closing the dialog by any other means: the waiting command ends
 // with nothing made.
 CommandResult OtkaziClick(Editor &editor);
+
+// The message for characters a file cannot store: the prefix and each of them.
+std::string unstorableMessage(const std::vector<std::string> &characters);
 
 // Removes every trailing ';'.
 std::string stripTrailingSemicolons(std::string line);

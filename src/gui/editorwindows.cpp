@@ -1,6 +1,7 @@
 #include "gui/editorwindows.h"
 
 #include "gui/printing.h"
+#include "pascal/unclosed.h"
 
 namespace tok {
 
@@ -11,7 +12,12 @@ EditorWindows::EditorWindows()
     Form4.stayAbove(&Form1);
     editor.recoveryFolder = RecoveryTimer::defaultFolder();
     ui.afterChange = [this] { recovery.documentChanged(); };
-    Form1.onTranslate = [this] { Form4.showTranslation(); };
+    // What would make the program incomplete is said first; the translation
+    // is shown all the same.
+    Form1.onTranslate = [this] {
+        warnUnclosed(editor);
+        Form4.showTranslation();
+    };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
 }
 

@@ -156,26 +156,32 @@ void TForm3::limitLength()
     cut.removeSelectedText();
 }
 
-std::vector<std::string> TForm3::memoLines() const
+BlockText TForm3::memoText() const
 {
     QTextDocument *doc = Podatak->document();
     doc->documentLayout()->documentSize(); // completes the layout
-    std::vector<std::string> lines;
+    BlockText text;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const QString text = b.text();
+        const QString typed = b.text();
         QTextLayout *layout = b.layout();
         if (!layout || layout->lineCount() == 0) {
-            lines.push_back(text.toStdString());
+            text.lines.push_back(typed.toStdString());
+            text.wrapped.push_back(false);
             continue;
         }
+        // Every line of a text block but its last was made by wrapping; the
+        // block itself ends where Ctrl+Enter was pressed.
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            lines.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+            text.lines.push_back(typed.mid(line.textStart(), line.textLength()).toStdString());
+            text.wrapped.push_back(i + 1 < layout->lineCount());
         }
     }
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
+    if (!text.lines.empty() && text.lines.back().empty()) {
+        text.lines.pop_back();
+        text.wrapped.pop_back();
+    }
+    return text;
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
@@ -235,7 +241,8 @@ void TForm3::OKClick()
 {
     if (!isVisible())
         return;
-    run(command::ConfirmText{memoLines()});
+    BlockText text = memoText();
+    run(command::ConfirmText{std::move(text.lines), std::move(text.wrapped)});
     // Refused (too many lines): the command still waits for its text here.
     if (editor_.pending)
         return;

@@ -2,6 +2,7 @@
 // The "Tekst" dialog: the memo Podatak through which every block text passes.
 // Modeless; the main window is disabled while it is shown.
 #include "editing/apply.h"
+#include "model/blocktext.h"
 #include "model/editor.h"
 
 #include <QDialog>
@@ -27,8 +28,10 @@ public:
     void showText(const std::vector<std::string> &lines);
 
     // The memo's displayed lines: a line the memo wraps counts as several; an
-    // empty last line does not count.
-    std::vector<std::string> memoLines() const;
+    // empty last line does not count. memoText also says which of them the
+    // memo wrapped onto the next.
+    std::vector<std::string> memoLines() const { return memoText().lines; }
+    BlockText memoText() const;
 
     QTextEdit *Podatak = nullptr;
     // Under the memo: what the block becomes in Pascal around the typed text.

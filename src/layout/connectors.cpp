@@ -121,8 +121,7 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     if (!P)
         return;
     const EndRule rule = endRule(E.oblik);
-    // An emptied body leaves the head itself before the end.
-    const std::int64_t g = P->oblik == rule.head ? i - 1 : P->gde;
+    const std::int64_t g = loopHeadOf(L, i);
     const TBlok *H = blockAt(L, g);
     if (!H)
         return;

@@ -46,8 +46,13 @@ void placeBlocks(Editor &editor)
         NestNode *bn = B->nest;
         NestNode *pn = P->nest;
 
-        // a. Case bookkeeping.
-        if (P->oblik == oblici::cuslov) {
+        // a. Case bookkeeping. The no branch follows the end of the yes branch
+        // in the list but starts a sequence of its own, outside any case, like
+        // the yes branch.
+        if (opensNoBranch(*B)) {
+            B->cgde = -1;
+            B->chy = 0;
+        } else if (P->oblik == oblici::cuslov) {
             B->cgde = i - 1;
             B->chy = 1;
         } else if (P->oblik == oblici::ctelo) {
@@ -103,13 +108,9 @@ void placeBlocks(Editor &editor)
         case oblici::krajr:
         case oblici::krajf:
         case oblici::krajda:
-            if (P->oblik == headKindOf(B->oblik)) {
-                // Emptied body: P is the head itself.
-                B->gde = P->gde;
-            } else if (P->gde != -1) {
-                if (const TBlok *head = blockAt(L, P->gde))
-                    B->gde = head->gde;
-            }
+            // The end belongs to the level around the head it closes.
+            if (const TBlok *head = blockAt(L, loopHeadOf(L, i)))
+                B->gde = head->gde;
             B->Top = y;
             break;
         case oblici::ctelo: {

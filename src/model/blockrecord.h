@@ -21,6 +21,7 @@ struct BlockRecord {
     std::int64_t hy = 0;
     std::int64_t brred = 0;
     std::array<std::string, 6> lines; // UTF-8
+    std::array<bool, 6> wrapped{};    // as TBlok::wrapped
     std::int64_t gde = 0;
     std::int64_t cgde = 0;
     std::int64_t chy = 0;

@@ -42,6 +42,32 @@ std::int64_t joinOf(const BlockList &list, std::int64_t cond)
     return -1;
 }
 
+std::int64_t loopHeadOf(const BlockList &list, std::int64_t end)
+{
+    const TBlok *e = blockAt(list, end);
+    const TBlok *p = blockAt(list, end - 1);
+    if (!e || !p || !isLoopEnd(e->oblik))
+        return -1;
+    const oblici kind = headKindOf(e->oblik);
+    std::int64_t innermost = -1;
+    // Each step goes to an earlier index, so a damaged `gde` cannot loop.
+    for (std::int64_t h = isLoopHead(p->oblik) ? end - 1 : p->gde; h >= 0 && h < end;) {
+        const TBlok *x = blockAt(list, h);
+        if (!x)
+            break;
+        if (x->oblik == kind) {
+            if (x->gde == e->gde)
+                return h;
+            if (innermost < 0)
+                innermost = h;
+        }
+        if (x->gde >= h)
+            break;
+        h = x->gde;
+    }
+    return innermost;
+}
+
 std::int64_t caseEndOf(const BlockList &list, std::int64_t selector)
 {
     std::int64_t depth = 0;

@@ -28,6 +28,15 @@ std::int64_t noBranchStart(const BlockList &list, std::int64_t from, const NestN
 // when the condition has no join.
 std::int64_t joinOf(const BlockList &list, std::int64_t cond);
 
+// Index of the head that the loop or if-then end at `end` closes. The heads
+// that enclose the block before the end (that block itself when it is a
+// head) are walked outward by their `gde`; of those of the end's kind, the
+// one at the level the end was made at (its `gde` is the end's) is taken, so
+// that an open nested head of the same kind, or one of another kind, is
+// passed over. Without such a level, the innermost head of the kind; -1 when
+// there is none.
+std::int64_t loopHeadOf(const BlockList &list, std::int64_t end);
+
 // Index of the case end that closes the selector at `selector`, found by
 // counting the selectors and ends of nested cases (a `cgde` may be one off
 // until the next layout). -1 when the case has no end.

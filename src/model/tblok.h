@@ -42,6 +42,9 @@ struct TBlok {
     std::int64_t cgde = 0;
     std::int64_t pomak = 0;
     std::array<std::string, 6> lines; // UTF-8
+    // wrapped[i]: line i runs on in line i + 1, where the "Tekst" dialog's
+    // memo wrapped the text the user typed as one line (not Ctrl+Enter).
+    std::array<bool, 6> wrapped{};
     bool selektovan = false;
 
     // Control properties the other library kept on the control itself.
@@ -58,6 +61,8 @@ struct TBlok {
 
     // Lines that are in use, clamped to the six slots.
     int lineCount() const { return brred < 0 ? 0 : brred > 6 ? 6 : static_cast<int>(brred); }
+    // Line i is continued by line i + 1 of the same typed line.
+    bool runsOn(int i) const { return i >= 0 && i + 1 < lineCount() && wrapped[static_cast<std::size_t>(i)]; }
 
     std::int64_t bottom() const { return Top + Height; }
     std::int64_t right() const { return Left + Width; }

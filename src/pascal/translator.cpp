@@ -1,6 +1,8 @@
 #include "pascal/translator.h"
 
+#include "model/blocktext.h"
 #include "model/structure.h"
+#include "pascal/programname.h"
 
 #include <cstddef>
 #include <string_view>
@@ -95,21 +97,24 @@ public:
         }
 
         const Affixes a = affixesOf(b.oblik).value_or(Affixes{});
+        // A line the text dialog wrapped goes on in the next one: the text as
+        // typed, with its prefix and suffix once.
+        const std::vector<std::string> typed = typedLines(b);
         switch (b.oblik) {
         case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func:
-            for (int k = 0; k < b.lineCount(); ++k)
-                atIndent(join(a.prefix, b.lines[k], a.suffix));
+            for (const std::string &line : typed)
+                atIndent(join(a.prefix, line, a.suffix));
             break;
         case oblici::krug:
             bodyBegins();
             break;
         case oblici::popr: case oblici::pofu:
-            heading(b, a);
+            heading(typed, a);
             bodyBegins();
             break;
         case oblici::uslov: case oblici::dauslov: case oblici::wpetlja: case oblici::fpetlja:
         case oblici::cuslov: case oblici::ctelo: case oblici::krajr:
-            structureHead(b, a);
+            structureHead(b, typed, a);
             break;
         case oblici::rpetlja:
             atIndent("repeat");
@@ -144,9 +149,9 @@ private:
     void atIndent(std::string_view text) { lines.push_back(join(indent_, text)); }
 
     // A head without lines has an empty text, whatever its slots still hold.
-    static std::string_view firstLine(const TBlok &b)
+    static std::string_view firstLine(const std::vector<std::string> &typed)
     {
-        return b.lineCount() > 0 ? std::string_view(b.lines[0]) : std::string_view();
+        return typed.empty() ? std::string_view() : std::string_view(typed[0]);
     }
 
     void bodyBegins()
@@ -155,21 +160,21 @@ private:
         indent_ = "  ";
     }
 
-    void heading(const TBlok &b, const Affixes &a)
+    void heading(const std::vector<std::string> &typed, const Affixes &a)
     {
-        const int n = b.lineCount();
+        const std::size_t n = typed.size();
         if (n <= 1) {
-            lines.push_back(join(a.prefix, firstLine(b), ";"));
+            lines.push_back(join(a.prefix, firstLine(typed), ";"));
             return;
         }
         // A heading of several lines is the user's own layout of a parameter
         // list: it is copied as typed, with no ";" anywhere.
-        lines.push_back(join(a.prefix, b.lines[0]));
-        for (int k = 1; k < n; ++k)
-            lines.push_back(b.lines[k]);
+        lines.push_back(join(a.prefix, typed[0]));
+        for (std::size_t k = 1; k < n; ++k)
+            lines.push_back(typed[k]);
     }
 
-    void structureHead(const TBlok &b, const Affixes &a)
+    void structureHead(const TBlok &b, const std::vector<std::string> &typed, const Affixes &a)
     {
         if (b.oblik == oblici::ctelo && b.chy != 1) {
             outdent();
@@ -178,15 +183,15 @@ private:
         if (b.oblik == oblici::krajr)
             outdent();
 
-        const int n = b.lineCount();
+        const std::size_t n = typed.size();
         if (n <= 1) {
-            atIndent(join(a.prefix, firstLine(b), a.suffix));
+            atIndent(join(a.prefix, firstLine(typed), a.suffix));
         } else {
-            atIndent(join(a.prefix, b.lines[0]));
+            atIndent(join(a.prefix, typed[0]));
             // An until condition continues behind "until ".
             const std::string more = b.oblik == oblici::krajr ? indent_ + "      " : indent_;
-            for (int k = 1; k < n; ++k)
-                lines.push_back(join(more, b.lines[k]));
+            for (std::size_t k = 1; k < n; ++k)
+                lines.push_back(join(more, typed[k]));
             lines.back().append(a.suffix);
         }
 
@@ -253,7 +258,7 @@ void noSemicolonBeforeElse(std::vector<std::string> &lines)
 std::vector<std::string> emitPascal(Editor &editor)
 {
     Emitter out;
-    out.lines.push_back("program " + editor.documentName() + "(input,output);");
+    out.lines.push_back("program " + programNameOf(editor.documentName()) + "(input,output);");
 
     // Procedures and functions come first, the newest first; the main
     // program, entry 0, last.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace tok {
@@ -192,6 +194,75 @@ TEST(BlockRecordCodec, ChecksWhatNoEditorWrites)
             b[static_cast<std::size_t>(lineSlotOffset + lineSlotSize * c.slot)] =
                 static_cast<std::uint8_t>(c.length);
         EXPECT_EQ(checkRecord(b.data(), c.first), c.fault) << c.what;
+    }
+}
+
+// A statement typed as two lines, the first of which the memo wrapped onto
+// a second one: stored lines 0 and 1 are one typed line, line 2 another.
+BlockRecord wrappedStatement()
+{
+    BlockRecord r;
+    r.oblik = oblici::prav;
+    r.brred = 3;
+    r.lines = {"rezultat := prvi + drugi ", "* treci - cetvrti", "x := 1", "", "", ""};
+    r.wrapped = {true, false, false, false, false, false};
+    return r;
+}
+
+std::array<bool, 6> noWraps() { return {}; }
+
+TEST(BlockRecordCodec, WrapsTravelInTheReservedBytesWithTheirSignature)
+{
+    Cp1250 text;
+    const RecordBytes b = encodeRecord(wrappedStatement(), text);
+    EXPECT_EQ(checkRecord(b.data(), false), RecordFault::none);
+    EXPECT_EQ(b[1], 'T');
+    EXPECT_EQ(b[2], 'k');
+    EXPECT_EQ(b[3], 'W');
+    EXPECT_EQ(b[4], 0x01);
+    EXPECT_EQ(b[5], 0xFE);
+    const BlockRecord back = decodeRecord(b.data(), text);
+    EXPECT_EQ(back.wrapped, wrappedStatement().wrapped);
+    EXPECT_EQ(back.lines, wrappedStatement().lines);
+    // Every other byte is what the record was before wraps were kept.
+    BlockRecord plain = wrappedStatement();
+    plain.wrapped = noWraps();
+    const RecordBytes p = encodeRecord(plain, text);
+    for (int i = 0; i < recordSize; ++i) {
+        if (i < 1 || i > 7) {
+            EXPECT_EQ(b[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i)]) << "offset " << i;
+        }
+    }
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(p[static_cast<std::size_t>(i)], 0) << "offset " << i;
+}
+
+// Whatever another writer left in the padding and the reserved field is no
+// wrap, even where it looks like one: only a whole mark for this very text is.
+TEST(BlockRecordCodec, OtherBytesInThePaddingAreNeverTakenForWraps)
+{
+    Cp1250 text;
+    const RecordBytes ours = encodeRecord(wrappedStatement(), text);
+    struct Case {
+        const char *what;
+        std::function<void(RecordBytes &)> change;
+    };
+    const Case cases[] = {
+        {"stack garbage", [](RecordBytes &b) { put(b, 1, {0xCC, 0xCC, 0xCC, 0x01, 0xFE, 0x12, 0x34}); }},
+        {"every byte set", [](RecordBytes &b) { put(b, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}); }},
+        {"the signature with zeros", [](RecordBytes &b) { put(b, 4, {0, 0, 0, 0}); }},
+        {"the wraps without their complement", [](RecordBytes &b) { put(b, 5, {0x00}); }},
+        {"another wrap, complement and all", [](RecordBytes &b) { put(b, 4, {0x02, 0xFD}); }},
+        {"a wrap past the last line", [](RecordBytes &b) { put(b, 4, {0x05, 0xFA}); }},
+        {"the text changed by another writer", [](RecordBytes &b) { b[33] = 'R'; }},
+        {"a line more", [](RecordBytes &b) { b[28] = 4; }},
+        {"a kind without text", [](RecordBytes &b) { b[0] = static_cast<std::uint8_t>(oblici::krajw); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordBytes b = ours;
+        c.change(b);
+        EXPECT_EQ(decodeRecord(b.data(), text).wrapped, noWraps());
     }
 }
 

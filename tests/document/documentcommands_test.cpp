@@ -1,6 +1,7 @@
 #include "document/documentcommands.h"
 
 #include "document/diagramfile.h"
+#include "document/newdocument.h"
 #include "fixtures.h"
 #include "support/session.h"
 
@@ -383,7 +384,51 @@ TEST_F(CommandsTest, PathsOfAnyLengthWork)
     EXPECT_TRUE(Snimi1Click(editor).done());
 }
 
-TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
+// "Ne" chosen in one document does not carry over: the first if-then-else of
+// a new or opened document fills its "Da" branch, as after start-up. A
+// cancelled "Otvori" keeps the document, and the choice with it.
+TEST_F(CommandsTest, NoviAndOtvoriStartTheBranchChoiceAtDa)
+{
+    const std::string path = fileWithStatements("drugi.tkv", 0);
+    struct Case {
+        const char *what;
+        std::optional<std::string> openPath; // "Otvori" of this file; none: "Novi"
+    };
+    const Case cases[] = {{"Novi", std::nullopt}, {"Otvori", path}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FormCreate(editor);
+        ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"a > 0"}));
+        ASSERT_TRUE(s.command(MenuCommand::ne));
+        ASSERT_FALSE(editor.daChecked);
+        editor.modified = false;
+        if (c.openPath) {
+            ui.openPaths.push_back(c.openPath);
+            ASSERT_TRUE(s.apply(command::OpenDocument{}).done());
+        } else {
+            ASSERT_TRUE(s.apply(command::NewDocument{}).done());
+        }
+        EXPECT_TRUE(editor.daChecked);
+        s.select(0);
+        ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"b > 0"}));
+        ASSERT_TRUE(s.command(MenuCommand::prvi, {"x := 1"}));
+        const TBlok &x = *editor.diagram(0).back();
+        ASSERT_NE(x.nest, nullptr);
+        EXPECT_TRUE(x.nest->yesBranch);
+        EXPECT_EQ(x.Left, editor.diagram(0)[1]->centerX() + 100 - x.Width / 2);
+    }
+
+    // The document stays when the dialog is cancelled, and so does its choice.
+    FormCreate(editor);
+    ASSERT_TRUE(s.command(MenuCommand::elseuslov, {"a > 0"}));
+    ASSERT_TRUE(s.command(MenuCommand::ne));
+    editor.modified = false;
+    ui.openPaths.push_back(std::nullopt);
+    s.apply(command::OpenDocument{});
+    EXPECT_FALSE(editor.daChecked);
+}
+
+TEST(DocumentName, IsTheFileNameWithoutItsExtensionFirstLetterUpper)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"/home/ana/algo.tkv", "Algo"},
@@ -392,8 +437,10 @@ TEST(DocumentName, IsTheFileNameWithoutItsLastFourCharactersFirstLetterUpper)
         {"/x/1abc.tkv", "1abc"},
         {"/x/čvor.tkv", "čvor"},     // only a..z are raised
         {"/x/zbir.pas.tkv", "Zbir.pas"},
-        {"/x/ab", ""},
-        {"/x.y/abcš", ""},           // four characters, five bytes
+        {"/x/moj rad.TKV", "Moj rad"},
+        {"/x/ab", "Ab"},             // no extension: the whole name
+        {"/x.y/abcš", "Abcš"},       // the folder's dot is no extension
+        {"/x/.skriven", ".skriven"}, // a leading dot starts no extension
         {"/dir/", ""},
     };
     for (const auto &[path, name] : cases)

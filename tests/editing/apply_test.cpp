@@ -134,6 +134,50 @@ TEST(Apply, RefusalsThatTellTheUserGiveNoNoticeEither)
     EXPECT_EQ(s.ui.changes.size(), before);
 }
 
+// A text with characters that Windows-1250 has no byte for would be saved
+// with "?" in their place: OK names them and the dialog keeps waiting, for
+// a new block and for an edited one alike. The letters of Serbian Latin, the
+// other Central European ones and "?" itself are stored.
+TEST(Apply, TextAFileCannotStoreKeepsTheDialogWaiting)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::string named; // "" when the text is taken
+    };
+    const Case cases[] = {
+        {{"x := 'ж'"}, "ж"},
+        {{"a", "b ñ c ñ", "😀 ж ñ"}, "ñ, 😀, ж"},
+        {{"čćžšđ ČĆŽŠĐ äöüß ő ł € ?"}, ""},
+    };
+    for (const bool editing : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.lines[0] + (editing ? " (edited)" : " (new)"));
+            Session s;
+            ASSERT_TRUE(s.command(C::prvi, {"y"}));
+            if (editing)
+                s.apply(command::EditText{id(s, 1)});
+            else
+                s.apply(command::MenuChoice{C::prvi, id(s, 1)});
+            ASSERT_TRUE(s.editor.pending);
+            const std::size_t notices = s.ui.changes.size();
+            if (!c.named.empty())
+                s.ui.expectMessage("Blok ne moze da sadrzi ove znakove: " + c.named);
+            const CommandResult r = s.apply(command::ConfirmText{c.lines});
+            EXPECT_TRUE(s.ui.expected.empty());
+            if (c.named.empty()) {
+                EXPECT_TRUE(r.done());
+                EXPECT_EQ(s.editor.selectedBlock()->lines[0], c.lines[0]);
+                continue;
+            }
+            EXPECT_EQ(r.refusal, Refusal::unstorableText);
+            EXPECT_TRUE(s.editor.pending);
+            EXPECT_EQ(s.ui.changes.size(), notices);
+            EXPECT_EQ(s.editor.blockCount(), 2);
+            EXPECT_EQ(s.at(1).lines[0], "y");
+        }
+    }
+}
+
 // Each command from a document with no unsaved changes: whether it leaves
 // changes that a save would write.
 TEST(Apply, EveryCommandThatChangesWhatIsSavedSetsModified)

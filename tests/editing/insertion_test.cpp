@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(, ConditionAtBranchHead, ::testing::Values(true, false)
                          [](const auto &info) { return std::string(info.param ? "Da" : "Ne"); });
 
 // A condition with empty branches inside a yes branch: the block after it is
-// its sibling, not the head of its yes branch, and keeps its place.
+// its sibling, not the head of its yes branch, and keeps its place. The
+// insertion lays the diagram out, which numbers p3 after the open c3 from
+// c3's own sequence (2), as "Obnovi" does.
 TEST(Insertion, ConditionAtTheHeadOfAnEmptyBranchLeavesTheNextSiblingAlone)
 {
     Session s;
@@ -145,7 +147,7 @@ TEST(Insertion, ConditionAtTheHeadOfAnEmptyBranchLeavesTheNextSiblingAlone)
         {K::prav, "p1", 2, 1, true, 1, -1, -1, 0},
         {K::uslov, "c2", 2, 2, true, 1, -1, -1, 0},
         {K::uslov, "c3", 3, 1, true, 3, -1, -1, 0},
-        {K::prav, "p3", 2, 3, true, 1, -1, -1, 0},
+        {K::prav, "p3", 2, 2, true, 1, -1, -1, 0},
     };
     EXPECT_EQ(rows(s), want);
     expectWellFormed(s);

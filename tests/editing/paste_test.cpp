@@ -249,15 +249,21 @@ TEST(Paste, WhatCannotBeCopiedOrPastedIsRefused)
     EXPECT_EQ(s.apply(command::Paste{}).refusal, Refusal::endBlock);
 }
 
-TEST(Paste, LongAndUnusualLinesComeBackWhole)
+// A file record cuts a line to 32 characters; the clipboard keeps it whole,
+// and where the memo wrapped the text.
+TEST(Paste, LongAndWrappedLinesComeBackWhole)
 {
     Session s;
-    const std::vector<std::string> lines = {std::string(60, 'w') + " := 1", "čćšđž", "日本"};
-    ASSERT_TRUE(run(s, {e(C::prvi, lines)}));
+    const std::vector<std::string> lines = {std::string(60, 'w') + " := 1", "a := b + ", "c", "čćšđž"};
+    s.apply(command::MenuChoice{C::prvi, s.at(0).serial});
+    ASSERT_TRUE(s.apply(command::ConfirmText{lines, {false, true, false}}).done());
     ASSERT_TRUE(copySelected(s.editor));
     ASSERT_TRUE(s.apply(command::Paste{}).done());
-    const TBlok &pasted = s.at(2);
-    EXPECT_EQ(std::vector<std::string>(pasted.lines.begin(), pasted.lines.begin() + 3), lines);
+    const TBlok &made = s.at(1), &pasted = s.at(2);
+    EXPECT_EQ(std::vector<std::string>(pasted.lines.begin(), pasted.lines.begin() + 4), lines);
+    EXPECT_EQ(pasted.lines, made.lines);
+    EXPECT_EQ(pasted.wrapped, made.wrapped);
+    EXPECT_TRUE(pasted.runsOn(1));
 }
 
 // "Iseci" removes what "Brisi blok" removes, which is what it copied: the

@@ -114,6 +114,78 @@ const std::vector<Document> documents = {
          d.command(C::unos, {std::string(60, 'v')});
      }},
     {"round", [](fuzz::Driver &d) { (void)fuzz::editingRound(d); }},
+    {"wrapped", [](fuzz::Driver &d) {
+         d.command(C::unos, {"prvi, drugi, ", "treci"}, {true});
+         d.command(C::prvi, {"r := prvi + drugi ", "* treci;", "s := r"}, {true, false});
+         d.command(C::elseuslov, {"(r > 0) and ", "(s > 0)"}, {true});
+         d.command(C::iznos, {"'da', ", "r"}, {true});
+         d.select(0, 3);
+         d.command(C::ne);
+         d.command(C::iznos, {"'ne'"});
+         d.command(C::kraj_elseuslova);
+         d.command(C::rpo);
+         d.command(C::pf, {"racunaj(r, ", "s)"}, {true});
+         d.command(C::rkr, {"(r < 0) ", "or (s < 0)"}, {true});
+         d.command(C::kp);
+         d.subDiagram(false, 600, 40, {"racunaj(var a, ", "b: integer)"}, {true});
+         d.command(C::prvi, {"a := a - ", "b"}, {true});
+         d.command(C::kp);
+     }},
+    {"unclosed", [](fuzz::Driver &d) {
+         d.command(C::wpo, {"a"});
+         d.command(C::fpo, {"i := 1 to 3"});
+         d.command(C::elseuslov, {"b"});
+         d.command(C::uslov, {"c"});
+         d.command(C::rpo);
+         d.command(C::cc, {"k"});
+         d.command(C::nbl, {"1"});
+         d.command(C::prvi, {"x"});
+     }},
+    {"nested", [](fuzz::Driver &d) {
+         d.command(C::cc, {"a"});
+         d.command(C::nbl, {"1"});
+         d.command(C::cc, {"b"});
+         d.command(C::nbl, {"10"});
+         d.command(C::wpo, {"w"});
+         d.command(C::elseuslov, {"c"});
+         d.command(C::prvi, {"p"});
+         d.select(0, 6);
+         d.command(C::ne);
+         d.command(C::fpo, {"j := 1 to 2"});
+         d.command(C::prvi, {"q"});
+         d.command(C::fkr);
+         d.command(C::kraj_elseuslova);
+         d.command(C::wkr);
+         d.select(0, 3);
+         d.command(C::nbl, {"20"});
+         d.command(C::prvi, {"r"});
+         d.command(C::kc);
+         d.select(0, 1);
+         d.command(C::nbl, {"2"});
+         d.command(C::prvi, {"s"});
+         d.command(C::kc);
+         d.command(C::kp);
+     }},
+    {"big", [](fuzz::Driver &d) {
+         // More records than fit in 8 KB, in loops and branches.
+         for (int k = 0; k < 12; ++k) {
+             const std::string i = "i" + std::to_string(k);
+             d.command(C::wpo, {i + " < n"});
+             d.command(C::elseuslov, {"odd(" + i + ")"});
+             const std::int64_t condition = d.editor.koje_mesto;
+             d.command(C::prvi, {"a := a + 1"});
+             d.select(0, static_cast<std::size_t>(condition));
+             d.command(C::ne);
+             d.command(C::prvi, {"b := b + 1"});
+             d.command(C::prvi, {i + " := " + i + " + 1"});
+             d.command(C::kraj_elseuslova);
+             d.command(C::wkr);
+             d.select(0, static_cast<std::size_t>(condition));
+             d.command(C::da);
+             d.select(0, d.editor.diagrams[0]->size() - 1);
+         }
+         d.command(C::kp);
+     }},
     {"function_round", [](fuzz::Driver &d) {
          subDiagram(d, true, 700, 20, {"f: integer"});
          d.select(1, 0);

@@ -63,9 +63,9 @@ struct Driver {
 
     // Runs `c` on the selected block as the block menu does: only when its
     // entry is enabled for it. A text dialog it opens is confirmed with
-    // `lines`, or cancelled when they are too many. Returns whether the
-    // command ran.
-    bool command(MenuCommand c, std::vector<std::string> lines = {"x"})
+    // `lines` (wrapped where `wrapped` says), or cancelled when they are
+    // refused. Returns whether the command ran.
+    bool command(MenuCommand c, std::vector<std::string> lines = {"x"}, std::vector<bool> wrapped = {})
     {
         TBlok *sel = editor.selectedBlock();
         if (!sel)
@@ -73,29 +73,41 @@ struct Driver {
         if (!adjustBlockMenu(*sel).isEnabled(c))
             return false;
         apply(editor, command::MenuChoice{c, sel->serial});
-        answer(std::move(lines));
+        answer(std::move(lines), std::move(wrapped));
         return true;
     }
 
     // A key; a text dialog it opens is confirmed with `lines`.
-    void key(Key k, Modifiers m = {}, std::vector<std::string> lines = {"x"})
+    void key(Key k, Modifiers m = {}, std::vector<std::string> lines = {"x"}, std::vector<bool> wrapped = {})
     {
         apply(editor, command::KeyDown{k, m});
-        answer(std::move(lines));
+        answer(std::move(lines), std::move(wrapped));
+    }
+
+    // A double click on the selected block; its text dialog is confirmed
+    // with `lines`.
+    void editText(std::vector<std::string> lines, std::vector<bool> wrapped = {})
+    {
+        if (TBlok *sel = editor.selectedBlock()) {
+            apply(editor, command::EditText{sel->serial});
+            answer(std::move(lines), std::move(wrapped));
+        }
     }
 
     // "Procedura" or "Funkcija" on the background at (x, y), confirmed with `heading`.
-    void subDiagram(bool function, std::int64_t x, std::int64_t y, std::vector<std::string> heading)
+    void subDiagram(bool function, std::int64_t x, std::int64_t y, std::vector<std::string> heading,
+                    std::vector<bool> wrapped = {})
     {
         apply(editor, command::BackgroundPress{x, y});
         apply(editor, command::NewHeading{function ? oblici::pofu : oblici::popr});
-        answer(std::move(heading));
+        answer(std::move(heading), std::move(wrapped));
     }
 
     // Confirms a waiting text dialog with `lines`, or cancels it when they are refused.
-    void answer(std::vector<std::string> lines)
+    void answer(std::vector<std::string> lines, std::vector<bool> wrapped = {})
     {
-        if (editor.pending && !apply(editor, command::ConfirmText{std::move(lines)}).done()
+        if (editor.pending
+            && !apply(editor, command::ConfirmText{std::move(lines), std::move(wrapped)}).done()
             && editor.pending)
             apply(editor, command::CancelText{});
     }

@@ -2,9 +2,9 @@
 
 #include "editing/clipboard.h"
 
-
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace tok::fuzz {
 namespace {
@@ -27,15 +27,53 @@ void roundOnSelected(Driver &d)
     d.command(C::brisi);
     d.key(letterKey('B'), Modifiers{.ctrl = true});
     d.command(C::kp);
+
+    // Every entry of the block menu, with a text the memo wrapped, and a
+    // dialog answered with Otkazi.
+    for (int c = 0; c < menuCommandCount; ++c)
+        d.command(static_cast<C>(c), {"p := q + ", "r;", "s"}, {true, false});
+    if (d.command(C::prvi))
+        d.answer({});
+    if (TBlok *sel = d.editor.selectedBlock()) {
+        apply(d.editor, command::MenuChoice{C::unos, sel->serial});
+        apply(d.editor, command::CancelText{});
+    }
+    d.editText({"a ", "b", "c;;"}, {true, true});
+    // Every command key, with Ctrl and with Shift.
+    for (char letter : std::string_view("BCDEFIKNPRTUW")) {
+        d.key(letterKey(letter), Modifiers{.ctrl = true}, {"k"});
+        d.key(letterKey(letter), Modifiers{.shift = true}, {"k"});
+    }
     // What is selected now, copied and pasted after itself.
     copySelected(d.editor);
     apply(d.editor, command::Paste{});
+}
+
+// What is done to whole diagrams: a new procedure and function, and each
+// diagram's first block dragged somewhere else.
+void roundOnDiagrams(Driver &d)
+{
+    using C = MenuCommand;
+    d.subDiagram(false, 900, 40, {"p(a: ", "integer)"}, {true}); // one typed line
+    d.command(C::prvi, {"a := 1"});
+    d.subDiagram(true, 1200, 40, {"f: integer"});
+    for (std::size_t di = 0; di < d.editor.diagrams.size(); ++di) {
+        const TBlok *first = blockAt(*d.editor.diagrams[di], 0);
+        if (first)
+            apply(d.editor, command::Drop{first->serial, first->Left + 40, first->Top + 20});
+    }
 }
 
 } // namespace
 
 std::string editingRound(Driver &d, const std::function<std::string()> &check)
 {
+    roundOnDiagrams(d);
+    if (check) {
+        std::string why = check();
+        if (!why.empty())
+            return why;
+    }
     for (std::size_t di = 0; di < std::min<std::size_t>(d.editor.diagrams.size(), 3); ++di) {
         for (int pick = 0; pick < 4; ++pick) {
             if (di >= d.editor.diagrams.size())

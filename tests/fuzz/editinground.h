@@ -8,10 +8,11 @@
 
 namespace tok::fuzz {
 
-// On a few blocks of each of the first diagrams: every insertion kind, every
-// closing, "Pomeri", the selection keys, a text edit and deletions. After
-// each block's commands `check` is called; a non-empty answer ends the round
-// and is returned.
+// A new procedure and function and every diagram dragged; then, on a few
+// blocks of each of the first diagrams: every insertion kind, every closing,
+// "Pomeri", the selection keys, text edits (wrapped ones too), deletions,
+// every block menu entry, every command key, a dialog cancelled. After each
+// step `check` is called; a non-empty answer ends the round and is returned.
 std::string editingRound(Driver &d, const std::function<std::string()> &check = {});
 
 } // namespace tok::fuzz

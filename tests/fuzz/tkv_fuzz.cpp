@@ -1,7 +1,9 @@
-// Fuzz target: the bytes of a ".tkv" file. A file the editor opens must
-// survive layout, translation and a round of every editing command with the
-// store's invariants kept, every step of that round must undo and redo
-// exactly, and what the editor then writes must read back to the same bytes.
+// Fuzz target: the bytes of a ".tkv" file, taken along the whole path a file
+// takes in the editor. A file the editor opens must survive "Obnovi", the
+// check and translation of "Alg >> Pas", "Izvezi sliku..." when its picture
+// is small, and a round of every editing command with the store's invariants
+// kept; every step of that round must undo and redo exactly, and what the
+// editor then writes must read back to the same bytes.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
 #include "fuzz/historywatch.h"
@@ -10,6 +12,15 @@
 #include "document/diagramfile.h"
 #include "layout/placeblocks.h"
 #include "pascal/translator.h"
+#include "pascal/unclosed.h"
+
+#ifdef TOKOVNIK_FUZZ_EXPORT
+#include "gui/imageexport.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +42,43 @@ std::string faults(tok::Editor &e)
     return why.empty() ? tok::fuzz::poolFault(e) : why;
 }
 
+// "Alg >> Pas" as the menu runs it: the check's box first, then the text.
+void translate(tok::Editor &e)
+{
+    tok::warnUnclosed(e);
+    if (tok::translateToPascal(e).empty())
+        fail("the translation has no line");
+}
+
+#ifdef TOKOVNIK_FUZZ_EXPORT
+// Pictures up to this size are exported; larger ones would only slow the
+// fuzzer down. A PNG's compression, which is no code of ours, costs most:
+// it is chosen for the smallest pictures only.
+constexpr int largestExport = 800;
+constexpr int largestPng = 200;
+
+// One of the three formats, chosen by the input, written to a folder of its own.
+void exportSmall(const tok::Editor &e, std::uint8_t choice)
+{
+    static int argc = 1;
+    static char name[] = "tkv_fuzz";
+    static char *argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    static QTemporaryDir dir;
+    (void)offscreen;
+    const QRect area = tok::exportArea(e);
+    if (area.width() > largestExport || area.height() > largestExport)
+        return;
+    const bool png = choice % 3 == 0 && area.width() <= largestPng && area.height() <= largestPng;
+    const char *format = png ? "png" : choice % 2 ? "svg" : "pdf";
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("slika.") + format);
+    QString error;
+    if (!tok::exportImage(e, path, &error))
+        fail("a small picture is not exported: " + error.toStdString());
+}
+#endif
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -43,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const std::string why = faults(d.editor); !why.empty())
         fail("after opening: " + why);
     Sredi1Click(d.editor);
-    (void)translateToPascal(d.editor);
+    translate(d.editor);
+#ifdef TOKOVNIK_FUZZ_EXPORT
+    exportSmall(d.editor, size > 0 ? data[size - 1] : 0);
+#endif
     fuzz::HistoryWatch history(d.editor);
     d.ui.onChange = [&](const Changes &) { history.noticed(); };
     history.noticed();
@@ -56,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("after undoing and redoing the round: " + why);
     d.ui.onChange = nullptr;
     Sredi1Click(d.editor);
-    (void)translateToPascal(d.editor);
+    translate(d.editor);
 
     const std::vector<std::uint8_t> written = encodeDiagramBytes(d.editor);
     fuzz::Driver back;

@@ -137,9 +137,12 @@ private slots:
 
         w->Form1.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w->Form1));
-        QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
-
-        QTRY_VERIFY(w->Form4.isVisible());
+        {
+            BoxAnswerer boxes; // a whole program: nothing to say first
+            QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
+            QTRY_VERIFY(w->Form4.isVisible());
+            QVERIFY(boxes.texts.isEmpty());
+        }
         QCOMPARE(w->Form4.windowTitle(), QStringLiteral(" Kod u Pascal-u"));
         const std::vector<std::string> lines = translateToPascal(w->editor);
         QVERIFY(lines.size() > 5);
@@ -205,10 +208,46 @@ private slots:
         QCOMPARE(readAll(path), expectedFileText(edited).toUtf8());
     }
 
+    void ctrlAFirstSaysWhatIsUnclosed()
+    {
+        blockCommand(MenuCommand::unos, {"n"});
+        blockCommand(MenuCommand::wpo, {"n > 0"});
+        blockCommand(MenuCommand::prvi, {"n := n - 1"});
+        w->Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form1));
+
+        // The box comes before the code window, which then shows the
+        // translation as it is.
+        QString said;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool codeShownBefore = true;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            said = box->text();
+            icon = box->icon();
+            codeShownBefore = w->Form4.isVisible();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::keyClick(&w->Form1, Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(w->Form4.isVisible());
+        QCOMPARE(said, QStringLiteral(
+            "Algoritam nije zavrsen:\n"
+            "dijagram 0 (glavni program): nije zatvorena struktura while petlja (blok 2 \"n > 0\")\n"
+            "dijagram 0 (glavni program): nema END"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QVERIFY(!codeShownBefore);
+        QCOMPARE(w->Form4.memoLines(), translateToPascal(w->editor));
+    }
+
     void snimiPasFailureShowsTheSystemText()
     {
-        w->Form1.algpas1->trigger();
-        QTRY_VERIFY(w->Form4.isVisible());
+        {
+            BoxAnswerer boxes; // START alone: "nema END" first
+            w->Form1.algpas1->trigger();
+            QTRY_VERIFY(w->Form4.isVisible());
+            QCOMPARE(boxes.texts.size(), 1);
+        }
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form4));
 
         // A directory where the file should go: even root cannot open it.
@@ -242,6 +281,7 @@ private slots:
         QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("kao")));
         QDir::setCurrent(QDir(tmp.path()).filePath(QStringLiteral("kao")));
         blockCommand(MenuCommand::prvi, {"x := 1"});
+        blockCommand(MenuCommand::kp);
         w->Form1.algpas1->trigger();
         QTRY_VERIFY(w->Form4.isVisible());
         const std::vector<std::string> lines = w->Form4.memoLines();
@@ -277,8 +317,11 @@ private slots:
 
     void theWindowShowsEightyColumnsInAFixedFontAboveTheMainWindow()
     {
-        w->Form1.algpas1->trigger();
-        QTRY_VERIFY(w->Form4.isVisible());
+        {
+            BoxAnswerer boxes; // START alone: "nema END" first
+            w->Form1.algpas1->trigger();
+            QTRY_VERIFY(w->Form4.isVisible());
+        }
         QVERIFY(QFontInfo(w->Form4.kod->font()).fixedPitch());
         QVERIFY(w->Form4.windowHandle());
         QCOMPARE(w->Form4.windowHandle()->transientParent(), w->Form1.windowHandle());

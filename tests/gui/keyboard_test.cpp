@@ -242,9 +242,13 @@ private slots:
         b.Top += 200;
         QTest::keyClick(keys(*w), Qt::Key_F1);
         QCOMPARE(b.Top, top);
-        // Ctrl+A fills and shows the code window.
+        // Ctrl+A fills and shows the code window, after saying that the
+        // program has no END.
+        QString said;
+        guitest::answerNextMessage(QMessageBox::Ok, &said);
         QTest::keyClick(keys(*w), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(w->Form4.isVisible());
+        QVERIFY(said.contains(QStringLiteral("nema END")));
     }
 };
 

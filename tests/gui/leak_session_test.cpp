@@ -145,7 +145,13 @@ private slots:
         keyCommand(*w, Qt::Key_I, {QStringLiteral("x")});
 
         w->Form1.Sredi1->trigger();
-        w->Form1.algpas1->trigger();
+        {
+            // The procedure has no END: the translation says so first.
+            Modals m({Modals::Reply{QMessageBox::Ok, {}}});
+            w->Form1.algpas1->trigger();
+            QVERIFY(m.allUsed());
+            QVERIFY(m.seen.constFirst().contains(QStringLiteral("nema END")));
+        }
         QTRY_VERIFY(w->Form4.isVisible());
         QVERIFY(w->Form4.kod->toPlainText().contains(QStringLiteral("while n > 0 do")));
         w->Form4.close();

@@ -4,6 +4,7 @@
 
 #include "gui/qtcanvas.h"
 #include "editing/texthandover.h"
+#include "pascal/translator.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -123,6 +124,37 @@ private slots:
         QVERIFY(!w->editor.pending);
     }
 
+    void charactersAFileCannotStoreAreNamedAndTheDialogStaysOpen()
+    {
+        auto w = guitest::startEditor();
+        askForStatement(*w);
+        // Key events that carry their text, as a Cyrillic or Latin keyboard
+        // layout gives them.
+        const auto type = [&](const QString &text) {
+            for (const QChar c : text) {
+                QTest::sendKeyEvent(QTest::Press, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, w->Form3.Podatak, Qt::Key_unknown, QString(c), {});
+            }
+        };
+        QString seen;
+        guitest::answerNextMessage(QMessageBox::Ok, &seen);
+        type(QStringLiteral("ime := 'Жана'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QCOMPARE(seen, QStringLiteral("Blok ne moze da sadrzi ove znakove: Ж, а, н"));
+        QVERIFY(w->Form3.isVisible());
+        QVERIFY(!w->Form1.isEnabled());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), QStringLiteral("ime := 'Жана'"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
+
+        // Written in Latin, the text is taken.
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("ime := 'Žana'"));
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QVERIFY(!w->Form3.isVisible());
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(blockAt(*w, 0, 1).lines[0]), QStringLiteral("ime := 'Žana'"));
+    }
+
     void aWrappedLineBecomesTwoLinesWhereTheMemoBrokeIt()
     {
         auto w = guitest::startEditor();
@@ -146,6 +178,33 @@ private slots:
         QVERIFY(fm.horizontalAdvance(first.trimmed()) <= room);
         QVERIFY(fm.horizontalAdvance(first + second.section(QLatin1Char(' '), 0, 0)) > room);
         QCOMPARE(b.Height, 2 * 15 + 16);
+
+        // The block knows the memo wrapped it: one statement, as typed.
+        QVERIFY(b.wrapped[0]);
+        QVERIFY(!b.wrapped[1]);
+        const std::vector<std::string> code = translateToPascal(w->editor);
+        const std::string statement = "  " + text.toStdString(); // the last line ends in "."
+        QCOMPARE(std::count_if(code.begin(), code.end(),
+                               [&](const std::string &l) { return l.rfind(statement, 0) == 0; }),
+                 1);
+        QCOMPARE(code.size(), std::size_t(3));
+
+        // Edited again, the text comes back as the one line it was typed as,
+        // and the memo wraps it where it did.
+        QTest::mouseDClick(w->Form1.canvas(), Qt::LeftButton, {}, guitest::centreOf(b));
+        QVERIFY(w->Form3.isVisible());
+        QCOMPARE(w->Form3.Podatak->toPlainText(), text);
+        QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(b.lines[0]), first);
+        QVERIFY(b.wrapped[0]);
+
+        // Lines ended with Ctrl+Enter stay lines of their own.
+        guitest::rightClickBlock(*w, b);
+        QVERIFY(guitest::clickPopupEntry(QStringLiteral("Prav")));
+        guitest::typeAndConfirm(*w, {QStringLiteral("a := 1"), QStringLiteral("b := 2")});
+        const TBlok &two = blockAt(*w, 0, 2);
+        QCOMPARE(two.brred, 2);
+        QVERIFY(!two.wrapped[0]);
     }
 
     void enterShiftEnterConfirmCtrlEnterBreaksEscapeCancels()

@@ -333,6 +333,8 @@ private slots:
         // The main menu's shortcut needs the main window active again.
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
+        // START alone: the translation says first that END is missing.
+        guitest::onNextModal([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
         QTest::keyClick(f.canvas(), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(w->Form4.isVisible());
         menus << popupEntries([&] { rightClick(w->Form4.kod->viewport(), QPoint(5, 5)); });

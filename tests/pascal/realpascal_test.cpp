@@ -1,6 +1,7 @@
 // Whole algorithms built with the block menu as a user builds them,
 // translated, completed with the declarations a person types into the code
 // window, compiled with Free Pascal and run.
+#include "document/documentcommands.h"
 #include "editing/clipboard.h"
 #include "pascal/clipboardpascal.h"
 #include "pascal/pascalfile.h"
@@ -344,6 +345,40 @@ TEST(RealPascal, TheClipboardTextOfACopiedLoopAndProcedure)
     code.insert(code.end(), loop.begin(), loop.end());
     code.push_back("end.");
     compileAndRun(testName(), code, {{"", "1\n4\n9\n"}});
+}
+
+// The program line names the program after the document, whatever the file
+// is called; the ".pas" file keeps the document's own name.
+TEST(RealPascal, ProgramNameFromAnyFileName)
+{
+    struct Case {
+        std::string file;
+        std::string program;
+        std::string pascalFile;
+    };
+    const Case cases[] = {
+        {"/home/ana/moj rad.tkv", "Moj_rad", "Moj rad.pas"},
+        {"/x/1abc.tkv", "_1abc", "1abc.pas"},
+        {"/x/a-b.tkv", "A_b", "A-b.pas"},
+        {"/x/zadatak", "Zadatak", "Zadatak.pas"},
+        {"/x/čćžšđ.tkv", "cczsdj", "čćžšđ.pas"},
+        {"/x/begin.tkv", "_Begin", "Begin.pas"},
+        {"/x/жи ñ😀.tkv", "___n_", "жи ñ😀.pas"},
+        {"/x/" + std::string(300, 'q') + ".tkv", "Q" + std::string(254, 'q'),
+         "Q" + std::string(299, 'q') + ".pas"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Session s;
+        s.editor.caption = captionPrefix + documentNameOf(c.file);
+        run(s, C::iznos, {"'radi'"});
+        run(s, C::kp);
+        EXPECT_EQ(pascalFileName(s.editor), c.pascalFile);
+        const std::vector<std::string> code = translateToPascal(s.editor);
+        ASSERT_FALSE(code.empty());
+        EXPECT_EQ(code[0], "program " + c.program + "(input,output);");
+        compileAndRun(testName(), code, {{"", "radi\n"}});
+    }
 }
 
 } // namespace

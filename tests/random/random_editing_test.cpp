@@ -188,11 +188,14 @@ private:
                 return;
             }
             std::vector<std::string> lines;
+            std::vector<bool> wrapped; // where the memo would have wrapped
             const std::int64_t n = r < 14 ? 7 : rng_.below(7);
-            for (std::int64_t i = 0; i < n; ++i)
+            for (std::int64_t i = 0; i < n; ++i) {
                 lines.push_back(randomLine());
+                wrapped.push_back(rng_.chance(25));
+            }
             log("  OK with " + std::to_string(n) + " lines");
-            apply(ed(), command::ConfirmText{lines});
+            apply(ed(), command::ConfirmText{lines, wrapped});
             if (!ed().pending) {
                 if (handOver_ && ed().selectedBlock() && ed().selectedBlock()->selektovan)
                     handOver_ = false;

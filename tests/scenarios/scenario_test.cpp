@@ -179,6 +179,7 @@ const std::pair<Refusal, const char *> refusalNames[] = {
     {Refusal::noSuchKey, "noSuchKey"},
     {Refusal::noFurtherBlock, "noFurtherBlock"},
     {Refusal::tooManyLines, "tooManyLines"},
+    {Refusal::unstorableText, "unstorableText"},
     {Refusal::caseNotLast, "caseNotLast"},
     {Refusal::caseStillOpen, "caseStillOpen"},
     {Refusal::ifInEmptyBranch, "ifInEmptyBranch"},
@@ -276,7 +277,7 @@ private:
             return withDialog(s_.apply(command::EditText{b}), t, next);
         }
         if (verb == "ok")
-            return s_.apply(command::ConfirmText{lines(t, 1)});
+            return s_.apply(lines(t, 1));
         if (verb == "cancel") {
             noMore(t, 1);
             const CommandResult r = s_.apply(command::CancelText{});
@@ -313,12 +314,12 @@ private:
     // typed there and confirmed; with none, an open dialog waits for ok or cancel.
     CommandResult withDialog(const CommandResult &first, const std::vector<Token> &t, std::size_t from)
     {
-        const std::vector<std::string> typed = lines(t, from);
-        if (typed.empty() || !first.done())
+        const command::ConfirmText typed = lines(t, from);
+        if (typed.lines.empty() || !first.done())
             return first;
         if (!s_.editor.pending)
             throw ScriptError{"the text dialog did not open for the lines given"};
-        return s_.apply(command::ConfirmText{typed});
+        return s_.apply(typed);
     }
 
     static const std::string &word(const std::vector<Token> &t, std::size_t i)
@@ -334,13 +335,21 @@ private:
             throw ScriptError{"unexpected \"" + t[n].text + "\""};
     }
 
-    static std::vector<std::string> lines(const std::vector<Token> &t, std::size_t from)
+    // Quoted lines; a + between two of them says that the memo wrapped the
+    // first onto the second.
+    static command::ConfirmText lines(const std::vector<Token> &t, std::size_t from)
     {
-        std::vector<std::string> out;
+        command::ConfirmText out;
         for (std::size_t i = from; i < t.size(); ++i) {
+            if (!t[i].quoted && t[i].text == "+" && !out.lines.empty() && i + 1 < t.size()
+                && t[i + 1].quoted && !out.wrapped.back()) {
+                out.wrapped.back() = true;
+                continue;
+            }
             if (!t[i].quoted)
                 throw ScriptError{"dialog lines are quoted: " + t[i].text};
-            out.push_back(t[i].text);
+            out.lines.push_back(t[i].text);
+            out.wrapped.push_back(false);
         }
         return out;
     }

@@ -1,5 +1,6 @@
 #include "support/documentdump.h"
 
+#include <algorithm>
 #include <sstream>
 #include <unordered_map>
 
@@ -25,6 +26,13 @@ std::string dumpDocument(const Editor &e)
               << b.hasMenu << " dbl" << b.editOnDoubleClick;
             for (const auto &l : b.lines)
                 o << " [" << l << ']';
+            // Only blocks with wraps say so, so that older expectations hold.
+            if (std::find(b.wrapped.begin(), b.wrapped.end(), true) != b.wrapped.end()) {
+                o << " wraps";
+                for (std::size_t k = 0; k < b.wrapped.size(); ++k)
+                    if (b.wrapped[k])
+                        o << ' ' << k;
+            }
             if (b.nest) {
                 const auto p = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
                 o << " pos" << b.nest->pos << " kind" << kindName(b.nest->kind) << " yes"

@@ -44,8 +44,8 @@ inline std::string undoState(const Editor &e)
             for (int v : {int(b.oblik), int(b.endp), int(b.font), int(b.draggable),
                           int(b.hasMenu), int(b.editOnDoubleClick)})
                 put(v);
-            for (const std::string &l : b.lines)
-                o += '[' + l + ']';
+            for (std::size_t k = 0; k < b.lines.size(); ++k)
+                o += '[' + b.lines[k] + (b.wrapped[k] ? "]~" : "]");
             address(b.nest);
             if (b.nest) {
                 put(b.nest->pos);

@@ -1,0 +1,9 @@
+program Primer(input,output);
+begin
+  while w do
+  begin
+    a;
+    for f do
+    begin
+      x;
+    end.
