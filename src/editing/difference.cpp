@@ -149,22 +149,41 @@ void eraseRange(std::vector<T> &v, std::size_t at, std::size_t n)
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + n));
 }
 
-// Replaces `removed` blocks at `at` by blocks made from `values`.
-void replaceBlocks(BlockList &list, std::size_t at, std::size_t removed, const std::vector<BlockValue> &values)
+// The document's lists and the image's are changed by the same steps: a
+// list holds blocks in one, values in the other.
+TBlok &itemAt(BlockList &list, std::size_t i) { return *list[i]; }
+BlockValue &itemAt(std::vector<BlockValue> &list, std::size_t i) { return list[i]; }
+void append(BlockList &list, const BlockValue &v) { list.push_back(makeBlock(v)); }
+void append(std::vector<BlockValue> &list, const BlockValue &v) { list.push_back(v); }
+BlockList &listAt(std::vector<std::unique_ptr<BlockList>> &diagrams, std::size_t i) { return *diagrams[i]; }
+std::vector<BlockValue> &listAt(std::vector<std::vector<BlockValue>> &diagrams, std::size_t i) { return diagrams[i]; }
+std::unique_ptr<BlockList> listFor(const std::vector<std::unique_ptr<BlockList>> &) { return std::make_unique<BlockList>(); }
+std::vector<BlockValue> listFor(const std::vector<std::vector<BlockValue>> &) { return {}; }
+
+void applyRun(BlockValue &v, const ChangeRun<blockFieldCount> &run, bool forward)
+{
+    run.applyTo(v.fields, forward);
+    run.applyTo(v.lines, forward);
+}
+
+// Replaces `removed` items at `at` by items made from `values`.
+template <class List>
+void replaceItems(List &list, std::size_t at, std::size_t removed, const std::vector<BlockValue> &values)
 {
     eraseRange(list, at, removed);
     at = std::min(at, list.size());
-    BlockList made;
+    List made;
     made.reserve(values.size());
     for (const BlockValue &v : values)
-        made.push_back(makeBlock(v));
+        append(made, v);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
                 std::make_move_iterator(made.end()));
 }
 
 // The runs of a diagram entry over the blocks before its middle, counted
 // from the first block (or after it, counted from the last).
-void applyBlockRuns(BlockList &list, ByteReader runs, bool fromLast, bool forward)
+template <class List>
+void applyBlockRuns(List &list, ByteReader runs, bool fromLast, bool forward)
 {
     std::size_t item = 0;
     while (!runs.atEnd()) {
@@ -174,37 +193,64 @@ void applyBlockRuns(BlockList &list, ByteReader runs, bool fromLast, bool forwar
             continue;
         }
         for (std::uint64_t k = 0; k < run.count && item < list.size(); ++k, ++item)
-            applyRun(*list[fromLast ? list.size() - 1 - item : item], run, forward);
+            applyRun(itemAt(list, fromLast ? list.size() - 1 - item : item), run, forward);
     }
 }
 
-std::vector<std::size_t> applyBlocks(Editor &editor, const std::vector<std::uint8_t> &bytes, bool forward)
+struct DiagramEntry {
+    std::size_t index = 0;
+    std::size_t p = 0;
+    std::vector<BlockValue> before, after;
+    ByteReader front{nullptr, nullptr}, back{nullptr, nullptr};
+};
+
+template <class Diagrams>
+void applyEntry(Diagrams &diagrams, const DiagramEntry &e, bool forward)
 {
-    std::vector<std::size_t> touched;
+    if (e.index >= diagrams.size())
+        return;
+    auto &list = listAt(diagrams, e.index);
+    // The runs count the blocks of the state after the step.
+    if (forward)
+        replaceItems(list, e.p, e.before.size(), e.after);
+    applyBlockRuns(list, e.front, false, forward);
+    applyBlockRuns(list, e.back, true, forward);
+    if (!forward)
+        replaceItems(list, e.p, e.after.size(), e.before);
+}
+
+void applyBlocks(Editor &editor, DocumentImage &image, const std::vector<std::uint8_t> &bytes, bool forward)
+{
     ByteReader r(bytes);
     while (!r.atEnd()) {
-        const auto index = static_cast<std::size_t>(r.number());
-        const auto p = static_cast<std::size_t>(r.number());
-        const std::vector<BlockValue> before = decodeValues(r);
-        const std::vector<BlockValue> after = decodeValues(r);
-        const ByteReader front = r.bytes();
-        const ByteReader back = r.bytes();
-        if (index >= editor.diagrams.size())
-            continue;
-        BlockList &list = *editor.diagrams[index];
-        // The runs count the blocks of the state after the step.
-        if (forward)
-            replaceBlocks(list, p, before.size(), after);
-        applyBlockRuns(list, front, false, forward);
-        applyBlockRuns(list, back, true, forward);
-        if (!forward)
-            replaceBlocks(list, p, after.size(), before);
-        touched.push_back(index);
+        DiagramEntry e;
+        e.index = static_cast<std::size_t>(r.number());
+        e.p = static_cast<std::size_t>(r.number());
+        e.before = decodeValues(r);
+        e.after = decodeValues(r);
+        e.front = r.bytes();
+        e.back = r.bytes();
+        applyEntry(editor.diagrams, e, forward);
+        applyEntry(image.diagrams, e, forward);
     }
-    return touched;
 }
 
-void applyDiagrams(Editor &editor, const std::vector<std::uint8_t> &bytes, bool forward)
+template <class Diagrams>
+void spliceDiagrams(Diagrams &diagrams, std::size_t p, std::size_t gone,
+                    const std::vector<std::vector<BlockValue>> &come)
+{
+    eraseRange(diagrams, p, gone);
+    Diagrams made;
+    for (const auto &values : come) {
+        made.push_back(listFor(diagrams));
+        replaceItems(listAt(made, made.size() - 1), 0, 0, values);
+    }
+    const std::size_t at = std::min(p, diagrams.size());
+    diagrams.insert(diagrams.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
+                    std::make_move_iterator(made.end()));
+}
+
+void applyDiagrams(Editor &editor, DocumentImage &image, const std::vector<std::uint8_t> &bytes, bool forward)
 {
     ByteReader r(bytes);
     const auto p = static_cast<std::size_t>(r.number());
@@ -216,15 +262,8 @@ void applyDiagrams(Editor &editor, const std::vector<std::uint8_t> &bytes, bool 
     }
     const auto &gone = sides[forward ? 0 : 1];
     const auto &come = sides[forward ? 1 : 0];
-    eraseRange(editor.diagrams, p, gone.size());
-    std::vector<std::unique_ptr<BlockList>> made;
-    for (const auto &values : come) {
-        made.push_back(std::make_unique<BlockList>());
-        replaceBlocks(*made.back(), 0, 0, values);
-    }
-    const std::size_t at = std::min(p, editor.diagrams.size());
-    editor.diagrams.insert(editor.diagrams.begin() + static_cast<std::ptrdiff_t>(at),
-                           std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    spliceDiagrams(editor.diagrams, p, gone.size(), come);
+    spliceDiagrams(image.diagrams, p, gone.size(), come);
 }
 
 void applyConnectors(std::vector<Segment> &pool, const std::vector<std::uint8_t> &bytes, bool forward)
@@ -301,24 +340,14 @@ Difference takeDifference(DocumentImage &image, const Editor &editor, const Chan
 
 void applyDifference(Editor &editor, DocumentImage &image, const Difference &d, bool forward)
 {
-    std::vector<std::size_t> touched;
     if (forward && !d.diagrams.empty())
-        applyDiagrams(editor, d.diagrams, true);
-    touched = applyBlocks(editor, d.blocks, forward);
+        applyDiagrams(editor, image, d.diagrams, true);
+    applyBlocks(editor, image, d.blocks, forward);
     if (!forward && !d.diagrams.empty())
-        applyDiagrams(editor, d.diagrams, false);
+        applyDiagrams(editor, image, d.diagrams, false);
     applyConnectors(editor.connectors, d.connectors, forward);
-    editor.lastDiagramIndex = d.lastDiagramIndex[forward ? 1 : 0];
-
-    if (!d.diagrams.empty()) {
-        image = DocumentImage(editor);
-        return;
-    }
-    for (std::size_t i : touched)
-        if (i < image.diagrams.size() && i < editor.diagrams.size())
-            image.retake(editor, i);
     image.connectors = editor.connectors;
-    image.lastDiagramIndex = editor.lastDiagramIndex;
+    editor.lastDiagramIndex = image.lastDiagramIndex = d.lastDiagramIndex[forward ? 1 : 0];
 }
 
 } // namespace tok

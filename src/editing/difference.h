@@ -49,8 +49,9 @@ struct Difference {
 // names (the connectors always); the image is brought up to date.
 Difference takeDifference(DocumentImage &image, const Editor &editor, const Changes &changes);
 
-// Brings the document, and the image with it, from the state after `d` to
-// the one before it (forward false) or back. The selection is not touched.
+// Brings the document, and the image with it by the same steps, from the
+// state after `d` to the one before it (forward false) or back. The
+// selection is not touched.
 void applyDifference(Editor &editor, DocumentImage &image, const Difference &d, bool forward);
 
 } // namespace tok

@@ -8,6 +8,10 @@
 // redo to that many must give it). States while the text dialog waits are
 // half a gesture: the step that ends it was made from the state before it.
 // What a refused command changes joins the newest step.
+//
+// Checking only the ends (for the fuzz target, whose rounds are long) keeps
+// just the state the history began with; undoing everything must give it,
+// and redoing everything the document the sequence ended with.
 #include "document/diagramfile.h"
 #include "editing/apply.h"
 #include "editing/history.h"
@@ -25,7 +29,8 @@ using test::withoutSelection;
 
 class HistoryWatch {
 public:
-    explicit HistoryWatch(Editor &editor) : e_(editor) {}
+    enum class Check { everyStep, endsOnly };
+    explicit HistoryWatch(Editor &editor, Check check = Check::everyStep) : e_(editor), check_(check) {}
 
     // On every change notice, and once before the first command.
     void noticed()
@@ -33,6 +38,8 @@ public:
         if (walking_ || e_.pending)
             return;
         const std::size_t c = undoCount();
+        if (check_ == Check::endsOnly && c > 0 && steps_ > 0)
+            return; // only the state before the first step is wanted
         const std::string state = undoState(e_);
         if (c == steps_ + 1) {
             // A new step, made from the state last seen.
@@ -79,6 +86,8 @@ public:
         const std::size_t now = undoCount();
         if (now != (undo ? c - 1 : c + 1))
             return "the history went from " + std::to_string(c) + " to " + std::to_string(now) + " steps";
+        if (check_ == Check::endsOnly)
+            return "";
         const std::string state = undoState(e_);
         const std::vector<std::string> &expected = undo ? before_ : after_;
         if (now < expected.size() && !expected[now].empty() && expected[now] != state)
@@ -100,6 +109,7 @@ public:
                 return "redoing: " + why;
         // The selection may have moved since; the file holds none.
         const std::vector<std::uint8_t> newestBytes = encodeDiagramBytes(e_);
+        const std::string newest = withoutSelection(undoState(e_));
         const std::size_t top = undoCount();
         if (top == 0)
             return "";
@@ -114,9 +124,11 @@ public:
         while (undoCount() < top)
             if (std::string why = step(false); !why.empty())
                 return "redoing everything: " + why;
-        if (undoState(e_) != after_[top] || encodeDiagramBytes(e_) != newestBytes)
+        const std::string redone = check_ == Check::endsOnly ? withoutSelection(undoState(e_)) : undoState(e_);
+        const std::string expected = check_ == Check::endsOnly ? newest : after_[top];
+        if (redone != expected || encodeDiagramBytes(e_) != newestBytes)
             return "redoing every step does not give the newest step's document:\n"
-                + firstDifferentLine(after_[top], undoState(e_));
+                + firstDifferentLine(expected, redone);
         return "";
     }
 
@@ -133,6 +145,7 @@ private:
     std::size_t redoCount() const { return historyOf(e_) ? historyOf(e_)->redoCount() : 0; }
 
     Editor &e_;
+    Check check_;
     std::vector<std::string> before_, after_;
     std::string last_;
     std::vector<std::uint8_t> initialBytes_, lastBytes_, savedBytes_;

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 #ifdef TOKOVNIK_FUZZ_EXPORT
     exportSmall(d.editor, size > 0 ? data[size - 1] : 0);
 #endif
-    fuzz::HistoryWatch history(d.editor);
+    fuzz::HistoryWatch history(d.editor, fuzz::HistoryWatch::Check::endsOnly);
     d.ui.onChange = [&](const Changes &) { history.noticed(); };
     history.noticed();
     history.markSaved();
