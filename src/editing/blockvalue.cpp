@@ -50,6 +50,10 @@ std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std:
     return m;
 }
 
+// Every field of a block is in BlockFields, its lines and selection mark
+// aside: a field added to TBlok must come in too, or the history loses it.
+static_assert(sizeof(TBlok) == 336, "a new TBlok field belongs in BlockFields (or is no document state)");
+
 BlockFields fieldsOf(const TBlok &b)
 {
     const NestNode *n = b.nest;

@@ -85,7 +85,13 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
-    paintScene(editor_, painter, clip, true, stacking_);
+    paintScene(editor_, painter, clip, true, stacking_, runMarks_);
+}
+
+void CanvasWidget::updateBlock(BlockId id)
+{
+    if (const TBlok *b = editor_.block(id))
+        update(blockRect(*b));
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)

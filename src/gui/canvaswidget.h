@@ -17,6 +17,8 @@ class QScrollArea;
 
 namespace tok {
 
+struct RunMarks;
+
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +46,11 @@ public:
     // The first block being dragged, or nullptr.
     const TBlok *draggedBlock() const { return dragged_ ? editor_.block(dragged_) : nullptr; }
     static constexpr int scrollMargin = 50;
+
+    // What a running program adds to the picture; nullptr for nothing.
+    void setRunMarks(const RunMarks *marks) { runMarks_ = marks; }
+    // Repaints the rectangle of one block, as its marks changed.
+    void updateBlock(BlockId block);
 
     // Keys typed while the canvas has the focus.
     std::function<void(QKeyEvent *)> onKey;
@@ -75,6 +82,7 @@ private:
     Editor &editor_;
     QScrollArea &scrollArea_;
     std::vector<const TBlok *> stacking_;
+    const RunMarks *runMarks_ = nullptr;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.

@@ -19,6 +19,7 @@ EditorWindows::EditorWindows()
         Form4.showTranslation();
     };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
+    Form4.onShowBlock = [this](BlockId block) { Form1.showBlock(block); };
 }
 
 void EditorWindows::start(const QString &file)

@@ -291,6 +291,12 @@ void TForm1::buildBlockMenu()
                         [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
                 subMenuItems[sub] = s;
             }
+        } else if (entry == MenuEntry::tackaPrekida) {
+            a = me->addAction(entryText(info));
+            connect(a, &QAction::triggered, this, [this] {
+                if (onBreakpoint && editor_.block(menuBlock_))
+                    onBreakpoint(menuBlock_);
+            });
         } else {
             a = me->addAction(entryText(info));
             const MenuCommand cmd = *commandOf(entry);
@@ -406,6 +412,23 @@ void TForm1::quitWithoutPrompt()
     QApplication::exit(0);
 }
 
+void TForm1::showBlock(BlockId block)
+{
+    if (run(command::Select{block}).done())
+        scrollToBlock(block);
+}
+
+void TForm1::scrollToBlock(BlockId id)
+{
+    const TBlok *b = editor_.block(id);
+    if (!b)
+        return;
+    canvas_->updateExtent();
+    const QPoint centre(toInt(b->Left + b->Width / 2), toInt(b->Top + b->Height / 2));
+    const int margin = CanvasWidget::scrollMargin;
+    scrollArea_->ensureVisible(centre.x(), centre.y(), toInt(b->Width / 2 + margin), toInt(b->Height / 2 + margin));
+}
+
 void TForm1::Novi1Click() { run(command::NewDocument{}); }
 void TForm1::Otvori1Click() { run(command::OpenDocument{}); }
 void TForm1::Snimi1Click() { run(command::Save{}); }
@@ -460,6 +483,13 @@ void TForm1::Oprogramu1Click() { showAbout(this); }
 
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
+    // F2 is "Tacka prekida" on the selected block, which is the windows' to keep.
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        const TBlok *b = editor_.selectedBlock();
+        if (b && b->hasMenu && onBreakpoint && !editor_.pending)
+            onBreakpoint(b->serial);
+        return;
+    }
     if (event->key() == Qt::Key_Menu
         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         openSelectedBlockMenu();

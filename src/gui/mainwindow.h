@@ -43,6 +43,10 @@ public:
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
+    // Selects `block` through the core and scrolls it into view.
+    void showBlock(BlockId block);
+    // Scrolls so that `block` is in view, with a margin round it.
+    void scrollToBlock(BlockId block);
 
     QScrollArea *scrollArea() const { return scrollArea_; }
     CanvasWidget *canvas() const { return canvas_; }
@@ -50,6 +54,8 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    // "Tacka prekida" (F2) on a block, for whoever runs the program.
+    std::function<void(BlockId)> onBreakpoint;
 
     // MainMenu1
     QMenu *Datoteke1 = nullptr;

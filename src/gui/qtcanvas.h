@@ -15,6 +15,8 @@ class QtCanvas : public Canvas {
 public:
     // Draws on `painter`, which must stay active while the canvas is used.
     explicit QtCanvas(QPainter &painter);
+    // What black and white draw as from here on (a block shown in colours of its own).
+    void setColours(const QColor &ink, const QColor &paper);
 
     void setPenColor(Color c) override;
     void setBrushColor(Color c) override;
@@ -28,8 +30,11 @@ public:
 
 private:
     void applyPen();
+    QColor toQColor(Color c) const;
 
     QPainter &p_;
+    QColor ink_ = Qt::black;
+    QColor paper_ = Qt::white;
     QColor pen_ = Qt::black;
     QColor brush_ = Qt::white;
     QFont font_;

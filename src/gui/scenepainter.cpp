@@ -41,7 +41,7 @@ std::vector<const TBlok *> blockStacking(const Editor &editor)
 }
 
 void paintScene(const Editor &editor, QPainter &painter, const QRect &clip, bool markSelection,
-                const std::vector<const TBlok *> &stacking)
+                const std::vector<const TBlok *> &stacking, const RunMarks *marks)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -72,8 +72,17 @@ void paintScene(const Editor &editor, QPainter &painter, const QRect &clip, bool
         painter.setClipRect(r, Qt::IntersectClip);
         painter.fillRect(r, Qt::white);
         QtCanvas canvas(painter);
-        canvas.setPenColor(markSelection && b.selektovan ? Color::red : Color::black);
+        const bool current = marks && marks->current == b.serial;
+        if (current)
+            canvas.setColours(QColor(0, 110, 0), QColor(190, 240, 190));
+        canvas.setPenColor(markSelection && b.selektovan && !current ? Color::red : Color::black);
         drawBlock(b, canvas, false);
+        if (marks && marks->breakpoints.count(b.serial)) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 0, 0));
+            painter.drawEllipse(QRect(r.left() + 2, r.top() + 2, 9, 9));
+        }
         painter.restore();
     };
     for (const TBlok *b : stacking)

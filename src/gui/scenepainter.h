@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <set>
 #include <vector>
 
 namespace tok {
@@ -23,12 +24,21 @@ QRect segmentRect(const Segment &segment);
 // other library stacked its block controls, whatever their lists say.
 std::vector<const TBlok *> blockStacking(const Editor &editor);
 
+// What a program run block by block adds to the screen: the block it stopped
+// on, drawn in its own colours, and a dot on every block with a breakpoint.
+// The windows' state, not the document's.
+struct RunMarks {
+    BlockId current = 0;
+    std::set<BlockId> breakpoints;
+};
+
 // Paints everything that intersects `clipInCanvasCoords`. The painter maps
 // canvas coordinates to its device. The selected block is outlined in red
 // only when `markSelection` is set. Blocks are painted in `stacking` order,
-// bottom first.
+// bottom first; `marks`, when given, are drawn on them.
 void paintScene(const Editor &editor, QPainter &painter, const QRect &clipInCanvasCoords,
-                bool markSelection, const std::vector<const TBlok *> &stacking);
+                bool markSelection, const std::vector<const TBlok *> &stacking,
+                const RunMarks *marks = nullptr);
 
 // The rectangle covering every block and every visible segment; empty when
 // there is nothing to draw.
