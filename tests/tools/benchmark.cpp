@@ -1,6 +1,7 @@
 // Times the editor's commands on large documents, to show that they grow
 // linearly with the document. Not a test: run it through scripts/bench.sh.
 #include "document/diagramfile.h"
+#include "editing/clipboard.h"
 #include "editing/commands.h"
 #include "editing/history.h"
 #include "layout/placeblocks.h"
@@ -59,6 +60,60 @@ double medianMs(int runs, const std::function<void()> &f, const std::function<vo
     return t[t.size() / 2];
 }
 
+// Undo and redo of three steps in the middle of a document of 20,000 blocks,
+// and what the history takes there: its image of the document and its steps,
+// once the document is built (the newest steps of building it) and after as
+// many insertions in the middle as the history keeps, each of which moves
+// half the document down.
+void historyFigures()
+{
+    Session s;
+    build(s, 2858);
+    // Laid out as a file opens, so that the steps are what they will be.
+    s.apply(command::Relayout{});
+    s.ui.answerAny = Answer::ok;
+    const std::int64_t blocks = s.editor.blockCount();
+    const std::int64_t middle = blocks / 2;
+    const History &h = *historyOf(s.editor);
+    const double mb = 1024.0 * 1024.0;
+    const double builtSteps = static_cast<double>(h.stepBytes()) / mb;
+    const double image = static_cast<double>(h.imageBytes()) / mb;
+
+    // A loop's head near the middle, to delete and to copy.
+    std::int64_t loop = middle;
+    while (s.at(loop).oblik != oblici::wpetlja)
+        ++loop;
+    s.select(loop);
+    copySelected(s.editor);
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } steps[] = {
+        {"a statement inserted", [&] { s.select(middle); s.command(MenuCommand::prvi, {"x := 1"}); }},
+        {"a loop deleted", [&] { s.select(loop); s.command(MenuCommand::brisi); }},
+        {"a loop pasted", [&] { s.select(middle); s.apply(command::Paste{}); }},
+    };
+    auto undo = [&] { s.apply(command::Undo{}); };
+    auto redo = [&] { s.apply(command::Redo{}); };
+    std::printf("\nundo and redo at %lld blocks (medians of 9 runs, milliseconds; the step's bytes)\n",
+                static_cast<long long>(blocks));
+    for (const auto &step : steps) {
+        step.run();
+        const std::size_t bytes = bytesOf(*h.toUndo());
+        const double undone = medianMs(9, undo, {}, redo);
+        const double redone = medianMs(9, redo, undo);
+        undo();
+        std::printf("  %-22s undo %6.2f  redo %6.2f  %8zu bytes\n", step.name, undone, redone, bytes);
+    }
+
+    for (std::size_t i = 0; i < History::maxSteps; ++i)
+        steps[0].run();
+    std::printf("history at %lld blocks: image of the document %.1f MB; steps %.1f MB once built,"
+                " %.1f MB after %zu insertions in the middle\n",
+                static_cast<long long>(blocks), image, builtSteps, static_cast<double>(h.stepBytes()) / mb,
+                History::maxSteps);
+}
+
 } // namespace
 
 int main()
@@ -66,9 +121,9 @@ int main()
     const auto dir = std::filesystem::temp_directory_path() / "tokovnik-bench";
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "big.tkv").string();
-    std::printf("%8s %8s %8s %8s %8s %8s %8s %9s %9s %8s %9s %8s %8s\n", "blocks", "insert", "delete",
-                "undo", "redo", "ins B", "del B", "steps KB", "image KB", "obnovi", "alg>>pas", "snimi", "otvori");
-    for (int loops : {250, 500, 1000, 2000, 2858}) {
+    std::printf("%8s %10s %10s %10s %10s %10s %10s\n", "blocks", "insert", "delete", "obnovi",
+                "alg>>pas", "snimi", "otvori");
+    for (int loops : {250, 500, 1000, 2000}) {
         Session s;
         build(s, loops);
         const auto blocks = s.editor.blockCount();
@@ -81,30 +136,15 @@ int main()
         auto removeIt = [&] { s.command(MenuCommand::brisi); };
         const double insert = medianMs(9, addOne, {}, removeIt);
         const double del = medianMs(9, removeIt, addOne);
-        // Undo and redo of the insertion; the step it makes, and the image of
-        // the document that the history keeps beside its steps.
-        auto undo = [&] { s.apply(command::Undo{}); };
-        auto redo = [&] { s.apply(command::Redo{}); };
-        const double undone = medianMs(9, undo, addOne);
-        const double redone = medianMs(9, redo, [&] { addOne(); undo(); }, removeIt);
-        addOne();
-        const std::size_t insertStep = bytesOf(*historyOf(s.editor)->toUndo());
-        removeIt();
-        const std::size_t deleteStep = bytesOf(*historyOf(s.editor)->toUndo());
-        const double imageKb = static_cast<double>(historyOf(s.editor)->imageBytes()) / 1024.0;
-        const double historyKb = static_cast<double>(historyOf(s.editor)->stepBytes()) / 1024.0;
         const double obnovi = medianMs(9, [&] { Sredi1Click(s.editor); });
         const double pas = medianMs(9, [&] { (void)translateToPascal(s.editor); });
         const double save = medianMs(9, [&] { (void)writeDiagramFile(s.editor, file); });
         const double open = medianMs(9, [&] { (void)readDiagramFile(s.editor, file); });
-        std::printf("%8lld %8.2f %8.2f %8.2f %8.2f %8zu %8zu %9.0f %9.0f %8.2f %9.2f %8.2f %8.2f\n",
-                    static_cast<long long>(blocks), insert, del, undone, redone, insertStep, deleteStep,
-                    historyKb, imageKb, obnovi, pas, save, open);
+        std::printf("%8lld %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n",
+                    static_cast<long long>(blocks), insert, del, obnovi, pas, save, open);
     }
-    std::printf("medians of 9 runs, milliseconds; insert and delete: one statement in the middle;\n"
-                "undo and redo: of that insertion; ins B, del B: bytes of their history steps;\n"
-                "steps KB: every step the history holds (its newest %zu), image KB: its image of the document\n",
-                History::maxSteps);
+    std::printf("medians of 9 runs, milliseconds; insert and delete: one statement in the middle\n");
     std::filesystem::remove_all(dir);
+    historyFigures();
     return 0;
 }
