@@ -193,6 +193,26 @@ CommandResult pasteClipboard(Editor &editor)
     return {Changes::document(), Refusal::none};
 }
 
+PasteStart pasteStart(const std::vector<std::uint8_t> &bytes)
+{
+    const std::optional<Fragment> fragment = decodeClipboard(bytes);
+    if (!fragment || fragment->heading || fragment->pieces.empty())
+        return {};
+    return {insertingEntry(fragment->pieces.front().kind)};
+}
+
+Refusal pasteRefusal(Editor &editor, const PasteStart &start)
+{
+    if (!start.first)
+        return Refusal::none;
+    const TBlok *b = editor.selectedBlock();
+    if (!b)
+        return Refusal::noSelection;
+    if (!b->hasMenu)
+        return Refusal::endBlock;
+    return entryRefusal(*b, *start.first);
+}
+
 Refusal cutRefusal(Editor &editor)
 {
     const TBlok *b = editor.selectedBlock();

@@ -152,8 +152,8 @@ void TForm1::buildMainMenu()
     Nalepi1 = add(Uredi1, "Nalepi1", "&Nalepi", QKeySequence(), &TForm1::Nalepi1Click,
                   "Ubacuje kopirane blokove iza izabranog bloka");
     Nalepi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::syncEditMenu);
-    syncEditMenu();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::readClipboard);
+    readClipboard();
 
     Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
@@ -194,8 +194,18 @@ void TForm1::syncEditMenu()
 
     Kopiraj1->setEnabled(copiedRange(editor_).has_value());
     Iseci1->setEnabled(cutRefusal(editor_) == Refusal::none);
+    Nalepi1->setEnabled(pasteStart_ && pasteRefusal(editor_, *pasteStart_) == Refusal::none);
+}
+
+void TForm1::readClipboard()
+{
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    Nalepi1->setEnabled(clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType)));
+    pasteStart_.reset();
+    if (clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType))) {
+        const QByteArray bytes = clipboard->data(QString::fromLatin1(blocksMimeType));
+        pasteStart_ = pasteStart(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    syncEditMenu();
 }
 
 void TForm1::buildStatusBar()

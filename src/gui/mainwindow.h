@@ -3,6 +3,7 @@
 // Every handler turns its gesture into a command for the core; the window
 // only shows the model, repainting once from what each command changed.
 #include "editing/apply.h"
+#include "editing/paste.h"
 #include "model/blockmenu.h"
 #include "model/editor.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -136,8 +138,12 @@ private:
     // "Uredi" as the document and the clipboard stand: "Ponisti" and
     // "Ponovi" when there is a step to take, named in their status tips;
     // "Kopiraj" and "Iseci" when the selected block can go; "Nalepi" when the
-    // clipboard holds blocks.
+    // clipboard holds blocks that can go after it (as the block menu would
+    // insert the first of them), or a diagram, or blocks that do not decode
+    // (which it refuses with a message).
     void syncEditMenu();
+    // What the clipboard holds, read once when it changes.
+    void readClipboard();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
     // Shift+F10 and the Menu key: the selected block's menu, at the block.
@@ -157,6 +163,8 @@ private:
     QScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;
+    // How "Nalepi" would begin; none when the clipboard holds no blocks.
+    std::optional<PasteStart> pasteStart_;
 };
 
 } // namespace tok

@@ -4,6 +4,7 @@
 #include "editing/clipboard.h"
 #include "editing/deletion.h"
 #include "editing/history.h"
+#include "editing/paste.h"
 #include "support/documentdump.h"
 #include "support/session.h"
 
@@ -166,6 +167,8 @@ TEST(Paste, GivesWhatTheInsertionsGiveInEveryContext)
             const std::string before = document(byPaste);
             const std::size_t steps = historyOf(byPaste.editor)->undoCount();
 
+            // Every context offers "Nalepi", as the block menu offers the first entry.
+            EXPECT_EQ(pasteRefusal(byPaste.editor, pasteStart(*byPaste.ui.clipboard)), Refusal::none);
             const CommandResult r = byPaste.apply(command::Paste{});
             EXPECT_EQ(r.done(), built);
             const std::vector<std::string> menuSaid(byMenu.ui.shownMessages.begin() + static_cast<std::ptrdiff_t>(messages),
@@ -247,6 +250,55 @@ TEST(Paste, WhatCannotBeCopiedOrPastedIsRefused)
     ASSERT_TRUE(copySelected(s.editor));
     s.select(4);
     EXPECT_EQ(s.apply(command::Paste{}).refusal, Refusal::endBlock);
+}
+
+// "Nalepi" is offered where the block menu offers the entry it begins with,
+// and a paste it does not offer is refused for that reason.
+TEST(Paste, IsOfferedWhereTheBlockMenuOffersItsFirstEntry)
+{
+    Session s;
+    s.ui.answerAny = Answer::ok;
+    ASSERT_TRUE(run(s, {e(C::prvi, {"a"}), e(C::cc, {"z"}), e(C::nbl, {"1"}), e(C::prvi, {"z1"}), sel("z"),
+                        e(C::nbl, {"2"}), e(C::prvi, {"z2"}), e(C::kc), e(C::kp)}));
+    s.newSubDiagram(false, 600, 40, {"p"});
+    ASSERT_TRUE(run(s, {e(C::prvi, {"p1"})}));
+    const std::int64_t end = count(s.list(0)) - 1;
+    auto at = [&](const std::string &text) {
+        s.select(0);
+        return find(s, text);
+    };
+    auto copied = [&](std::int64_t diagram, const std::string &text) {
+        s.select(diagram == 0 ? at(text) : 0, diagram);
+        EXPECT_TRUE(copySelected(s.editor)) << text;
+        return *s.ui.clipboard;
+    };
+    const struct {
+        const char *name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::int64_t> offeredOn, refusedOn; // blocks of the main program
+    } cases[] = {
+        {"a statement", copied(0, "a"), {0, at("a"), at("z2")}, {at("z"), end}},
+        {"a case branch", copied(0, "2"), {at("z")}, {0, at("a"), at("z2"), end}},
+        {"a procedure", copied(1, ""), {0, at("z"), end}, {}},
+        {"damaged bytes", {'x'}, {0, end}, {}},
+    };
+    for (const auto &c : cases) {
+        const PasteStart start = pasteStart(c.bytes);
+        for (bool offered : {true, false}) {
+            for (std::int64_t block : offered ? c.offeredOn : c.refusedOn) {
+                SCOPED_TRACE(std::string(c.name) + " after block " + std::to_string(block));
+                s.select(block);
+                const Refusal why = pasteRefusal(s.editor, start);
+                EXPECT_EQ(why == Refusal::none, offered);
+                if (offered)
+                    continue;
+                const std::string before = document(s);
+                s.ui.clipboard = c.bytes;
+                EXPECT_EQ(s.apply(command::Paste{}).refusal, why);
+                EXPECT_EQ(document(s), before);
+            }
+        }
+    }
 }
 
 // A file record cuts a line to 32 characters; the clipboard keeps it whole,

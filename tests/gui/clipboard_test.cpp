@@ -158,6 +158,15 @@ private slots:
         f.Nalepi1->trigger();
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(6));
         QCOMPARE(w->editor.diagram(0)[3]->lines[0], std::string("x := 1"));
+        // After END nothing goes, and Ctrl+V does nothing there.
+        click(*w, 5);
+        QTest::keyClick(keys(*w), Qt::Key_K, Qt::ControlModifier);
+        click(*w, 6);
+        QVERIFY(!f.Nalepi1->isEnabled());
+        shortcut(*w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(7));
+        click(*w, 5);
+        QVERIFY(f.Nalepi1->isEnabled());
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         QMap<QString, QMenu *> menus;
         for (QAction *a : f.menuBar()->actions())
             menus[mnemonicOf(a->text())] = a->menu();
-        QVERIFY(menus.contains(QStringLiteral("D")) && menus.contains(QStringLiteral("A")));
+        QVERIFY(menus.contains(QStringLiteral("D")) && menus.contains(QStringLiteral("U")) && menus.contains(QStringLiteral("A")));
         const std::int64_t blocks = w->editor.blockCount();
         for (char c = 'A'; c <= 'Z'; ++c) {
             const QString letter(QLatin1Char{c});
