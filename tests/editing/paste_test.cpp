@@ -189,6 +189,38 @@ TEST(Paste, GivesWhatTheInsertionsGiveInEveryContext)
     }
 }
 
+// The source procedure itself, copied from its heading, whatever is selected
+// where it is pasted: what "Procedura" at the press and the entries give.
+TEST(Paste, ACopiedProcedureGivesWhatItsCommandsGiveInEveryContext)
+{
+    for (const Structure &st : structures) {
+        for (const Context &ctx : contexts) {
+            SCOPED_TRACE(std::string("a procedure holding ") + st.name + " " + ctx.name);
+            Session byMenu, byPaste;
+            prepare(byMenu, st, ctx);
+            prepare(byPaste, st, ctx);
+            if (HasFatalFailure())
+                return;
+            byMenu.newSubDiagram(false, 1400, 500, {"izvor"});
+            ASSERT_TRUE(run(byMenu, st.build));
+
+            const std::int64_t at = byPaste.editor.koje_mesto;
+            const bool mark = byPaste.editor.daChecked;
+            byPaste.select(0, 1);
+            ASSERT_TRUE(copySelected(byPaste.editor));
+            byPaste.select(at);
+            byPaste.editor.daChecked = mark;
+            const std::string before = document(byPaste);
+            byPaste.apply(command::BackgroundPress{1400, 500});
+            ASSERT_TRUE(byPaste.apply(command::Paste{}).done());
+            EXPECT_EQ(document(byPaste), document(byMenu));
+            EXPECT_EQ(byPaste.editor.daChecked, mark);
+            ASSERT_TRUE(byPaste.apply(command::Undo{}).done());
+            EXPECT_EQ(document(byPaste), before);
+        }
+    }
+}
+
 TEST(Paste, ACopiedProcedureBecomesANewOneAtTheBackgroundPress)
 {
     const Script body = {e(C::prvi, {"p1"}), e(C::wpo, {"p > 0"}), e(C::prvi, {"p2"}), e(C::wkr), e(C::kp)};
