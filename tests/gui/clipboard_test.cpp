@@ -3,6 +3,7 @@
 #include "gui/guihelpers.h"
 
 #include "document/diagramfile.h"
+#include "editing/clipboard.h"
 #include "editing/history.h"
 
 #include <QClipboard>
@@ -133,6 +134,29 @@ private slots:
         click(*w, 0);
         shortcut(*w, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(encodeDiagramBytes(w->editor) == before);
+    }
+
+    // Blocks of the private type that do not decode (another program's, or
+    // cut short): a message, and the document stays as it was.
+    void damagedBlocksAreRefusedWithAMessage()
+    {
+        auto w = guitest::startEditor();
+        loopAndStatement(*w);
+        click(*w, 4);
+        const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+        const std::size_t steps = historyOf(w->editor)->undoCount();
+        auto *data = new QMimeData;
+        data->setData(QString::fromLatin1(blocksMimeType), QByteArray("not blocks"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTRY_VERIFY(w->Form1.Nalepi1->isEnabled());
+
+        QString seen;
+        guitest::answerNextMessage(QMessageBox::Ok, &seen);
+        shortcut(*w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(seen, QString::fromLatin1(damagedClipboardMessage));
+        QVERIFY(encodeDiagramBytes(w->editor) == before);
+        QCOMPARE(historyOf(w->editor)->undoCount(), steps);
+        QCOMPARE(w->editor.koje_mesto, std::int64_t(4));
     }
 
     void theEntriesAreEnabledWhenTheyCanAct()
