@@ -346,6 +346,13 @@ private slots:
         QVERIFY(bar->isVisible());
         menus << popupEntries([&] { rightClick(bar, QPoint(bar->width() / 2, bar->height() / 2)); });
 
+        // The main menus, with their entries' keys beside them ("Uredi": Ctrl+Ins, Shift+Del).
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QMenuBar *menuBar = f.menuBar();
+        for (QAction *top : menuBar->actions())
+            menus << popupEntries([&] { QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(top).center()); });
+
         QCoreApplication::removeTranslator(&recorder);
         for (const char *context : {"QPlatformTheme", "QFileDialog", "QFileSystemModel", "QLineEdit", "QWidgetTextControl",
                                     "QScrollBar", "QPrintDialog", "QPrintWidget", "QPrintSettingsOutput", "QPageSetupWidget"})
@@ -361,6 +368,7 @@ private slots:
             for (QChar c : entry)
                 QVERIFY2(c.unicode() < 128, qPrintable(entry));
         QVERIFY2(menus.contains(QStringLiteral("&Kopiraj")) && menus.contains(QStringLiteral("Pomeri ovde"))
+                     && menus.contains(QStringLiteral("Pono&vi")) && menus.contains(QStringLiteral("&Nalepi"))
                      && menus.contains(QStringLiteral("&Preimenuj")),
                  qPrintable(menus.join(QLatin1Char(','))));
     }
