@@ -229,8 +229,13 @@ CommandResult cutSelected(Editor &editor)
 {
     if (const Refusal why = cutRefusal(editor); why != Refusal::none)
         return CommandResult::refused(why);
-    copySelected(editor);
-    return deleteSelected(editor);
+    // Taken before the deletion, put on the clipboard only once it is done:
+    // a cut answered "Cancel", or refused, leaves the clipboard as it was.
+    const std::vector<std::uint8_t> bytes = encodeClipboard(editor, *copiedRange(editor));
+    const CommandResult r = deleteSelected(editor);
+    if (r.done())
+        editor.ui.setClipboardBlocks(bytes);
+    return r;
 }
 
 } // namespace tok

@@ -30,7 +30,8 @@ PasteStart pasteStart(const std::vector<std::uint8_t> &bytes);
 // block menu disables the entry it begins with there.
 Refusal pasteRefusal(Editor &editor, const PasteStart &start);
 
-// "Iseci": "Kopiraj", then what "Brisi blok" does, with its question.
+// "Iseci": "Kopiraj", then what "Brisi blok" does, with its question; the
+// clipboard changes only when the blocks went.
 CommandResult cutSelected(Editor &editor);
 // Why "Iseci" cannot act on the selected block, or Refusal::none.
 Refusal cutRefusal(Editor &editor);

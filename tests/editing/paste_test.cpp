@@ -387,5 +387,30 @@ TEST(Cut, CopiesWhatItRemovesAndUndoGivesItBack)
     }
 }
 
+// A cut that deletes nothing copies nothing: answered "Cancel", or refused
+// as the deletion is (it would leave a no branch empty).
+TEST(Cut, ThatDeletesNothingLeavesTheClipboard)
+{
+    Session s;
+    ASSERT_TRUE(run(s, {e(C::prvi, {"a"}), e(C::wpo, {"w"}), e(C::prvi, {"b"}), e(C::wkr), e(C::elseuslov, {"q"}),
+                        e(C::da), e(C::prvi, {"qy"}), sel("q"), e(C::ne), e(C::prvi, {"qn"}), e(C::kraj_elseuslova)}));
+    ASSERT_TRUE(run(s, {sel("a")}));
+    ASSERT_TRUE(copySelected(s.editor));
+    const std::vector<std::uint8_t> copied = *s.ui.clipboard;
+    const std::int64_t blocks = s.editor.blockCount();
+    const std::size_t steps = historyOf(s.editor)->undoCount();
+
+    ASSERT_TRUE(run(s, {sel("w")}));
+    s.ui.expectMessage(deleteLoopQuestion, Answer::cancel);
+    EXPECT_EQ(s.apply(command::Cut{}).refusal, Refusal::cancelled);
+    ASSERT_TRUE(run(s, {sel("qn")}));
+    s.ui.expectMessage(noBranchMessage);
+    EXPECT_FALSE(s.apply(command::Cut{}).done());
+
+    EXPECT_EQ(*s.ui.clipboard, copied);
+    EXPECT_EQ(s.editor.blockCount(), blocks);
+    EXPECT_EQ(historyOf(s.editor)->undoCount(), steps);
+}
+
 } // namespace
 } // namespace tok
