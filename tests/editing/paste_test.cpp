@@ -5,8 +5,10 @@
 #include "editing/deletion.h"
 #include "editing/history.h"
 #include "editing/paste.h"
+#include "fuzz/invariants.h"
 #include "support/documentdump.h"
 #include "support/session.h"
+#include "support/undostate.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,40 @@ TEST(Paste, IsOfferedWhereTheBlockMenuOffersItsFirstEntry)
             }
         }
     }
+}
+
+// The clipboard is outside input: whatever another program leaves there,
+// each byte of real blocks changed in turn, a paste either refuses and
+// leaves the document exactly as it was, or makes a sound document that undo
+// takes back exactly.
+TEST(Paste, ChangedClipboardBytesNeverBreakTheDocument)
+{
+    Session s;
+    s.ui.answerAny = Answer::ok;
+    ASSERT_TRUE(run(s, structures[7].build)); // the nested mix
+    ASSERT_TRUE(run(s, {sel("m > 0")}));
+    ASSERT_TRUE(copySelected(s.editor));
+    const std::vector<std::uint8_t> copied = *s.ui.clipboard;
+    s.select(0);
+    const std::string before = test::undoState(s.editor);
+    int pasted = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        for (std::uint8_t change : {std::uint8_t(0x01), std::uint8_t(0x80), std::uint8_t(0xFF)}) {
+            std::vector<std::uint8_t> bytes = copied;
+            bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ change);
+            s.ui.clipboard = bytes;
+            const CommandResult r = s.apply(command::Paste{});
+            if (r.done()) {
+                ++pasted;
+                const std::string why = fuzz::storeFault(s.editor, false) + fuzz::poolFault(s.editor);
+                ASSERT_EQ(why, "") << "byte " << i << " ^ " << int(change);
+                ASSERT_TRUE(s.apply(command::Undo{}).done());
+            }
+            ASSERT_EQ(test::undoState(s.editor), before) << "byte " << i << " ^ " << int(change);
+        }
+    }
+    // Some changes (a letter of a text, a field the layout sets again) still paste.
+    EXPECT_GT(pasted, 0);
 }
 
 // A file record cuts a line to 32 characters; the clipboard keeps it whole,
