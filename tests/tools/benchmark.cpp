@@ -106,11 +106,13 @@ void historyFigures()
         std::printf("  %-22s undo %6.2f  redo %6.2f  %8zu bytes\n", step.name, undone, redone, bytes);
     }
 
+    // The image a document just opened gets: no room left over from growing.
+    const double fresh = static_cast<double>(DocumentImage(s.editor).bytes()) / mb;
     for (std::size_t i = 0; i < History::maxSteps; ++i)
         steps[0].run();
-    std::printf("history at %lld blocks: image of the document %.1f MB; steps %.1f MB once built,"
-                " %.1f MB after %zu insertions in the middle\n",
-                static_cast<long long>(blocks), image, builtSteps, static_cast<double>(h.stepBytes()) / mb,
+    std::printf("history at %lld blocks: image of the document %.1f MB (%.1f MB for one just opened);"
+                " steps %.1f MB once built, %.1f MB after %zu insertions in the middle\n",
+                static_cast<long long>(blocks), image, fresh, builtSteps, static_cast<double>(h.stepBytes()) / mb,
                 History::maxSteps);
 }
 
