@@ -41,13 +41,42 @@ std::int64_t wrapMask(const TBlok &b)
 
 } // namespace
 
-std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std::string, 6> &b)
+PackedLines::PackedLines(const BlockLines &lines)
 {
+    std::size_t used = lines.size();
+    while (used > 0 && lines[used - 1].empty())
+        --used;
+    ByteWriterTo<std::string> w(packed_);
+    for (std::size_t i = 0; i < used; ++i)
+        w.text(lines[i]);
+}
+
+BlockLines PackedLines::unpack() const
+{
+    BlockLines lines;
+    const auto *p = reinterpret_cast<const std::uint8_t *>(packed_.data());
+    ByteReader r(p, p + packed_.size());
+    for (std::size_t i = 0; i < lines.size() && !r.atEnd(); ++i)
+        lines[i] = r.text();
+    return lines;
+}
+
+std::uint8_t PackedLines::differences(const BlockLines &lines) const
+{
+    const auto *p = reinterpret_cast<const std::uint8_t *>(packed_.data());
+    ByteReader r(p, p + packed_.size());
     std::uint8_t m = 0;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (a[i] != b[i])
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (r.atEnd() ? !lines[i].empty() : !r.textEquals(lines[i]))
             m = static_cast<std::uint8_t>(m | 1 << i);
     return m;
+}
+
+PackedLines PackedLines::fromPacked(std::string packed)
+{
+    PackedLines l;
+    l.packed_ = std::move(packed);
+    return l;
 }
 
 // Every field of a block is in BlockFields, its lines and selection mark
@@ -95,13 +124,13 @@ void setFields(TBlok &b, const BlockFields &f)
     }
 }
 
-BlockValue valueOf(const TBlok &b) { return {b.serial, fieldsOf(b), b.lines}; }
+BlockValue valueOf(const TBlok &b) { return {b.serial, fieldsOf(b), PackedLines(b.lines)}; }
 
 std::unique_ptr<TBlok> makeBlock(const BlockValue &v)
 {
     auto b = std::make_unique<TBlok>();
     b->serial = v.serial;
-    b->lines = v.lines;
+    b->lines = v.lines.unpack();
     setFields(*b, v.fields);
     return b;
 }
@@ -123,11 +152,10 @@ void encodeValues(ByteWriter &w, const std::vector<BlockValue> &values)
     for (const BlockValue &v : values) {
         w.signedNumber(difference(static_cast<std::int64_t>(v.serial), static_cast<std::int64_t>(previous.serial)));
         putFields(w, previous.fields, v.fields);
-        const std::uint8_t lines = lineMask(previous.lines, v.lines);
-        w.number(lines);
-        for (std::size_t i = 0; i < 6; ++i)
-            if (lines >> i & 1)
-                w.text(v.lines[i]);
+        const bool same = v.lines == previous.lines;
+        w.number(same ? 0 : 1);
+        if (!same)
+            w.text(v.lines.packed());
         previous = v;
     }
 }
@@ -140,10 +168,8 @@ std::vector<BlockValue> decodeValues(ByteReader &r)
         v = previous;
         v.serial = static_cast<BlockId>(sum(static_cast<std::int64_t>(previous.serial), r.signedNumber()));
         getFields(r, v.fields);
-        const auto lines = static_cast<std::uint8_t>(r.number());
-        for (std::size_t i = 0; i < 6; ++i)
-            if (lines >> i & 1)
-                v.lines[i] = r.text();
+        if (r.number() != 0)
+            v.lines = PackedLines::fromPacked(r.text());
         previous = v;
     }
     return values;

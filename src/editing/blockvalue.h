@@ -20,12 +20,33 @@ namespace tok {
 inline constexpr int blockFieldCount = 24;
 using BlockFields = std::array<std::int64_t, blockFieldCount>;
 
+using BlockLines = std::array<std::string, 6>;
+
+// A block's lines in one string, each after its length, the empty ones at
+// the end left out: the image holds one per block, and a short text needs
+// no memory of its own.
+class PackedLines {
+public:
+    PackedLines() = default;
+    explicit PackedLines(const BlockLines &lines);
+    BlockLines unpack() const;
+    // Which of `lines` differ from these, one bit each.
+    std::uint8_t differences(const BlockLines &lines) const;
+    // The packed form, as the history stores it, and back.
+    const std::string &packed() const { return packed_; }
+    static PackedLines fromPacked(std::string packed);
+    bool operator==(const PackedLines &) const = default;
+
+private:
+    std::string packed_;
+};
+
 // One block as undo restores it. The selection mark is not part of it: the
 // history keeps the selection apart, since selecting makes no step.
 struct BlockValue {
     BlockId serial = 0;
     BlockFields fields{};
-    std::array<std::string, 6> lines;
+    PackedLines lines;
 };
 
 BlockFields fieldsOf(const TBlok &b);
@@ -177,8 +198,6 @@ ChangeRun<N> readRun(ByteReader &r)
     return run;
 }
 
-// Which lines differ.
-std::uint8_t lineMask(const std::array<std::string, 6> &a, const std::array<std::string, 6> &b);
 
 // Makes `b` what it was before the run's change (forward false) or after it.
 void applyRun(TBlok &b, const ChangeRun<blockFieldCount> &run, bool forward);

@@ -2,21 +2,25 @@
 // The undo history's storage: numbers as variable-length bytes (seven bits a
 // byte, so the small differences that most edits make take one or two bytes)
 // and strings with their length. Only the history reads what it wrote.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tok {
 
-class ByteWriter {
+// Into bytes, or into a string (a block's packed lines).
+template <class Out>
+class ByteWriterTo {
 public:
-    explicit ByteWriter(std::vector<std::uint8_t> &out) : out_(out) {}
+    using Byte = typename Out::value_type;
+    explicit ByteWriterTo(Out &out) : out_(out) {}
 
     void number(std::uint64_t v)
     {
         for (; v >= 0x80; v >>= 7)
-            out_.push_back(static_cast<std::uint8_t>(v | 0x80));
-        out_.push_back(static_cast<std::uint8_t>(v));
+            out_.push_back(static_cast<Byte>(v | 0x80));
+        out_.push_back(static_cast<Byte>(v & 0x7F));
     }
     // Zigzag: -1 and 1 take one byte as 0 does.
     void signedNumber(std::int64_t v)
@@ -35,8 +39,9 @@ public:
     }
 
 private:
-    std::vector<std::uint8_t> &out_;
+    Out &out_;
 };
+using ByteWriter = ByteWriterTo<std::vector<std::uint8_t>>;
 
 class ByteReader {
 public:
@@ -67,6 +72,14 @@ public:
         std::string s(reinterpret_cast<const char *>(p_), n);
         p_ += n;
         return s;
+    }
+    // Whether the next text is `s`, read past it.
+    bool textEquals(const std::string &s)
+    {
+        const std::size_t n = take(number());
+        const bool same = n == s.size() && std::equal(s.begin(), s.end(), reinterpret_cast<const char *>(p_));
+        p_ += n;
+        return same;
     }
     // A length-prefixed run of bytes, read in place.
     ByteReader bytes()

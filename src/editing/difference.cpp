@@ -43,9 +43,9 @@ void diffDiagram(std::vector<std::uint8_t> &out, std::size_t index, const BlockL
     ChangeRuns<blockFieldCount> front(runs[0]), back(runs[1]);
     auto item = [](ChangeRuns<blockFieldCount> &writer, const TBlok &b, BlockValue &v) {
         const BlockFields f = fieldsOf(b);
-        if (const std::uint8_t lines = lineMask(v.lines, b.lines)) {
-            writer.add(v.fields, f, lines, v.lines, b.lines);
-            v.lines = b.lines;
+        if (const std::uint8_t lines = v.lines.differences(b.lines)) {
+            writer.add(v.fields, f, lines, v.lines.unpack(), b.lines);
+            v.lines = PackedLines(b.lines);
             v.fields = f;
         } else if (writer.add(v.fields, f)) {
             v.fields = f;
@@ -163,7 +163,11 @@ std::vector<BlockValue> listFor(const std::vector<std::vector<BlockValue>> &) { 
 void applyRun(BlockValue &v, const ChangeRun<blockFieldCount> &run, bool forward)
 {
     run.applyTo(v.fields, forward);
-    run.applyTo(v.lines, forward);
+    if (run.lineMask) {
+        BlockLines lines = v.lines.unpack();
+        run.applyTo(lines, forward);
+        v.lines = PackedLines(lines);
+    }
 }
 
 // Replaces `removed` items at `at` by items made from `values`.
@@ -317,9 +321,8 @@ std::size_t DocumentImage::bytes() const
     for (const auto &d : diagrams) {
         n += d.capacity() * sizeof(BlockValue);
         for (const BlockValue &v : d)
-            for (const std::string &l : v.lines)
-                if (l.capacity() > std::string().capacity())
-                    n += l.capacity() + 1;
+            if (v.lines.packed().capacity() > std::string().capacity())
+                n += v.lines.packed().capacity() + 1;
     }
     return n;
 }
