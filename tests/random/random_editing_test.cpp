@@ -141,6 +141,11 @@ public:
                 oneCommand();
             if (dumps)
                 std::fputs(dumpDocument(ed()).c_str(), dumps);
+            // The state the next gesture starts from, even where no notice
+            // told of it: a new procedure's dialog answered Otkazi leaves the
+            // selection unmarked as the dialog's opening did, whose notice
+            // came while the dialog waited.
+            history_.noticed();
             std::string why = checkAfterCommand();
             if (!why.empty())
                 return "after command " + std::to_string(step) + ": " + why;
