@@ -55,18 +55,6 @@ CommandResult save(Editor &editor, const std::string &path, Changes changes = {}
     return saved(changes);
 }
 
-// The change prompt of Novi, Otvori and Izlaz: whether the command goes on.
-// A Yes whose save does not happen stops it, so that the work stays open.
-CommandResult settleChanges(Editor &editor)
-{
-    if (!editor.modified)
-        return {};
-    switch (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNoCancel)) {
-    case Answer::yes: return Snimi1Click(editor);
-    case Answer::no: return {};
-    default: return CommandResult::refused(Refusal::cancelled);
-    }
-}
 
 // The "Da"/"Ne" choice belongs to the document being built: a new or opened
 // one starts with "Da", as the program does.
@@ -104,6 +92,18 @@ std::string documentNameOf(const std::string &path)
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;
+}
+
+// A Yes whose save does not happen stops the command, so that the work stays open.
+CommandResult settleChanges(Editor &editor)
+{
+    if (!editor.modified)
+        return {};
+    switch (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNoCancel)) {
+    case Answer::yes: return Snimi1Click(editor);
+    case Answer::no: return {};
+    default: return CommandResult::refused(Refusal::cancelled);
+    }
 }
 
 CommandResult Snimikao1Click(Editor &editor)

@@ -391,7 +391,9 @@ private:
             const Token &t = t_[i_];
             if (t.kind == TokenKind::directive)
                 refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
-            if (t.kind == TokenKind::word && structureWords.count(t.lower)) {
+            // A for head counts "to" or "downto".
+            const bool counting = closer == "do" && (t.is("to") || t.is("downto"));
+            if (t.kind == TokenKind::word && structureWords.count(t.lower) && !counting) {
                 refuseUndrawable(t);
                 expected(std::string(closer));
             }
