@@ -124,13 +124,14 @@ CommandResult Snimikao1Click(Editor &editor)
 
 CommandResult Snimi1Click(Editor &editor)
 {
-    if (editor.caption == newDocumentCaption)
+    // A document that was never in a file (a new one, an imported program)
+    // is saved where the user says: a file of its name may already be
+    // another document.
+    if (editor.caption == newDocumentCaption || editor.documentPath.empty())
         return Snimikao1Click(editor);
     // The exact path last chosen; the name in the caption may differ from it
     // in the case of its first letter.
-    const std::string path =
-        editor.documentPath.empty() ? editor.documentName() + ".tkv" : editor.documentPath;
-    return save(editor, path);
+    return save(editor, editor.documentPath);
 }
 
 CommandResult Otvori1Click(Editor &editor)

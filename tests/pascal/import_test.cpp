@@ -1,5 +1,6 @@
 // "Uvezi Pascal...": a program read back into diagrams through the block
 // menu, so that "Alg >> Pas" of the import gives its text again.
+#include "document/documentcommands.h"
 #include "editing/texthandover.h"
 #include "model/blocktext.h"
 #include "pascal/pascalimport.h"
@@ -320,6 +321,11 @@ TEST(PascalImport, MenuEntryAsksFirstAndNamesTheDocumentAfterItsFile)
     EXPECT_EQ(shape(s.editor, 0), "krug / prav x := 1 / krajp");
     EXPECT_TRUE(s.editor.modified) << "the imported document is not saved yet";
     EXPECT_TRUE(s.ui.expected.empty());
+    // It has a name but no file: "Snimi" asks where, rather than write
+    // over a "Zadatak.tkv" that may be another document.
+    s.ui.savePaths.push_back(std::nullopt);
+    EXPECT_FALSE(Snimi1Click(s.editor).done());
+    EXPECT_TRUE(s.ui.savePaths.empty());
     std::filesystem::remove_all(dir);
 }
 
