@@ -54,6 +54,7 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
 
@@ -66,6 +67,7 @@ public:
     QAction *Izvezi1 = nullptr;
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
+    QAction *UveziPascal1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Alatke1 = nullptr;
@@ -102,6 +104,7 @@ public slots:
     void Snimi1Click();
     void Snimikao1Click();
     void Izvezi1Click();
+    void UveziPascal1Click();
     void Stampaj1Click();
     void Izlaz1Click();
     void Sredi1Click();

@@ -72,10 +72,11 @@ void prepareFileDialog(QFileDialog &dialog)
 
 namespace {
 
-std::optional<std::string> chosenPath(QFileDialog &dialog)
+std::optional<std::string> chosenPath(QFileDialog &dialog, const QString &filter = QStringLiteral("Tokovnik (*.tkv)"),
+                                      const QString &suffix = QStringLiteral("tkv"))
 {
-    dialog.setNameFilter(QStringLiteral("Tokovnik (*.tkv)"));
-    dialog.setDefaultSuffix(QStringLiteral("tkv"));
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -127,12 +128,16 @@ Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
 
 void QtUi::showTextDialog(const std::vector<std::string> &lines)
 {
-    if (dialog_)
+    if (dialog_ && !held_)
         dialog_->showText(lines);
 }
 
 void QtUi::changed(const Changes &changes)
 {
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     if (main_)
         main_->refresh(changes);
     if (afterChange)
@@ -170,6 +175,25 @@ std::optional<std::string> QtUi::askSavePath()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenPath(dialog);
+}
+
+std::optional<std::string> QtUi::askPascalPath()
+{
+    QFileDialog dialog(main_, QStringLiteral("Uvezi Pascal"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return chosenPath(dialog, QStringLiteral("Pascal (*.pas *.pp)"), QStringLiteral("pas"));
+}
+
+void QtUi::holdViews() { held_ = true; }
+
+void QtUi::releaseViews()
+{
+    held_ = false;
+    if (!changedWhileHeld_)
+        return;
+    changedWhileHeld_ = false;
+    changed(Changes::document());
 }
 
 void QtUi::enterFolderOf(const std::string &path)
