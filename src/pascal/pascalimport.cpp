@@ -197,17 +197,14 @@ private:
         sequence(list);
     }
 
-    // A case goes only after its diagram's last block, and an if-then-else
-    // not first into an empty case branch: there the structure follows an
-    // empty statement, which goes again once the structure stands.
+    // A case goes only after its diagram's last block, which the block
+    // after the condition is not when the case goes first into a "Ne"
+    // branch: there it follows an empty statement, which goes again once
+    // the case stands.
     bool needsStepping(const PascalStatement &s)
     {
-        const TBlok *b = e_.selectedBlock();
-        if (!b)
-            return false;
-        if (s.kind == Kind::caseOf)
-            return e_.koje_mesto != count(e_.diagram(e_.koja_lista)) - 1;
-        return s.kind == Kind::ifThenElse && b->oblik == oblici::ctelo;
+        return s.kind == Kind::caseOf && e_.selectedBlock()
+            && e_.koje_mesto != count(e_.diagram(e_.koja_lista)) - 1;
     }
 
     void statement(const PascalStatement &s)

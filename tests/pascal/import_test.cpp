@@ -111,6 +111,10 @@ TEST(PascalImport, StatementsBecomeTheirBlocks)
         {"a head over two lines keeps its lines, a statement over two is one line",
          program("while (a > 0) and\n      (b > 0) do\n  x := f(a,\n        b)"),
          "krug / wpetlja (a > 0) and|(b > 0) / prav x := f(a, b) / krajw / krajp"},
+        {"a case in a case",
+         program("case a of 1: case b of 1: x := 1; 2: x := 2 end; 2: y := 1 end"),
+         "krug / cuslov a / ctelo 1 / cuslov b / ctelo 1 / prav x := 1 / ctelo 2 / prav x := 2 / krajc / ctelo 2"
+         " / prav y := 1 / krajc / krajp"},
         {"a case goes first into a no branch, an if-then-else first into a case branch",
          program("if a then x := 1 else case k of 1: y := 1; 2: y := 2 end;\n"
                  "case k of 1: if b then y := 1 else y := 2; 2: y := 3 end"),
