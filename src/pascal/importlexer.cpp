@@ -43,8 +43,6 @@ public:
             if (refusal_)
                 break;
             t.newlineBefore = gap.newline;
-            t.commentBefore = gap.comment;
-            t.blankLineBefore = gap.blankLine;
             t.onlySpacesBefore = gap.onlySpaces;
             // 'a'#13'b' is one string constant.
             if (t.kind == TokenKind::string && !out.tokens.empty() && out.tokens.back().kind == TokenKind::string
@@ -63,7 +61,7 @@ public:
 
 private:
     struct Gap {
-        bool newline = false, comment = false, blankLine = false, onlySpaces = true;
+        bool newline = false, onlySpaces = true;
     };
 
     std::string_view s_;
@@ -97,16 +95,11 @@ private:
     Gap skipGap()
     {
         Gap gap;
-        // Since the last line end, only blanks: a second line end makes an empty line.
-        bool lineBlank = false;
         while (pos_ < s_.size()) {
             const char c = s_[pos_];
             if (c == '\n') {
-                if (lineBlank)
-                    gap.blankLine = true;
                 gap.newline = true;
                 gap.onlySpaces = false;
-                lineBlank = true;
                 advance();
             } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
                 if (c != ' ')
@@ -119,9 +112,7 @@ private:
                 skipComment();
                 if (refusal_)
                     return gap;
-                gap.comment = true;
                 gap.onlySpaces = false;
-                lineBlank = false;
             } else {
                 return gap;
             }

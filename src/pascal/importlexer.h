@@ -35,11 +35,8 @@ struct Token {
     std::size_t begin = 0;
     std::size_t end = 0;
     SourcePlace at;
-    // What lies between the token before and this one: a line end, a comment.
+    // A line end lies between the token before and this one.
     bool newlineBefore = false;
-    bool commentBefore = false;
-    // An empty line (or one of spaces) lies between them.
-    bool blankLineBefore = false;
     // Only spaces between them, no tab, line end or comment.
     bool onlySpacesBefore = true;
 

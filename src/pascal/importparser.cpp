@@ -353,14 +353,11 @@ private:
             refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
         if (t.is("begin")) {
             std::vector<PascalStatement> inner = block();
-            if (!inner.empty() && t.blankLineBefore)
-                inner.front().blankLineBefore = true;
             std::move(inner.begin(), inner.end(), std::back_inserter(out));
             return;
         }
         PascalStatement s;
         s.at = t.at;
-        s.blankLineBefore = t.blankLineBefore;
         if (t.is("if"))
             ifStatement(s);
         else if (t.is("while") || t.is("for"))

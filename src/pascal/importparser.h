@@ -24,8 +24,6 @@ struct PascalStatement {
     // stands between its parentheses); a head's, one typed line for each line
     // of the program it stands on.
     std::vector<std::string> text;
-    // The statement follows an empty line of the program.
-    bool blankLineBefore = false;
     // A loop's body, the "Da" branch of a condition; the "Ne" branch.
     std::vector<PascalStatement> body;
     std::vector<PascalStatement> otherwise;

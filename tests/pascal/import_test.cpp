@@ -1,5 +1,6 @@
 // "Uvezi Pascal...": a program read back into diagrams through the block
 // menu, so that "Alg >> Pas" of the import gives its text again.
+#include "document/diagramfile.h"
 #include "document/documentcommands.h"
 #include "editing/texthandover.h"
 #include "model/blocktext.h"
@@ -69,6 +70,28 @@ TEST(PascalImport, EverySampleProgramComesBackAsItsOwnText)
         ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal) << "\n" << text;
         EXPECT_EQ(translationOf(back.editor), text);
     }
+}
+
+// The example documents of the documentation, built through the block menu
+// by tests/tools/exampledocs.cpp.
+TEST(PascalImport, EveryExampleDocumentComesBackAsItsOwnText)
+{
+    const std::filesystem::path examples = std::filesystem::path(TOKOVNIK_TEST_DATA) / "../../docs/examples";
+    int seen = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(examples)) {
+        if (entry.path().extension() != ".tkv")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++seen;
+        Session made;
+        ASSERT_TRUE(readDiagramFile(made.editor, entry.path().string()).ok());
+        const std::string text = translationOf(made.editor);
+        Session back;
+        const PascalImport imported = importPascal(back.editor, text, "Primer");
+        ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal) << "\n" << text;
+        EXPECT_EQ(translationOf(back.editor), text);
+    }
+    EXPECT_GT(seen, 0) << "no example documents in " << examples;
 }
 
 struct Drawn {
