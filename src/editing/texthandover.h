@@ -18,7 +18,7 @@ inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
 // The width the dialog's memo gives a line of text, in pixels of its font
 // (BlockFont::arial), inside its frame and margins.
-inline constexpr int memoLineWidth = 189;
+inline constexpr int memoLineWidth = 191;
 
 // First half of every command that needs text: the selected block, if any,
 // is the one the block will follow.

@@ -5,11 +5,13 @@
 #include "gui/guihelpers.h"
 
 #include "gui/codewindow.h"
+#include "gui/qtcanvas.h"
 #include "document/diagramfile.h"
 #include "editing/texthandover.h"
 #include "model/blocktext.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <algorithm>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -138,6 +140,7 @@ private slots:
         QTest::newRow("words") << QStringLiteral("ukupno := ukupno + MMM * WWWW - ostatak") << false;
         QTest::newRow("a word wider than the memo") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWW") << false;
         QTest::newRow("wide and narrow") << QStringLiteral("Mm Ww Mm Ww Mm Ww Mm Ww Mm Ww Mm Ww Mm Ww") << false;
+        QTest::newRow("a line as wide as the memo") << QString() << false;
         QTest::newRow("a heading of narrow letters") << QStringLiteral("red(k: integer); var MAX, WIDTH, MEMO: integer")
                                                      << true;
     }
@@ -149,6 +152,25 @@ private slots:
         auto w = guitest::startEditor();
         QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->Form3.isVisible());
+        if (typed.isEmpty()) {
+            // A first line exactly as wide as the memo's lines are, and one a
+            // pixel wider, which goes on in the next line.
+            QTextEdit *memo = w->Form3.Podatak;
+            const int lineWidth = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+            const QFontMetrics metrics(blockQFont(BlockFont::arial));
+            QStringList lines;
+            for (int extra : {0, 1})
+                for (int a = 0; a <= 20 && lines.size() == extra; ++a)
+                    for (int b = 0; a + b <= 30; ++b) {
+                        const QString line = QString(a, QLatin1Char('W')) + QString(b, QLatin1Char('i'));
+                        if (metrics.horizontalAdvance(line) == lineWidth + extra) {
+                            lines << line + QStringLiteral(" WWW");
+                            break;
+                        }
+                    }
+            QCOMPARE(lines.size(), 2);
+            typed = lines.join(QLatin1Char(' '));
+        }
         QTest::keyClicks(w->Form3.Podatak, typed);
         QTest::keyClick(w->Form3.Podatak, Qt::Key_Return);
         const TBlok *b = w->editor.selectedBlock();
