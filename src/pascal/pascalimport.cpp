@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace tok {
@@ -360,6 +359,8 @@ PascalImport importPascal(Editor &editor, std::string_view text, const std::stri
         importer.build(program, name);
     } catch (const BuildFailed &failed) {
         // Only what was built goes: a document of half a program is no import.
+        if (editor.pending)
+            apply(editor, command::CancelText{});
         editor.modified = false;
         apply(editor, command::NewDocument{});
         out.refusal = ImportRefusal{failed.at, "editor ne ume ovde da nacrta program"};
