@@ -1,9 +1,10 @@
 #pragma once
 // The second step of "Uvezi Pascal...": a program's tokens as the statements
-// the editor draws, each with the text its block takes. Only what the
-// translator writes can be read back: the main program and procedures and
-// functions beside it, with assignments and calls, if, case, while, for,
-// repeat and begin ... end. Anything else is refused where it stands.
+// the editor draws, each with the text its block takes. What the editor can
+// draw is read in any layout a person writes it: the main program and
+// procedures and functions beside it, with assignments and calls, if, case,
+// while, for, repeat and begin ... end. Anything else is refused where it
+// stands.
 #include "pascal/importlexer.h"
 
 #include <optional>

@@ -130,6 +130,48 @@ private slots:
         QVERIFY(w->Form4.grab().save(QStringLiteral(TOKOVNIK_BUILD_DIR "/import-code.png")));
     }
 
+    // A program the editor cannot draw: the box names its line and column,
+    // the document stays, and the windows take the next command as before.
+    void aRefusedProgramIsShownAndChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString pas = dir.filePath(QStringLiteral("skok.pas"));
+        {
+            QFile f(pas);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("program skok;\nbegin\n  with r do x := 1\nend.\n");
+        }
+        auto w = guitest::startEditor();
+        TForm1 &f = w->Form1;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+        QString shown;
+        std::function<void(int)> typePath = [&](int triesLeft) {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || QApplication::activeWindow() != dialog) {
+                if (dialog)
+                    dialog->activateWindow();
+                if (triesLeft > 0)
+                    QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
+                return;
+            }
+            guitest::answerNextMessage(QMessageBox::Ok, &shown);
+            QTest::keyClicks(name, pas);
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, [&typePath] { typePath(500); });
+        QTest::keyClick(f.canvas(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(f.Datoteke1, Qt::Key_U);
+        QTRY_COMPARE(shown, QStringLiteral("Program ne moze da se uveze, red 3, kolona 3: \"with\" ne moze da se nacrta;"
+                                           " napisite puna imena polja"));
+        QVERIFY(encodeDiagramBytes(w->editor) == before);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Tokovnik - Primer"));
+        QVERIFY(!w->Form4.isVisible());
+        QTest::keyClick(f.canvas(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(w->Form3.isVisible());
+    }
+
     // The memo of the "Tekst" dialog wraps a typed line where the import
     // splits one. Where the memo's width holds more than the 32 characters
     // a file keeps, the import breaks earlier, so that saving cuts nothing.
