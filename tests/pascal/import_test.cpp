@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,28 @@ TEST(PascalImport, EveryExampleDocumentComesBackAsItsOwnText)
         EXPECT_EQ(translationOf(back.editor), text);
     }
     EXPECT_GT(seen, 0) << "no example documents in " << examples;
+}
+
+// A program as a person writes it becomes diagrams; their translation is a
+// program in the translator's own layout, which reads back to itself.
+TEST(PascalImport, TheTranslationOfAnImportReadsBackToItself)
+{
+    const std::filesystem::path programs = std::filesystem::path(TOKOVNIK_TEST_DATA) / "../run/programs";
+    for (const auto &entry : std::filesystem::directory_iterator(programs)) {
+        if (entry.path().extension() != ".pas")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Session first;
+        const PascalImport imported = importPascal(first.editor, source, "Primer");
+        ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal);
+        const std::string text = translationOf(first.editor);
+        Session back;
+        ASSERT_TRUE(importPascal(back.editor, text, "Primer").done()) << text;
+        EXPECT_EQ(translationOf(back.editor), text);
+        EXPECT_EQ(test::dumpDocument(back.editor), test::dumpDocument(first.editor));
+    }
 }
 
 struct Drawn {
