@@ -128,6 +128,8 @@ void TForm1::buildMainMenu()
     // beside this one may have added to it.
     rebuildRecentMenu();
     connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
+    UveziPascal1 = add(Datoteke1, "UveziPascal1", "&Uvezi Pascal...", QKeySequence(), &TForm1::UveziPascal1Click,
+                       "Pravi dijagrame od Pascal programa, kao novi dokument");
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click,
                    "Stampa sve dijagrame");
@@ -455,6 +457,12 @@ void TForm1::Izvezi1Click()
 {
     // The picture stacks its blocks as the screen does.
     exportImageDialog(editor_, this, &canvas_->stacking());
+}
+
+void TForm1::UveziPascal1Click()
+{
+    if (onImport)
+        onImport();
 }
 
 void TForm1::Stampaj1Click()

@@ -56,6 +56,7 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
 
@@ -68,6 +69,7 @@ public:
     QAction *Izvezi1 = nullptr;
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
+    QAction *UveziPascal1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Uredi1 = nullptr;
@@ -110,6 +112,7 @@ public slots:
     void Snimi1Click();
     void Snimikao1Click();
     void Izvezi1Click();
+    void UveziPascal1Click();
     void Stampaj1Click();
     void Izlaz1Click();
     void Ponisti1Click();

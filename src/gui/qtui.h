@@ -35,6 +35,7 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override;
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    std::optional<std::string> askPascalPath() override;
     void enterFolderOf(const std::string &path) override;
     void quit() override;
     void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override;
@@ -43,9 +44,17 @@ public:
     // Called after the views have followed a change notice.
     std::function<void()> afterChange;
 
+    // While held, the text dialog stays hidden and the views wait: a
+    // document built by many commands at once (an import) is drawn once,
+    // when released.
+    void holdViews();
+    void releaseViews();
+
 private:
     TForm1 *main_ = nullptr;
     TForm3 *dialog_ = nullptr;
+    bool held_ = false;
+    bool changedWhileHeld_ = false;
 };
 
 } // namespace tok

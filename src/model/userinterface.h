@@ -46,6 +46,8 @@ public:
     // nothing when cancelled.
     virtual std::optional<std::string> askOpenPath() { return std::nullopt; }
     virtual std::optional<std::string> askSavePath() { return std::nullopt; }
+    // The file dialog of "Uvezi Pascal...": the ".pas" file chosen.
+    virtual std::optional<std::string> askPascalPath() { return std::nullopt; }
     // Makes the folder of `path` the current directory, where "Snimi PAS" and
     // printing write: after the "Otvori" dialog, and after a "Snimi kao..."
     // whose file was written.

@@ -75,7 +75,7 @@ private slots:
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"&Novi|Ctrl+N", "&Otvori|Ctrl+O", "&Snimi|Ctrl+S", "Snimi &kao...|",
-                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "-", "S&tampaj|", "-", "I&zlaz|"}));
+                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "-", "S&tampaj|", "-", "I&zlaz|"}));
         QStringList edit;
         for (QAction *a : f.Uredi1->actions())
             edit << (a->isSeparator() ? QStringLiteral("-")

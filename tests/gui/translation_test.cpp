@@ -207,6 +207,8 @@ private slots:
                                       << QStringLiteral("&Snimi");
         QTest::newRow("Izvezi sliku...") << QStringLiteral("Izvezi sliku...") << QStringLiteral("Izvezi sliku")
                                          << QStringLiteral("&Snimi");
+        QTest::newRow("Uvezi Pascal...") << QStringLiteral("Uvezi Pascal...") << QStringLiteral("Uvezi Pascal")
+                                         << QStringLiteral("&Otvori");
     }
 
     void theFileDialogsSpeakSerbian()
@@ -288,7 +290,8 @@ private slots:
         }
 
         // The file dialogs, with the context menus of their list and name field.
-        for (const QString &entry : {QStringLiteral("Otvori"), QStringLiteral("Snimi kao..."), QStringLiteral("Izvezi sliku...")}) {
+        for (const QString &entry : {QStringLiteral("Otvori"), QStringLiteral("Snimi kao..."), QStringLiteral("Izvezi sliku..."),
+                                     QStringLiteral("Uvezi Pascal...")}) {
             guitest::onNextModal([&](QWidget *m) {
                 auto *dialog = qobject_cast<QFileDialog *>(m);
                 if (dialog) {
