@@ -366,6 +366,9 @@ PascalImport importPascal(Editor &editor, std::string_view text, const std::stri
         out.refusal = ImportRefusal{failed.at, "editor ne ume ovde da nacrta program"};
         return out;
     }
+    // A new document, as "Novi" makes one: its history starts here, not
+    // with the commands that built it.
+    editor.history.reset();
     out.declarations = std::move(program.declarations);
     return out;
 }
