@@ -100,27 +100,6 @@ FileResult readRecords(int fd, std::size_t size, std::vector<std::uint8_t> &out)
     }
 }
 
-// Fills `r`, whose strings keep their room from block to block.
-void recordOf(const TBlok &b, BlockRecord &r)
-{
-    r.oblik = b.oblik;
-    r.Left = b.Left;
-    r.Top = b.Top;
-    r.Width = b.Width;
-    r.Height = b.Height;
-    r.hy = b.hy;
-    r.brred = b.brred;
-    r.lines = b.lines;
-    r.wrapped = b.wrapped;
-    r.gde = b.gde;
-    r.cgde = b.cgde;
-    r.chy = b.chy;
-    r.pos = b.nest ? b.nest->pos : 0;
-    r.yesBranch = b.nest && b.nest->yesBranch;
-    r.pomak = b.pomak;
-    r.endp = b.endp;
-}
-
 // A document read from a file, not yet in any editor.
 struct LoadedDocument {
     std::vector<std::unique_ptr<BlockList>> diagrams;
@@ -266,6 +245,8 @@ void install(Editor &editor, LoadedDocument &doc)
         editor.lastDiagramIndex = oldLast;
         throw;
     }
+    // The history points into the chain nodes the document had.
+    editor.history.reset();
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 #include "document/blockrecordcodec.h"
 #include "document/cp1250.h"
 #include "document/diagramfile.h"
+#include "editing/clipboard.h"
+#include "editing/commands.h"
+#include "editing/history.h"
 #include "gui/guihelpers.h"
 #include "pascal/translator.h"
 
@@ -475,6 +478,69 @@ void core(const Doc &d, const std::string &dir)
     });
 }
 
+// Undo and redo of three steps in the middle of a document of 20,000 blocks,
+// and what the history takes there: its image of the document and its steps,
+// once the document is built (the newest steps of building it) and after as
+// many insertions in the middle as the history keeps, each of which moves
+// half the document down.
+void historyFigures()
+{
+    test::Session s;
+    bench::buildFlat(s, 20000);
+    // Laid out as a file opens, so that the steps are what they will be.
+    s.apply(command::Relayout{});
+    s.ui.answerAny = Answer::ok;
+    const std::int64_t blocks = s.editor.blockCount();
+    const std::int64_t middle = blocks / 2;
+    const History &h = *historyOf(s.editor);
+    const double mb = 1024.0 * 1024.0;
+    const double builtSteps = static_cast<double>(h.stepBytes()) / mb;
+    const double image = static_cast<double>(h.imageBytes()) / mb;
+
+    // A loop's head near the middle, to delete and to copy.
+    std::int64_t loop = middle;
+    while (s.at(loop).oblik != oblici::wpetlja)
+        ++loop;
+    s.select(loop);
+    copySelected(s.editor);
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } steps[] = {
+        {"a statement inserted", [&] { s.select(middle); s.command(MenuCommand::prvi, {"x := 1"}); }},
+        {"a loop deleted", [&] { s.select(loop); s.command(MenuCommand::brisi); }},
+        {"a loop pasted", [&] { s.select(middle); s.apply(command::Paste{}); }},
+    };
+    const auto timed = [](const std::function<void()> &f) {
+        return [f] {
+            const auto t = Clock::now();
+            f();
+            return msSince(t);
+        };
+    };
+    auto undo = [&] { s.apply(command::Undo{}); };
+    auto redo = [&] { s.apply(command::Redo{}); };
+    std::printf("\nundo and redo in the core at %lld blocks (medians, milliseconds; the step's bytes)\n",
+                static_cast<long long>(blocks));
+    for (const auto &step : steps) {
+        step.run();
+        const std::size_t bytes = bytesOf(*h.toUndo());
+        const double undone = medianOf(timed(undo), {}, redo);
+        const double redone = medianOf(timed(redo), undo);
+        undo();
+        std::printf("  %-22s undo %6.2f  redo %6.2f  %8zu bytes\n", step.name, undone, redone, bytes);
+    }
+
+    // The image a document just opened gets: no room left over from growing.
+    const double fresh = static_cast<double>(DocumentImage(s.editor).bytes()) / mb;
+    for (std::size_t i = 0; i < History::maxSteps; ++i)
+        steps[0].run();
+    std::printf("history at %lld blocks: image of the document %.1f MB (%.1f MB for one just opened);"
+                " steps %.1f MB once built, %.1f MB after %zu insertions in the middle\n",
+                static_cast<long long>(blocks), image, fresh, builtSteps, static_cast<double>(h.stepBytes()) / mb,
+                History::maxSteps);
+}
+
 // ---------------------------------------------------------------- children
 
 struct ChildRun {
@@ -676,7 +742,10 @@ int memoryChild(const std::string &file, int argc, char **argv)
     if (file != "-")
         g.open(file);
     g.settle();
-    std::printf("%ld\n", residentPeakKiB());
+    // Without the undo history, whose image of the document is its own figure.
+    const History *h = historyOf(g.w->editor);
+    const long history = h ? static_cast<long>((h->imageBytes() + h->stepBytes()) / 1024) : 0;
+    std::printf("%ld\n", residentPeakKiB() - history);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -859,5 +928,6 @@ int main(int argc, char **argv)
         std::printf("%s %lld blocks; ", d.name.c_str(), static_cast<long long>(d.blocks));
     std::printf("\nmedians of %d runs (3 for the batch tool, fewer where a figure takes over 30 s)\n",
                 runsWanted);
+    historyFigures();
     return 0;
 }
