@@ -23,13 +23,44 @@ class CanvasWidget : public QWidget {
 public:
     CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent = nullptr);
 
-    // What lies under a point in canvas coordinates.
+    // A point of the document (its unscrolled, unzoomed coordinates).
+    struct DocPoint {
+        std::int64_t x = 0, y = 0;
+        bool operator==(const DocPoint &) const = default;
+    };
+
+    // What lies under a point of the document.
     struct Hit {
         const TBlok *block = nullptr;
         bool segment = false;
         bool background() const { return !block && !segment; }
     };
-    Hit hitTest(QPoint canvasPos) const;
+    Hit hitTest(DocPoint point) const;
+
+    // The document pixel under a point of this widget, and the widget pixel
+    // where a document pixel begins, at the current zoom.
+    DocPoint toDocument(QPointF widgetPos) const;
+    QPoint toWidget(DocPoint point) const;
+
+    // The view in document coordinates: the point at the top-left corner of
+    // the visible area, and how much of the document the area shows.
+    DocPoint documentScroll() const;
+    std::int64_t visibleWidth() const;
+    std::int64_t visibleHeight() const;
+    // Scrolls so that the document point is at the top-left corner, as far
+    // as the scroll range goes.
+    void scrollToDocument(DocPoint point);
+
+    // Screen pixels per document pixel, 0.25 to 4.
+    double zoom() const { return zoom_; }
+    // Changes the zoom keeping the document point under `anchor` (in the
+    // scroll area's viewport) where it is on screen.
+    void setZoom(double zoom, QPoint anchor);
+    // Changes the zoom around the selected block when it is in view, else
+    // around the middle of the view.
+    void setZoom(double zoom);
+    // The largest zoom, up to 100%, that shows every block and segment.
+    void fitDocument();
 
     // Resizes the canvas to cover every block and segment plus the margins,
     // and never less than the visible area.
@@ -57,6 +88,7 @@ public:
 signals:
     void blockMenuRequested(tok::BlockId block, QPoint globalPos);
     void backgroundMenuRequested(QPoint globalPos);
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,17 +97,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void startDrag(const TBlok &block);
-    void finishDrag(QPoint canvasPos, bool drop);
-    bool acceptsDropAt(const TBlok *source, QPoint canvasPos) const;
+    void finishDrag(QPoint widgetPos, bool drop);
+    bool acceptsDropAt(const TBlok *source, QPoint widgetPos) const;
 
     Editor &editor_;
     QScrollArea &scrollArea_;
     SceneIndex scene_;
+    double zoom_ = 1.0;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.
@@ -83,7 +117,7 @@ private:
     // A first block the left button went down on: a release without moving
     // selects it, a move of the drag distance carries its diagram.
     BlockId pressedFirst_ = 0;
-    QPoint pressPos_;
+    QPoint pressPos_; // where it went down, in widget pixels
     // What the right button went down on: its menu opens on the release,
     // wherever that is, since the press holds the mouse.
     BlockId rightPressBlock_ = 0;

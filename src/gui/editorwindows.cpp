@@ -19,6 +19,7 @@ EditorWindows::EditorWindows()
         Form4.showTranslation();
     };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
+    Form1.onPrintPreview = [this] { PregledStampe1Click(editor, &Form1); };
 }
 
 void EditorWindows::start(const QString &file)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -50,6 +51,7 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    std::function<void()> onPrintPreview;
 
     // MainMenu1
     QMenu *Datoteke1 = nullptr;
@@ -60,6 +62,7 @@ public:
     QAction *Izvezi1 = nullptr;
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
+    QAction *PregledStampe1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
     QMenu *Alatke1 = nullptr;
@@ -69,11 +72,19 @@ public:
     QAction *Oblici1 = nullptr;
     QAction *Tasteri1 = nullptr;
     QAction *Oprogramu1 = nullptr;
+    // "Pogled": the canvas's zoom; one checkable entry per step.
+    QMenu *Pogled1 = nullptr;
+    QAction *Uvecaj1 = nullptr;
+    QAction *Umanji1 = nullptr;
+    QAction *Stvarna1 = nullptr;
+    QAction *Ceo1 = nullptr;
+    std::vector<QAction *> zoomItems;
 
     // The status bar: why the last command was refused, and the selection.
     // Status tips show over the first while a menu entry is under the mouse.
     QLabel *refusalLabel = nullptr;
     QLabel *selectionLabel = nullptr;
+    QLabel *zoomLabel = nullptr;
     BlockShapesWindow *shapesWindow = nullptr;
     KeysWindow *keysWindow = nullptr;
 
@@ -97,6 +108,7 @@ public slots:
     void Snimikao1Click();
     void Izvezi1Click();
     void Stampaj1Click();
+    void PregledStampe1Click();
     void Izlaz1Click();
     void Sredi1Click();
     void algpas1Click();
@@ -105,6 +117,10 @@ public slots:
     void Oblici1Click();
     void Tasteri1Click();
     void Oprogramu1Click();
+    void Uvecaj1Click();
+    void Umanji1Click();
+    void Stvarna1Click();
+    void Ceo1Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -116,6 +132,9 @@ private:
     void buildMainMenu();
     void buildBlockMenu();
     void buildStatusBar();
+    void buildViewMenu();
+    // The zoom changed: the status bar, the checked step, the settings.
+    void showZoom(double zoom);
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
     // Shift+F10 and the Menu key: the selected block's menu, at the block.

@@ -397,7 +397,17 @@ private slots:
         QImage cliImage(path("slika.png"));
         QVERIFY(!cliImage.isNull());
         QCOMPARE(cliImage, QImage(path("ovde.png")));
-        QCOMPARE(QImage(path("slika@2x.png")).size(), cliImage.size() * 2);
+        // Only the file named; a larger one when asked for, as the editor's.
+        QVERIFY(!QFile::exists(path("slika@2x.png")));
+        QCOMPARE(run({QStringLiteral("image"), example, path("velika.png"), QStringLiteral("--scale"), QStringLiteral("3")}).code, 0);
+        QVERIFY(exportImage(e, path("ovde3.png"), &error, 3));
+        QCOMPARE(QImage(path("velika.png")), QImage(path("ovde3.png")));
+        QCOMPARE(QImage(path("velika.png")).size(), cliImage.size() * 3);
+        for (const char *scale : {"0", "5", "x", ""}) {
+            const Run bad = run({QStringLiteral("image"), example, path("losa.png"), QStringLiteral("--scale"), QLatin1String(scale)});
+            QCOMPARE(bad.code, 2);
+            QVERIFY(!QFile::exists(path("losa.png")));
+        }
 
         for (const char *ext : {"svg", "pdf"}) {
             const QString out = path(QStringLiteral("slika.%1").arg(QLatin1String(ext)));
@@ -408,8 +418,7 @@ private slots:
 
     // A picture is drawn and written in bands of rows, so that a PNG of a
     // document whose whole picture would take more memory than the tool may
-    // have is made all the same (6,000 statements: 1 and 4 million pixels
-    // for the two sizes). What a format cannot hold is refused with a word
+    // have is made all the same (6,000 statements: 1 million pixels). What a format cannot hold is refused with a word
     // before anything is drawn, leaving no file; SVG and PDF take any size,
     // a PDF taller than a PDF page in pages cut between blocks, without the
     // empty ones between blocks far apart.
@@ -419,18 +428,20 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("pdfPageCount");
-        QTest::newRow("tall document, PNG") << "visok" << "png" << "" << 0;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("tall document, PNG") << "visok" << "png" << "" << 0 << 1;
+        QTest::newRow("tall document, PNG at twice the size") << "visok" << "png" << "" << 0 << 2;
         // As many pages as its height needs: -1.
-        QTest::newRow("tall document, PDF") << "visok" << "pdf" << "" << -1;
-        QTest::newRow("tall document, SVG") << "visok" << "svg" << "" << 0;
-        QTest::newRow("block 5,000,000 wide, PNG")
-            << "sirok" << "png" << "slika je prevelika za PNG (10000080 x 326 piksela)" << 0;
-        QTest::newRow("block 5,000,000 wide, SVG") << "sirok" << "svg" << "" << 0;
-        QTest::newRow("block 5,000,000 wide, PDF") << "sirok" << "pdf" << "" << 1;
+        QTest::newRow("tall document, PDF") << "visok" << "pdf" << "" << -1 << 1;
+        QTest::newRow("tall document, SVG") << "visok" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 5,000,000 wide, PNG at twice the size")
+            << "sirok" << "png" << "slika je prevelika za PNG (10000080 x 326 piksela)" << 0 << 2;
+        QTest::newRow("block 5,000,000 wide, SVG") << "sirok" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 5,000,000 wide, PDF") << "sirok" << "pdf" << "" << 1 << 1;
         QTest::newRow("block 2,000,000,000 down, PNG")
-            << "daleko" << "png" << "slika je prevelika za PNG (" << 0;
-        QTest::newRow("block 2,000,000,000 down, SVG") << "daleko" << "svg" << "" << 0;
-        QTest::newRow("block 2,000,000,000 down, PDF") << "daleko" << "pdf" << "" << 2;
+            << "daleko" << "png" << "slika je prevelika za PNG (" << 0 << 1;
+        QTest::newRow("block 2,000,000,000 down, SVG") << "daleko" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 2,000,000,000 down, PDF") << "daleko" << "pdf" << "" << 2 << 1;
     }
 
     void picturesOfAnySize()
@@ -439,6 +450,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, refusal);
         QFETCH(int, pdfPageCount);
+        QFETCH(int, scale);
         const QString file = path(document + QStringLiteral(".tkv"));
         if (!QFile::exists(file)) {
             if (document == QLatin1String("visok")) {
@@ -460,7 +472,10 @@ private slots:
 #else
         const rlim_t memory = refusal.isEmpty() ? rlim_t{400} << 20 : RLIM_INFINITY;
 #endif
-        const Run r = run({QStringLiteral("image"), file, out}, true, RLIM_INFINITY, QString(), memory);
+        QStringList args{QStringLiteral("image"), file, out};
+        if (scale > 1)
+            args << QStringLiteral("--scale") << QString::number(scale);
+        const Run r = run(args, true, RLIM_INFINITY, QString(), memory);
         if (!refusal.isEmpty()) {
             QCOMPARE(r.code, 1);
             QVERIFY2(r.err.contains(refusal), qPrintable(r.err));
@@ -473,9 +488,8 @@ private slots:
         QVERIFY(readDiagramFile(e, file.toStdString()).ok());
         const DocRect area = exportArea(e);
         if (format == QLatin1String("png")) {
-            QCOMPARE(QImageReader(out).size(), QSize(toInt(area.width()), toInt(area.height())));
-            QCOMPARE(QImageReader(path(document + QStringLiteral("@2x.png"))).size(),
-                     QSize(toInt(area.width()), toInt(area.height())) * 2);
+            QCOMPARE(QImageReader(out).size(), QSize(toInt(area.width()), toInt(area.height())) * scale);
+            QVERIFY(!QFile::exists(path(document + QStringLiteral("@2x.png"))));
         } else if (format == QLatin1String("svg")) {
             QSvgRenderer svg(out);
             QVERIFY(svg.isValid());
@@ -542,7 +556,7 @@ private slots:
     {
         const Run r = run({QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
-        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "@2x", "check", "dump", "--obnovi",
+        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "--scale", "print", "strana N od M", "check", "dump", "--obnovi",
                                  "\"connectors\"", "\"parent\""})
             QVERIFY2(r.out.contains(QLatin1String(word)), word);
     }

@@ -555,7 +555,6 @@ void batch(const Doc &d, const std::string &dir)
         const std::string out = dir + "/picture." + ext;
         figure(std::string("tokovnik-cli image .") + ext, {cli, "image", d.path, out});
         fs::remove(out);
-        fs::remove(dir + "/picture@2x.png");
     }
 }
 
