@@ -5,6 +5,7 @@
 #include "document/blockrecordcodec.h"
 #include "document/diagramfile.h"
 #include "gui/imageexport.h"
+#include "gui/printing.h"
 #include "layout/placeblocks.h"
 #include "model/canvas.h"
 #include "gui/qtcanvas.h"
@@ -414,6 +415,53 @@ private slots:
             QCOMPARE(run({QStringLiteral("image"), example, out}).code, 0);
             QVERIFY(QFileInfo(out).size() > 1000);
         }
+    }
+
+    // "print" writes the pages "Stampaj" prints: the same pages, pixel for
+    // pixel, for a document taller and wider than a page.
+    void printWritesTheEditorsPages()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        Session s;
+        s.ui.measure = qtTextWidth;
+        for (int i = 0; i < 70; ++i)
+            s.command(MenuCommand::prvi, {"blok " + std::to_string(i)});
+        s.command(MenuCommand::kp);
+        s.newSubDiagram(false, 1400, 20, {"Daleko"});
+        s.command(MenuCommand::kp);
+        const QString file = path("Strane.tkv");
+        QVERIFY(writeDiagramFile(s.editor, file.toStdString()).ok());
+
+        const Run r = run({QStringLiteral("print"), file, path("alat.pdf")}, true);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        FakeUi ui;
+        Editor e(ui);
+        openHere(e, file, "Strane");
+        QString error;
+        QVERIFY2(printToPdf(e, path("editor.pdf"), &error), qPrintable(error));
+        auto pages = [&](const QString &pdf, const QString &prefix) {
+            QProcess conv;
+            conv.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path(prefix)});
+            QList<QImage> images;
+            if (!conv.waitForFinished(60000) || conv.exitCode() != 0)
+                return images;
+            for (const QString &f : QDir(tmp.path()).entryList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+                images << QImage(path(f));
+            return images;
+        };
+        const QList<QImage> tool = pages(path("alat.pdf"), QStringLiteral("alat"));
+        const QList<QImage> editor = pages(path("editor.pdf"), QStringLiteral("editor"));
+        QVERIFY(tool.size() > 1);
+        QCOMPARE(tool.size(), editor.size());
+        for (int i = 0; i < tool.size(); ++i)
+            QVERIFY2(tool[i] == editor[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
+
+        QCOMPARE(run({QStringLiteral("print"), file, path("strane.png")}).code, 2);
+        QCOMPARE(run({QStringLiteral("print"), file}).code, 2);
+        QCOMPARE(run({QStringLiteral("print"), path("nema.tkv"), path("nema.pdf")}).code, 1);
+        QVERIFY(!QFile::exists(path("nema.pdf")));
     }
 
     // A picture is drawn and written in bands of rows, so that a PNG of a
