@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -190,9 +191,12 @@ void PregledStampe1Click(const Editor &editor, QWidget *parent)
     preview.setObjectName(QStringLiteral("PregledStampe"));
     preview.setWindowTitle(QStringLiteral("Pregled stampe"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *target) {
-        // The preview's own pages are drawn straight; a PDF printed from
-        // it is put in place whole, as "Stampaj" puts it.
-        if (target->outputFormat() == QPrinter::PdfFormat && !target->outputFileName().isEmpty()) {
+        // The preview's own pages are drawn straight, on the engine it lends
+        // the printer; a PDF printed from it is put in place whole, as
+        // "Stampaj" puts it.
+        const QPaintEngine *engine = target->paintEngine();
+        if (engine && engine->type() == QPaintEngine::Pdf && target->outputFormat() == QPrinter::PdfFormat
+            && !target->outputFileName().isEmpty()) {
             printShowingFailure(editor, *target, &preview);
             return;
         }

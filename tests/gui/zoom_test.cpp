@@ -4,6 +4,8 @@
 
 #include "gui/mainwindow.h"
 #include "gui/settings.h"
+#include "gui/zoom.h"
+#include "sampledocument.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -111,11 +113,44 @@ private slots:
         const QImage view = c->grab().toImage();
         QVERIFY(inkNear(view, atZoom(QPoint(int(start.Left + 50), int(start.Top + 10)), zoom)));
         QVERIFY(inkNear(view, atZoom(QPoint(int(heading.Left + heading.Width / 2), int(heading.Top + 10)), zoom)));
-        if (percent == 200) {
-            const QString docs = qEnvironmentVariable("TOKOVNIK_DOCS_OUT");
-            if (!docs.isEmpty())
-                w->Form1.grab().save(QDir(docs).filePath(QStringLiteral("zoom-200.png")));
+    }
+
+    void aDocumentAtAnyZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : zoomPercents)
+            QTest::newRow(qPrintable(QStringLiteral("%1%").arg(percent))) << percent;
+    }
+
+    // Every block and line where the document has it, at every step: none
+    // gets too thin to be drawn.
+    void aDocumentAtAnyZoom()
+    {
+        auto w = guitest::startEditor(QStringLiteral(TOKOVNIK_TEST_DATA "/../../docs/examples/factorial.tkv"));
+        Editor &e = w->editor;
+        QVERIFY(e.blockCount() > 5);
+        QFETCH(int, percent);
+        const double zoom = percent / 100.0;
+        zoomByKeys(*w, percent);
+        // The view from the document's first row and column.
+        const DocRect bounds = sceneBounds(e);
+        w->editor.ui.setScroll(bounds.left - 20, bounds.top - 20);
+        QScrollArea *area = w->Form1.scrollArea();
+        QApplication::processEvents();
+        const QImage view = area->viewport()->grab().toImage();
+        const QString docs = qEnvironmentVariable("TOKOVNIK_DOCS_OUT");
+        if (!docs.isEmpty())
+            w->Form1.grab().save(QDir(docs).filePath(QStringLiteral("zoom-%1.png").arg(percent)));
+        const QPoint scroll(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        int seen = 0;
+        for (const QPoint &p : tok::test::inkPoints(e)) {
+            const QPoint at = atZoom(p, zoom) - scroll;
+            if (!view.rect().contains(at))
+                continue;
+            ++seen;
+            QVERIFY2(inkNear(view, at), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         }
+        QVERIFY(seen > 0);
     }
 
     void wholeDocumentShowsEveryBlock_data()
