@@ -16,7 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window icon is SVG: Qt reads it through the image plugin of libqt6svg6,
 # which no binary links, so that shlibdeps cannot find it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fp-compiler")
+# "Pokreni" compiles with fpc, "Korak" steps with gdb.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fp-compiler, gdb")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

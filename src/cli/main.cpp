@@ -3,6 +3,8 @@
 #include "cli/cliui.h"
 #include "cli/dump.h"
 #include "cli/loading.h"
+#include "cli/output.h"
+#include "cli/run.h"
 
 #include "editing/apply.h"
 #include "gui/imageexport.h"
@@ -26,10 +28,6 @@ namespace {
 
 using namespace tok;
 using namespace tok::cli;
-
-constexpr int exitOk = 0;
-constexpr int exitFailed = 1; // a file could not be read or written
-constexpr int exitUsage = 2;  // the command line itself is wrong
 
 const char *const helpText =
     "Upotreba:\n"
@@ -70,6 +68,35 @@ const char *const helpText =
     "       \"parent\"}}; \"parent\" je indeks, u istom dijagramu, bloka ciji je cvor\n"
     "      roditelj (null kad ga nema), a \"connectors\" su linije redom kako ih\n"
     "      editor cuva.\n"
+    "  tokovnik-cli run DATOTEKA.tkv [--declarations DATOTEKA] [--input DATOTEKA]\n"
+    "                  [--timeout SEKUNDE]\n"
+    "      Prevodi dokument kao \"Alg >> Pas\", posle reda \"program\" dodaje redove\n"
+    "      datoteke --declarations (kao da ih je neko otkucao u prozoru koda),\n"
+    "      prevodi program sa fpc (Free Pascal, Debian paket fp-compiler) u\n"
+    "      privremenom folderu i pokrece ga. Ulaz programa je datoteka --input, a\n"
+    "      bez nje standardni ulaz; njegov izlaz ide na standardni izlaz. Kad se\n"
+    "      program ne prevodi, svaka poruka prevodioca ide na standardni izlaz za\n"
+    "      greske kao\n"
+    "        DATOTEKA: diagram D, block K (vrsta, \"prvi red teksta\"): poruka\n"
+    "      gde je D indeks dijagrama (0 je glavni program), K indeks bloka u njemu,\n"
+    "      vrsta oblik bloka (prav, ulaz, izlaz, uslov, ...); poruka o redu koji nije\n"
+    "      dosao iz bloka (na primer deklaracija) glasi \"DATOTEKA: line R: poruka\".\n"
+    "      Greska pri izvrsavanju (\"Runtime error N\") imenuje blok svog reda isto\n"
+    "      tako. Program se prekida posle --timeout sekundi (podrazumevano 10).\n"
+    "      Izlazni kod: 0 kad se program zavrsio sa 0; 1 kad nema fpc ili neka\n"
+    "      datoteka ne moze da se procita; 2 kad se program ne prevodi (ili komandna\n"
+    "      linija nije ispravna); 3 kad je prekinut jer je trajao predugo; 4 kad se\n"
+    "      zavrsio greskom pri izvrsavanju ili izlaznim kodom razlicitim od 0.\n"
+    "  tokovnik-cli trace DATOTEKA.tkv [--declarations DATOTEKA] [--input DATOTEKA]\n"
+    "                    [--timeout SEKUNDE]\n"
+    "      Tabela pracenja: program, preveden kao za run, izvrsava se pod gdb\n"
+    "      (Debian paket gdb) korak po korak, kao sa \"Korak\" u prozoru koda, i za\n"
+    "      svaki korak se ispisuje jedan red\n"
+    "        diagram D block K: ime=vrednost ...\n"
+    "      sa blokom koraka i promenljivim koje je taj korak promenio (imena malim\n"
+    "      slovima, vrednosti kako ih gdb ispisuje). Ulaz programa je datoteka\n"
+    "      --input, a bez nje standardni ulaz, procitan do kraja; sta program\n"
+    "      ispisuje ide na standardni izlaz za greske. Izlazni kodovi kao za run.\n"
     "  tokovnik-cli --help\n"
     "      Ovaj tekst.\n"
     "\n"
@@ -85,22 +112,8 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "tokovnik-cli: %s\n", text.toLocal8Bit().constData());
 }
 
-int usageError(const std::string &text)
-{
-    std::fprintf(stderr, "tokovnik-cli: %s\n(tokovnik-cli --help opisuje komande)\n", text.c_str());
-    return exitUsage;
-}
-
-void fileError(const std::string &file, const std::string &text)
-{
-    std::fprintf(stderr, "tokovnik-cli: %s: %s\n", file.c_str(), text.c_str());
-}
-
 // The core's file messages name their file themselves.
 void report(const std::string &text) { std::fprintf(stderr, "tokovnik-cli: %s\n", text.c_str()); }
-
-// Arguments that look like options but are not known to the command.
-bool isOption(const std::string &a) { return a.size() > 1 && a[0] == '-'; }
 
 int runPas(const std::vector<std::string> &args)
 {
@@ -317,5 +330,9 @@ int main(int argc, char **argv)
         return runCheck(args);
     if (command == "dump")
         return runDump(args);
+    if (command == "run")
+        return runCommand(args);
+    if (command == "trace")
+        return traceCommand(args);
     return usageError("nepoznata komanda " + command);
 }

@@ -9,18 +9,19 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
-
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace tok {
 
-CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent)
-    : QWidget(parent), editor_(editor), scrollArea_(scrollArea)
+CanvasWidget::CanvasWidget(Editor &editor, QAbstractScrollArea &scrollArea)
+    : QWidget(scrollArea.viewport()), editor_(editor), scrollArea_(scrollArea)
 {
     setObjectName(QStringLiteral("canvas"));
     setAutoFillBackground(true);
@@ -32,42 +33,37 @@ CanvasWidget::CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *par
     // Opaque painting: the paint routine fills what it is asked to repaint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     scrollArea_.viewport()->installEventFilter(this);
-}
-
-void CanvasWidget::sceneChanged(const Changes &changes)
-{
-    if (changes.blocks() || changes.connectors) {
-        scene_.rebuild(editor_, changes.scope == Changes::Scope::diagram ? changes.diagram : -1);
-        updateExtent();
+    for (QScrollBar *bar : {scrollArea_.horizontalScrollBar(), scrollArea_.verticalScrollBar()}) {
+        // The step of a scroll area's arrows and wheel.
+        bar->setSingleStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, &CanvasWidget::scrolled);
     }
-    if (changes.scope != Changes::Scope::none || changes.connectors)
-        update();
 }
 
-CanvasWidget::Hit CanvasWidget::hitTest(DocPoint p) const
+QPoint CanvasWidget::origin() const
 {
-    Hit hit;
-    // The topmost block containing the point wins.
-    hit.block = scene_.blockAt(p.x, p.y);
-    hit.segment = !hit.block && scene_.segmentAt(p.x, p.y);
-    return hit;
+    return QPoint(scrollArea_.horizontalScrollBar()->value(), scrollArea_.verticalScrollBar()->value());
 }
 
 CanvasWidget::DocPoint CanvasWidget::toDocument(QPointF w) const
 {
-    return {static_cast<std::int64_t>(std::floor(w.x() / zoom_)), static_cast<std::int64_t>(std::floor(w.y() / zoom_))};
+    const QPoint at = origin();
+    return {static_cast<std::int64_t>(std::floor((w.x() + at.x()) / zoom_)),
+            static_cast<std::int64_t>(std::floor((w.y() + at.y()) / zoom_))};
 }
 
-QPoint CanvasWidget::toWidget(DocPoint p) const
+QPoint CanvasWidget::toCanvas(QPoint widgetPos) const
 {
-    return QPoint(toInt(static_cast<std::int64_t>(std::floor(static_cast<double>(p.x) * zoom_))),
-                  toInt(static_cast<std::int64_t>(std::floor(static_cast<double>(p.y) * zoom_))));
+    const DocPoint d = toDocument(widgetPos);
+    return QPoint(toInt(d.x), toInt(d.y));
 }
 
-CanvasWidget::DocPoint CanvasWidget::documentScroll() const
+QPoint CanvasWidget::toWidget(QPoint p) const
 {
-    return toDocument(QPointF(scrollArea_.horizontalScrollBar()->value(), scrollArea_.verticalScrollBar()->value()));
+    return QPoint(static_cast<int>(std::floor(p.x() * zoom_)), static_cast<int>(std::floor(p.y() * zoom_))) - origin();
 }
+
+CanvasWidget::DocPoint CanvasWidget::documentScroll() const { return toDocument(QPointF(0, 0)); }
 
 std::int64_t CanvasWidget::visibleWidth() const
 {
@@ -79,13 +75,18 @@ std::int64_t CanvasWidget::visibleHeight() const
     return static_cast<std::int64_t>(std::floor(scrollArea_.viewport()->height() / zoom_));
 }
 
+// A zoomed length as a scroll bar takes it.
+static int zoomed(double v)
+{
+    return static_cast<int>(std::clamp<double>(std::floor(v), 0, std::numeric_limits<int>::max()));
+}
+
 void CanvasWidget::scrollToDocument(DocPoint p)
 {
     // The range must already cover the blocks scrolled to.
     updateExtent();
-    const QPoint w = toWidget({std::max<std::int64_t>(p.x, 0), std::max<std::int64_t>(p.y, 0)});
-    scrollArea_.horizontalScrollBar()->setValue(w.x());
-    scrollArea_.verticalScrollBar()->setValue(w.y());
+    scrollArea_.horizontalScrollBar()->setValue(zoomed(static_cast<double>(p.x) * zoom_));
+    scrollArea_.verticalScrollBar()->setValue(zoomed(static_cast<double>(p.y) * zoom_));
 }
 
 void CanvasWidget::setZoom(double zoom, QPoint anchor)
@@ -94,24 +95,22 @@ void CanvasWidget::setZoom(double zoom, QPoint anchor)
     if (zoom == zoom_)
         return;
     // The document point under the anchor, in fractions of a pixel.
-    QScrollBar *h = scrollArea_.horizontalScrollBar();
-    QScrollBar *v = scrollArea_.verticalScrollBar();
-    const double docX = (h->value() + anchor.x()) / zoom_, docY = (v->value() + anchor.y()) / zoom_;
+    const QPoint at = origin();
+    const double docX = (at.x() + anchor.x()) / zoom_, docY = (at.y() + anchor.y()) / zoom_;
     zoom_ = zoom;
     updateExtent();
-    h->setValue(static_cast<int>(std::lround(docX * zoom_ - anchor.x())));
-    v->setValue(static_cast<int>(std::lround(docY * zoom_ - anchor.y())));
+    scrollArea_.horizontalScrollBar()->setValue(zoomed(docX * zoom_ - anchor.x() + 0.5));
+    scrollArea_.verticalScrollBar()->setValue(zoomed(docY * zoom_ - anchor.y() + 0.5));
     update();
     emit zoomChanged(zoom_);
 }
 
 void CanvasWidget::setZoom(double zoom)
 {
-    const QWidget *viewport = scrollArea_.viewport();
-    QPoint anchor = viewport->rect().center();
+    QPoint anchor = rect().center();
     if (const TBlok *b = editor_.selectedBlock()) {
-        const QPoint centre = mapTo(viewport, toWidget({b->Left + b->Width / 2, b->Top + b->Height / 2}));
-        if (viewport->rect().contains(centre))
+        const QPoint centre = toWidget(QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + b->Height / 2)));
+        if (rect().contains(centre))
             anchor = centre;
     }
     setZoom(zoom, anchor);
@@ -124,8 +123,8 @@ void CanvasWidget::fitDocument()
         setZoom(1.0);
         return;
     }
-    // The canvas runs from the document's origin to the scroll margin past
-    // its last block; all of that in the view.
+    // The scroll range runs from the document's origin to the scroll margin
+    // past its last block; all of that in the view.
     const QSize view = scrollArea_.viewport()->size();
     const double w = static_cast<double>(std::max<std::int64_t>(bounds.right + 1 + scrollMargin, 1));
     const double h = static_cast<double>(std::max<std::int64_t>(bounds.bottom + 1 + scrollMargin, 1));
@@ -134,25 +133,94 @@ void CanvasWidget::fitDocument()
     scrollToDocument({bounds.left - scrollMargin, bounds.top - scrollMargin});
 }
 
+void CanvasWidget::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel zoom around the pointer; the wheel alone is the
+    // scroll area's.
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    setZoom(event->angleDelta().y() > 0 ? zoomIn(zoom_) : zoomOut(zoom_), event->position().toPoint());
+    event->accept();
+}
+
+void CanvasWidget::ensureVisible(QPoint canvasPos, int xMargin, int yMargin)
+{
+    // As a scroll area shows a point of its widget, in zoomed pixels.
+    const QPoint p(zoomed(canvasPos.x() * zoom_), zoomed(canvasPos.y() * zoom_));
+    xMargin = zoomed(xMargin * zoom_);
+    yMargin = zoomed(yMargin * zoom_);
+    const QSize view = scrollArea_.viewport()->size();
+    QScrollBar *across = scrollArea_.horizontalScrollBar(), *down = scrollArea_.verticalScrollBar();
+    if (p.x() - xMargin < across->value())
+        across->setValue(std::max(0, p.x() - xMargin));
+    else if (p.x() > across->value() + view.width() - xMargin)
+        across->setValue(std::min(p.x() - view.width() + xMargin, across->maximum()));
+    if (p.y() - yMargin < down->value())
+        down->setValue(std::max(0, p.y() - yMargin));
+    else if (p.y() > down->value() + view.height() - yMargin)
+        down->setValue(std::min(p.y() - view.height() + yMargin, down->maximum()));
+}
+
+void CanvasWidget::scrolled()
+{
+    const QPoint now = origin();
+    const QPoint by = shownOrigin_ - now;
+    shownOrigin_ = now;
+    // What stays in view moves; only what comes into view is painted.
+    if (std::abs(by.x()) < width() && std::abs(by.y()) < height())
+        scroll(by.x(), by.y());
+    else
+        update();
+}
+
+void CanvasWidget::sceneChanged(const Changes &changes)
+{
+    if (changes.blocks() || changes.connectors) {
+        scene_.rebuild(editor_, changes.scope == Changes::Scope::diagram ? changes.diagram : -1);
+        updateExtent();
+    }
+    if (changes.scope != Changes::Scope::none || changes.connectors)
+        update();
+}
+
+CanvasWidget::Hit CanvasWidget::hitTest(QPoint p) const
+{
+    Hit hit;
+    // The topmost block containing the point wins.
+    hit.block = scene_.blockAt(p.x(), p.y());
+    hit.segment = !hit.block && scene_.segmentAt(p.x(), p.y());
+    return hit;
+}
+
 void CanvasWidget::updateExtent()
 {
     const DocRect bounds = scene_.bounds();
-    int w = 0, h = 0;
+    std::int64_t w = 0, h = 0;
     if (!bounds.isEmpty()) {
-        const QPoint end = toWidget({bounds.right + 1 + scrollMargin, bounds.bottom + 1 + scrollMargin});
-        w = std::max(0, end.x());
-        h = std::max(0, end.y());
+        w = static_cast<std::int64_t>(std::ceil(static_cast<double>(bounds.right + 1 + scrollMargin) * zoom_));
+        h = static_cast<std::int64_t>(std::ceil(static_cast<double>(bounds.bottom + 1 + scrollMargin) * zoom_));
     }
+    // A scroll bar reaches as far as an int does.
+    const auto reach = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+    };
     const QSize viewport = scrollArea_.viewport()->size();
-    const QSize size(std::max(w, viewport.width()), std::max(h, viewport.height()));
-    if (size != this->size())
-        resize(size);
+    extent_ = QSize(std::max(reach(w), viewport.width()), std::max(reach(h), viewport.height()));
+    QScrollBar *across = scrollArea_.horizontalScrollBar(), *down = scrollArea_.verticalScrollBar();
+    across->setPageStep(viewport.width());
+    across->setRange(0, extent_.width() - viewport.width());
+    down->setPageStep(viewport.height());
+    down->setRange(0, extent_.height() - viewport.height());
 }
 
 bool CanvasWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrollArea_.viewport() && event->type() == QEvent::Resize)
+    if (watched == scrollArea_.viewport() && event->type() == QEvent::Resize) {
+        resize(scrollArea_.viewport()->size());
         updateExtent();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -164,19 +232,31 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     // The document pixels that meet the clip, the last one partly.
     const DocPoint from = toDocument(clip.topLeft());
     const DocPoint to = toDocument(QPointF(clip.right() + 1, clip.bottom() + 1));
+    // The painter's origin is the document's, zoomed and scrolled.
+    const QPoint at = origin();
+    painter.translate(-at.x(), -at.y());
     painter.scale(zoom_, zoom_);
-    paintScene(scene_, painter, DocRect{from.x, from.y, to.x, to.y}, 0, 0, PaintOptions{true});
+    paintScene(scene_, painter, DocRect{from.x, from.y, to.x, to.y}, 0, 0, PaintOptions{true, runMarks_});
+}
+
+void CanvasWidget::updateBlock(BlockId id)
+{
+    if (const TBlok *b = editor_.block(id)) {
+        const DocRect r = blockArea(*b);
+        const QPoint from = toWidget(QPoint(toInt(r.left), toInt(r.top)));
+        const QPoint to = toWidget(QPoint(toInt(r.right + 1), toInt(r.bottom + 1)));
+        update(QRect(from, to).adjusted(-1, -1, 1, 1));
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint w = event->position().toPoint();
+    const QPoint p = toCanvas(event->position().toPoint());
     if (dragged_) {
         // Another button ends the drag without a drop.
-        finishDrag(w, false);
+        finishDrag(p, false);
         return;
     }
-    const DocPoint p = toDocument(event->position());
     const Hit hit = hitTest(p);
     rightPressBlock_ = 0;
     rightPressOnBackground_ = false;
@@ -186,7 +266,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
         if (event->button() == Qt::LeftButton && b.draggable) {
             // A click or the start of a drag: the release or the move decides.
             pressedFirst_ = b.serial;
-            pressPos_ = w;
+            pressPos_ = event->position().toPoint();
             return;
         }
         if (event->button() == Qt::RightButton)
@@ -196,7 +276,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     }
     if (hit.segment)
         return;
-    run(command::BackgroundPress{p.x, p.y});
+    run(command::BackgroundPress{p.x(), p.y()});
     rightPressOnBackground_ = event->button() == Qt::RightButton;
 }
 
@@ -204,7 +284,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (dragged_) {
         if (event->button() == Qt::LeftButton)
-            finishDrag(event->position().toPoint(), true);
+            finishDrag(toCanvas(event->position().toPoint()), true);
         return;
     }
     if (event->button() == Qt::LeftButton && pressedFirst_) {
@@ -231,7 +311,7 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (dragged_)
         return;
-    const Hit hit = hitTest(toDocument(event->position()));
+    const Hit hit = hitTest(toCanvas(event->position().toPoint()));
     if (!hit.block)
         return;
     const TBlok &b = *hit.block;
@@ -271,13 +351,13 @@ void CanvasWidget::startDrag(const TBlok &block)
     setCursor(Qt::ForbiddenCursor);
 }
 
-bool CanvasWidget::acceptsDropAt(const TBlok *source, QPoint w) const
+bool CanvasWidget::acceptsDropAt(const TBlok *source, QPoint p) const
 {
     // Only the visible background takes a drop, not a part scrolled away
     // behind the scroll bars or the menu.
     const QWidget *viewport = scrollArea_.viewport();
-    return source && FormDragOver(source) && viewport->rect().contains(mapTo(viewport, w))
-        && hitTest(toDocument(w)).background();
+    return source && FormDragOver(source) && viewport->rect().contains(mapTo(viewport, toWidget(p)))
+        && hitTest(p).background();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
@@ -292,34 +372,19 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     if (!dragged_)
         return;
     // The cursor tells whether a drop here would be taken.
-    setCursor(acceptsDropAt(draggedBlock(), event->position().toPoint()) ? Qt::DragMoveCursor
-                                                                          : Qt::ForbiddenCursor);
+    setCursor(acceptsDropAt(draggedBlock(), toCanvas(event->position().toPoint())) ? Qt::DragMoveCursor
+                                                                                    : Qt::ForbiddenCursor);
 }
 
-void CanvasWidget::wheelEvent(QWheelEvent *event)
-{
-    // Ctrl and the wheel zoom around the pointer; the wheel alone is the
-    // scroll area's.
-    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
-        event->ignore();
-        return;
-    }
-    const QPoint anchor = mapTo(scrollArea_.viewport(), event->position().toPoint());
-    setZoom(event->angleDelta().y() > 0 ? zoomIn(zoom_) : zoomOut(zoom_), anchor);
-    event->accept();
-}
-
-void CanvasWidget::finishDrag(QPoint w, bool drop)
+void CanvasWidget::finishDrag(QPoint p, bool drop)
 {
     // A command run while dragging may have removed the block.
     const TBlok *source = draggedBlock();
     const BlockId id = dragged_;
     dragged_ = 0;
     unsetCursor();
-    if (drop && acceptsDropAt(source, w)) {
-        const DocPoint p = toDocument(w);
-        run(command::Drop{id, p.x, p.y});
-    }
+    if (drop && acceptsDropAt(source, p))
+        run(command::Drop{id, p.x(), p.y()});
 }
 
 } // namespace tok

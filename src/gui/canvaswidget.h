@@ -2,48 +2,70 @@
 // The main window's client area: paints the scene from the model and works
 // out what a mouse press hit. It never edits the model itself: each gesture
 // becomes a command for the core, or a request to the main window.
+//
+// The canvas is a view: it fills the scroll area's viewport and shows the
+// part of the scene the scroll bars point at, so the scene may be larger
+// than any widget can be. Canvas coordinates are the scene's (the
+// document's); the scroll bars count zoomed pixels, so a point on the
+// widget is the canvas point times the zoom, minus origin().
 #include "editing/apply.h"
 #include "gui/sceneindex.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace tok {
+
+struct RunMarks;
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
-    CanvasWidget(Editor &editor, QScrollArea &scrollArea, QWidget *parent = nullptr);
+    // Made inside `scrollArea`'s viewport, which it fills.
+    CanvasWidget(Editor &editor, QAbstractScrollArea &scrollArea);
 
-    // A point of the document (its unscrolled, unzoomed coordinates).
+    // A point of the document, anywhere an int64 reaches.
     struct DocPoint {
         std::int64_t x = 0, y = 0;
         bool operator==(const DocPoint &) const = default;
     };
 
-    // What lies under a point of the document.
+    // What lies under a point in canvas coordinates.
     struct Hit {
         const TBlok *block = nullptr;
         bool segment = false;
         bool background() const { return !block && !segment; }
     };
-    Hit hitTest(DocPoint point) const;
+    Hit hitTest(QPoint canvasPos) const;
 
-    // The document pixel under a point of this widget, and the widget pixel
-    // where a document pixel begins, at the current zoom.
+    // Sets the scroll range to cover every block and segment plus the
+    // margins, and never less than the visible area.
+    void updateExtent();
+    // That extent: what the scroll bars move the viewport over.
+    QSize extent() const { return extent_; }
+
+    // Where the scroll bars stand, in zoomed pixels: the widget's top left.
+    QPoint origin() const;
+    // The document pixel under a widget point, and the widget pixel where a
+    // document pixel begins, at the current zoom and scroll.
     DocPoint toDocument(QPointF widgetPos) const;
-    QPoint toWidget(DocPoint point) const;
+    QPoint toCanvas(QPoint widgetPos) const;
+    QPoint toWidget(QPoint canvasPos) const;
+    // Scrolls as little as shows the canvas point with the margins (in
+    // document pixels) around it.
+    void ensureVisible(QPoint canvasPos, int xMargin, int yMargin);
 
-    // The view in document coordinates: the point at the top-left corner of
-    // the visible area, and how much of the document the area shows.
+    // The view in document pixels: the point at the top-left corner and
+    // how much of the document it shows; the core scrolls by these.
     DocPoint documentScroll() const;
     std::int64_t visibleWidth() const;
     std::int64_t visibleHeight() const;
@@ -53,18 +75,14 @@ public:
 
     // Screen pixels per document pixel, 0.25 to 4.
     double zoom() const { return zoom_; }
-    // Changes the zoom keeping the document point under `anchor` (in the
-    // scroll area's viewport) where it is on screen.
+    // Changes the zoom keeping the document point under `anchor` (a widget
+    // point) where it is on screen.
     void setZoom(double zoom, QPoint anchor);
     // Changes the zoom around the selected block when it is in view, else
     // around the middle of the view.
     void setZoom(double zoom);
     // The largest zoom, up to 100%, that shows every block and segment.
     void fitDocument();
-
-    // Resizes the canvas to cover every block and segment plus the margins,
-    // and never less than the visible area.
-    void updateExtent();
 
     // A command changed the model: the scene's index and extent follow the
     // blocks and segments, then what changed is repainted.
@@ -76,6 +94,11 @@ public:
     // The first block being dragged, or nullptr.
     const TBlok *draggedBlock() const { return dragged_ ? editor_.block(dragged_) : nullptr; }
     static constexpr int scrollMargin = 50;
+
+    // What a running program adds to the picture; nullptr for nothing.
+    void setRunMarks(const RunMarks *marks) { runMarks_ = marks; }
+    // Repaints the rectangle of one block, as its marks changed.
+    void updateBlock(BlockId block);
 
     // Keys typed while the canvas has the focus.
     std::function<void(QKeyEvent *)> onKey;
@@ -103,13 +126,20 @@ protected:
 
 private:
     void startDrag(const TBlok &block);
-    void finishDrag(QPoint widgetPos, bool drop);
-    bool acceptsDropAt(const TBlok *source, QPoint widgetPos) const;
+    void finishDrag(QPoint canvasPos, bool drop);
+    bool acceptsDropAt(const TBlok *source, QPoint canvasPos) const;
+
+    // The scroll bars moved: the picture moves with them.
+    void scrolled();
 
     Editor &editor_;
-    QScrollArea &scrollArea_;
+    QAbstractScrollArea &scrollArea_;
     SceneIndex scene_;
+    QSize extent_;
+    // Where the picture on the widget was painted from.
+    QPoint shownOrigin_;
     double zoom_ = 1.0;
+    const RunMarks *runMarks_ = nullptr;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.
@@ -117,7 +147,7 @@ private:
     // A first block the left button went down on: a release without moving
     // selects it, a move of the drag distance carries its diagram.
     BlockId pressedFirst_ = 0;
-    QPoint pressPos_; // where it went down, in widget pixels
+    QPoint pressPos_;
     // What the right button went down on: its menu opens on the release,
     // wherever that is, since the press holds the mouse.
     BlockId rightPressBlock_ = 0;

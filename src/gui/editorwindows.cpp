@@ -20,6 +20,7 @@ EditorWindows::EditorWindows()
     };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
     Form1.onPrintPreview = [this] { PregledStampe1Click(editor, &Form1); };
+    Form4.onShowBlock = [this](BlockId block) { Form1.showBlock(block); };
 }
 
 void EditorWindows::start(const QString &file)

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's three windows and the core they share, created in the order
-// main window, "Tekst" dialog, code window.
+// main window, "Tekst" dialog, code window; then "Konzola", where a program
+// runs, and what compiles and runs it.
 #include "gui/qtui.h"
 #include "gui/mainwindow.h"
 #include "gui/recoverytimer.h"
@@ -8,6 +9,8 @@
 #include "gui/translation.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
+#include "gui/consolewindow.h"
+#include "gui/runcontrol.h"
 
 namespace tok {
 
@@ -27,6 +30,8 @@ struct EditorWindows {
     TForm3 Form3{editor, &Form1};
     TForm4 Form4{editor};
     RecoveryTimer recovery{editor};
+    ConsoleWindow Konzola;
+    RunControl runControl{editor, Form1, Form4, Konzola};
 };
 
 } // namespace tok

@@ -97,7 +97,12 @@ void blockMenuKeys(QTreeWidgetItem *under)
     for (int i = 0; i < blockMenuItemCount; ++i) {
         const auto e = static_cast<MenuEntry>(i);
         std::optional<MenuCommand> c = commandOf(e);
-        if (!blockMenuItem(e).caption || !c)
+        const MenuItemInfo &info = blockMenuItem(e);
+        // An entry of the windows' own ("Tacka prekida") has its key but no command.
+        if (info.caption && !c && *info.shortcut)
+            row(under, QString::fromUtf8(info.shortcut),
+                QString::fromUtf8(info.caption) + QStringLiteral(": ") + QString::fromUtf8(info.tip));
+        if (!info.caption || !c)
             continue;
         row(under, menuKey(*c), QString::fromStdString(entryTitle(*c)) + QStringLiteral(": ")
                                     + QString::fromUtf8(itemOf(*c).tip));

@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -65,15 +65,13 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    scrollArea_ = new QScrollArea(this);
+    scrollArea_ = new QAbstractScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(false);
     scrollArea_->setPalette(pal);
     scrollArea_->viewport()->setPalette(pal);
     canvas_ = new CanvasWidget(editor_, *scrollArea_);
     canvas_->run = [this](const Command &c) { return run(c); };
-    scrollArea_->setWidget(canvas_);
     // The scroll area's own arrow-key scrolling would take the selection keys.
     scrollArea_->setFocusProxy(canvas_);
     setCentralWidget(scrollArea_);
@@ -309,6 +307,12 @@ void TForm1::buildBlockMenu()
                         [this, cmd] { run(command::MenuChoice{cmd, menuBlock_}); });
                 subMenuItems[sub] = s;
             }
+        } else if (entry == MenuEntry::tackaPrekida) {
+            a = me->addAction(entryText(info));
+            connect(a, &QAction::triggered, this, [this] {
+                if (onBreakpoint && editor_.block(menuBlock_))
+                    onBreakpoint(menuBlock_);
+            });
         } else {
             a = me->addAction(entryText(info));
             const MenuCommand cmd = *commandOf(entry);
@@ -359,8 +363,8 @@ void TForm1::openSelectedBlockMenu()
         return;
     }
     // The menu opens at the block's centre, on screen as it is scrolled.
-    const QPoint centre = canvas_->toWidget({block->Left + block->Width / 2, block->Top + block->Height / 2});
-    openBlockMenu(block->serial, canvas_->mapToGlobal(centre));
+    const QPoint centre(toInt(block->Left + block->Width / 2), toInt(block->Top + block->Height / 2));
+    openBlockMenu(block->serial, canvas_->mapToGlobal(canvas_->toWidget(centre)));
 }
 
 void TForm1::start()
@@ -423,6 +427,23 @@ void TForm1::quitWithoutPrompt()
     QApplication::exit(0);
 }
 
+void TForm1::showBlock(BlockId block)
+{
+    if (run(command::Select{block}).done())
+        scrollToBlock(block);
+}
+
+void TForm1::scrollToBlock(BlockId id)
+{
+    const TBlok *b = editor_.block(id);
+    if (!b)
+        return;
+    canvas_->updateExtent();
+    const QPoint centre(toInt(b->Left + b->Width / 2), toInt(b->Top + b->Height / 2));
+    const int margin = CanvasWidget::scrollMargin;
+    canvas_->ensureVisible(centre, toInt(b->Width / 2 + margin), toInt(b->Height / 2 + margin));
+}
+
 void TForm1::Novi1Click() { run(command::NewDocument{}); }
 void TForm1::Otvori1Click() { run(command::OpenDocument{}); }
 void TForm1::Snimi1Click() { run(command::Save{}); }
@@ -479,6 +500,13 @@ void TForm1::Oprogramu1Click() { showAbout(this); }
 
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
+    // F2 is "Tacka prekida" on the selected block, which is the windows' to keep.
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        const TBlok *b = editor_.selectedBlock();
+        if (b && b->hasMenu && onBreakpoint && !editor_.pending)
+            onBreakpoint(b->serial);
+        return;
+    }
     if (event->key() == Qt::Key_Menu
         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         openSelectedBlockMenu();

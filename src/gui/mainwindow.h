@@ -15,7 +15,7 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace tok {
 
@@ -44,14 +44,20 @@ public:
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
+    // Selects `block` through the core and scrolls it into view.
+    void showBlock(BlockId block);
+    // Scrolls so that `block` is in view, with a margin round it.
+    void scrollToBlock(BlockId block);
 
-    QScrollArea *scrollArea() const { return scrollArea_; }
+    QAbstractScrollArea *scrollArea() const { return scrollArea_; }
     CanvasWidget *canvas() const { return canvas_; }
 
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
     std::function<void()> onPrintPreview;
+    // "Tacka prekida" (F2) on a block, for whoever runs the program.
+    std::function<void(BlockId)> onBreakpoint;
 
     // MainMenu1
     QMenu *Datoteke1 = nullptr;
@@ -151,7 +157,7 @@ private:
     Editor &editor_;
     // The block `me` was opened on: its entries act on that block only.
     BlockId menuBlock_ = 0;
-    QScrollArea *scrollArea_ = nullptr;
+    QAbstractScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;
 };

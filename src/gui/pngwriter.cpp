@@ -2,13 +2,18 @@
 
 #include <zlib.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace tok {
 namespace {
 
 constexpr std::size_t idatSize = 1 << 18;
+// Rows go to the deflating thread in batches of about this many bytes.
+constexpr std::size_t batchBytes = 1 << 20;
 
 void put32(std::vector<std::uint8_t> &v, std::uint32_t x)
 {
@@ -22,6 +27,12 @@ void put32(std::vector<std::uint8_t> &v, std::uint32_t x)
 
 struct PngWriter::Stream {
     z_stream z{};
+    // The batch being deflated, and the state both threads share.
+    std::vector<std::uint8_t> batch;
+    std::mutex m;
+    std::condition_variable cv;
+    bool busy = false, last = false, stop = false, failed = false;
+    std::thread worker;
 };
 
 PngWriter::PngWriter(const ByteSink &sink, std::uint32_t width, std::uint32_t height, bool grey,
@@ -53,9 +64,63 @@ PngWriter::PngWriter(const ByteSink &sink, std::uint32_t width, std::uint32_t he
     ok_ = ok_ && chunk("pHYs", density.data(), density.size());
     z_->z.next_out = out_.data();
     z_->z.avail_out = static_cast<uInt>(out_.size());
+    gathered_.reserve(batchBytes + bytes + 1);
+    // Started once the header is out: from here the sink is the worker's
+    // until it is joined.
+    if (ok_)
+        z_->worker = std::thread([this] { deflating(); });
 }
 
-PngWriter::~PngWriter() { deflateEnd(&z_->z); }
+PngWriter::~PngWriter()
+{
+    stopDeflating();
+    deflateEnd(&z_->z);
+}
+
+void PngWriter::stopDeflating()
+{
+    if (!z_->worker.joinable())
+        return;
+    {
+        const std::lock_guard lock(z_->m);
+        z_->stop = true;
+    }
+    z_->cv.notify_all();
+    z_->worker.join();
+}
+
+void PngWriter::deflating()
+{
+    std::unique_lock lock(z_->m);
+    for (;;) {
+        z_->cv.wait(lock, [this] { return z_->busy || z_->stop; });
+        if (!z_->busy)
+            return;
+        const bool last = z_->last;
+        lock.unlock();
+        const bool ok = deflateBatch(z_->batch, last);
+        lock.lock();
+        z_->failed = z_->failed || !ok;
+        z_->busy = false;
+        z_->cv.notify_all();
+        if (last || !ok)
+            return;
+    }
+}
+
+bool PngWriter::hand(bool last)
+{
+    std::unique_lock lock(z_->m);
+    z_->cv.wait(lock, [this] { return !z_->busy; });
+    if (z_->failed)
+        return false;
+    std::swap(z_->batch, gathered_);
+    gathered_.clear();
+    z_->busy = true;
+    z_->last = last;
+    z_->cv.notify_all();
+    return true;
+}
 
 bool PngWriter::chunk(const char *type, const std::uint8_t *data, std::size_t size)
 {
@@ -72,10 +137,10 @@ bool PngWriter::chunk(const char *type, const std::uint8_t *data, std::size_t si
         && sink_(std::string_view(reinterpret_cast<const char *>(tail.data()), tail.size()));
 }
 
-bool PngWriter::deflateRow(bool last)
+bool PngWriter::deflateBatch(const std::vector<std::uint8_t> &rows, bool last)
 {
-    z_->z.next_in = filtered_.data();
-    z_->z.avail_in = static_cast<uInt>(filtered_.size());
+    z_->z.next_in = const_cast<Bytef *>(rows.data());
+    z_->z.avail_in = static_cast<uInt>(rows.size());
     const int flush = last ? Z_FINISH : Z_NO_FLUSH;
     for (;;) {
         const int r = deflate(&z_->z, flush);
@@ -139,14 +204,22 @@ bool PngWriter::addRows(const QImage &band, int rows)
             }
         }
         ++rowsDone_;
-        ok_ = deflateRow(rowsDone_ == height_);
+        gathered_.insert(gathered_.end(), filtered_.begin(), filtered_.end());
+        if (rowsDone_ == height_ || gathered_.size() >= batchBytes)
+            ok_ = hand(rowsDone_ == height_);
     }
     return ok_;
 }
 
 bool PngWriter::finish()
 {
-    return ok_ && rowsDone_ == height_ && chunk("IEND", nullptr, 0);
+    if (ok_ && height_ == 0)
+        ok_ = hand(true);
+    if (!ok_ || rowsDone_ != height_)
+        return false;
+    // The last batch was handed with the last row; the stream ends with it.
+    z_->worker.join();
+    return !z_->failed && chunk("IEND", nullptr, 0);
 }
 
 } // namespace tok

@@ -15,17 +15,23 @@ int clampInt(std::int64_t v)
                                                      std::numeric_limits<int>::max() / 2));
 }
 
-QColor toQColor(Color c)
+} // namespace
+
+QColor QtCanvas::toQColor(Color c) const
 {
     switch (c) {
     case Color::red: return Qt::red;
-    case Color::white: return Qt::white;
+    case Color::white: return paper_;
     case Color::black: break;
     }
-    return Qt::black;
+    return ink_;
 }
 
-} // namespace
+void QtCanvas::setColours(const QColor &ink, const QColor &paper)
+{
+    ink_ = ink;
+    paper_ = paper;
+}
 
 QFont blockQFont(BlockFont family, int points)
 {

@@ -16,6 +16,8 @@ public:
     // Draws on `painter`, which must stay active while the canvas is used,
     // with the document point (originX, originY) at the painter's (0, 0).
     explicit QtCanvas(QPainter &painter, std::int64_t originX = 0, std::int64_t originY = 0);
+    // What black and white draw as from here on (a block shown in colours of its own).
+    void setColours(const QColor &ink, const QColor &paper);
 
     void setPenColor(Color c) override;
     void setBrushColor(Color c) override;
@@ -29,12 +31,15 @@ public:
 
 private:
     void applyPen();
+    QColor toQColor(Color c) const;
 
     // Document coordinates relative to the origin, as the painter takes them.
     QPoint at(std::int64_t x, std::int64_t y) const;
 
     QPainter &p_;
     std::int64_t originX_, originY_;
+    QColor ink_ = Qt::black;
+    QColor paper_ = Qt::white;
     QColor pen_ = Qt::black;
     QColor brush_ = Qt::white;
     QFont font_;

@@ -78,8 +78,18 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
         painter.setClipRect(r, Qt::IntersectClip);
         painter.fillRect(r, Qt::white);
         QtCanvas canvas(painter, originX, originY);
-        canvas.setPenColor(options.markSelection && b->selektovan ? Color::red : Color::black);
+        const RunMarks *marks = options.marks;
+        const bool current = marks && marks->current == b->serial;
+        if (current)
+            canvas.setColours(QColor(0, 110, 0), QColor(190, 240, 190));
+        canvas.setPenColor(options.markSelection && b->selektovan && !current ? Color::red : Color::black);
         drawBlock(*b, canvas, false);
+        if (marks && marks->breakpoints.count(b->serial)) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 0, 0));
+            painter.drawEllipse(QRect(r.left() + 2, r.top() + 2, 9, 9));
+        }
         painter.restore();
     }
     painter.restore();

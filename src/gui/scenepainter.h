@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <set>
+
 namespace tok {
 
 // Converts model coordinates to Qt's int, clamped far inside its range.
@@ -20,13 +22,23 @@ QRect segmentRect(const Segment &segment);
 // `r` moved by -(originX, originY), as a QRect.
 QRect toQRect(const DocRect &r, std::int64_t originX = 0, std::int64_t originY = 0);
 
+// What a program run block by block adds to the screen: the block it stopped
+// on, drawn in its own colours, and a dot on every block with a breakpoint.
+// The windows' state, not the document's.
+struct RunMarks {
+    BlockId current = 0;
+    std::set<BlockId> breakpoints;
+};
+
 // What a picture of the scene shows besides the blocks and segments. The
-// screen marks the selected block in red; the printer and the exports do not.
+// screen marks the selected block in red, and a stepped program's marks; the
+// printer and the exports do neither.
 struct PaintOptions {
     bool markSelection = false;
+    const RunMarks *marks = nullptr;
 
     // Whether the picture may hold any colour but black, white and grey.
-    bool colours() const { return markSelection; }
+    bool colours() const { return markSelection || marks; }
 };
 
 // Paints everything of `scene` that meets `area` (document coordinates),

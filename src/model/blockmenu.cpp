@@ -34,6 +34,9 @@ const MenuItemInfo items[blockMenuItemCount] = {
     {"brisi", "Brisi blok", "Ctrl+B", "Brise izabrani blok, ili celu strukturu ciji je pocetak"},
     {"N24", nullptr, ""},
     {"kp", "Kraj programa", "Ctrl+K", "Zavrsava dijagram blokom END"},
+    {"N26", nullptr, ""},
+    {"tackaPrekida", "Tacka prekida", "F2",
+     "Postavlja ili uklanja tacku prekida na izabranom bloku: tu Nastavi zaustavlja program"},
 };
 
 const MenuItemInfo subItems[subEntryCount] = {
@@ -169,6 +172,8 @@ BlockMenu adjustBlockMenu(const TBlok &block)
         else
             m.subEnabled[p.sub] = on;
     }
+    // A breakpoint goes on any block with a menu, the case selector too.
+    m.enabled[static_cast<int>(MenuEntry::tackaPrekida)] = true;
     return m;
 }
 

@@ -12,7 +12,9 @@ namespace tok {
 
 struct TBlok;
 
-// Top-level entries 0..25, in menu order.
+// Top-level entries 0..27, in menu order. "Tacka prekida" (tackaPrekida)
+// toggles a breakpoint of a running program's, which is no part of the
+// document: it has no MenuCommand, the Qt layer keeps the breakpoints.
 enum class MenuEntry : std::uint8_t {
     prvi = 0, unos = 1, iznos = 2, sep3 = 3,
     elseuslov = 4, kraj_elseuslova = 5, da = 6, ne = 7, Pomeri = 8, sep9 = 9,
@@ -20,8 +22,9 @@ enum class MenuEntry : std::uint8_t {
     cc = 13, nbl = 14, kc = 15, sep16 = 16,
     wp = 17, fp = 18, rp = 19, sep20 = 20,
     pf = 21, sep22 = 22, brisi = 23, sep24 = 24, kp = 25,
+    sep26 = 26, tackaPrekida = 27,
 };
-constexpr int blockMenuItemCount = 26;
+constexpr int blockMenuItemCount = 28;
 
 // The "Pocetak"/"Kraj" entries of the three loop submenus.
 enum class SubEntry : std::uint8_t { wpo = 0, wkr = 1, fpo = 2, fkr = 3, rpo = 4, rkr = 5 };

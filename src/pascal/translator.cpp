@@ -82,12 +82,27 @@ std::string join(std::string_view a, std::string_view b, std::string_view c = {}
 
 class Emitter {
 public:
-    std::vector<std::string> lines;
+    Translation out;
 
-    void startDiagram() { indent_.clear(); }
+    void startDiagram()
+    {
+        indent_.clear();
+        current_ = 0;
+    }
+
+    // A line of no block: the program line.
+    void programLine(std::string text)
+    {
+        out.lines.push_back(std::move(text));
+        out.blocks.push_back(0);
+    }
 
     void block(const TBlok &b)
     {
+        // What closes the branch before belongs to the block before, which
+        // it ends; a program stepped line by line then never lights the
+        // first block of the "Ne" branch, or the next case label, as the
+        // branch before jumps past it.
         if (opensNoBranch(b)) {
             outdent();
             atIndent("end;");
@@ -95,6 +110,11 @@ public:
             atIndent("begin");
             indent();
         }
+        if (b.oblik == oblici::ctelo && b.chy != 1) {
+            outdent();
+            atIndent("end;");
+        }
+        current_ = b.serial;
 
         const Affixes a = affixesOf(b.oblik).value_or(Affixes{});
         // A line the text dialog wrapped goes on in the next one: the text as
@@ -130,7 +150,7 @@ public:
             atIndent("end;"); // the case itself
             break;
         case oblici::krajp:
-            lines.emplace_back("end;");
+            put("end;");
             break;
         default: // a kind no editor makes (a damaged file): nothing to say
             break;
@@ -139,14 +159,21 @@ public:
 
 private:
     std::string indent_;
+    // Every line goes out with the block being emitted.
+    BlockId current_ = 0;
 
+    void put(std::string text)
+    {
+        out.lines.push_back(std::move(text));
+        out.blocks.push_back(current_);
+    }
     void indent() { indent_ += "  "; }
     void outdent()
     {
         if (indent_.size() > 2)
             indent_.resize(indent_.size() - 2);
     }
-    void atIndent(std::string_view text) { lines.push_back(join(indent_, text)); }
+    void atIndent(std::string_view text) { put(join(indent_, text)); }
 
     // A head without lines has an empty text, whatever its slots still hold.
     static std::string_view firstLine(const std::vector<std::string> &typed)
@@ -156,7 +183,7 @@ private:
 
     void bodyBegins()
     {
-        lines.emplace_back("begin");
+        put("begin");
         indent_ = "  ";
     }
 
@@ -164,22 +191,18 @@ private:
     {
         const std::size_t n = typed.size();
         if (n <= 1) {
-            lines.push_back(join(a.prefix, firstLine(typed), ";"));
+            put(join(a.prefix, firstLine(typed), ";"));
             return;
         }
         // A heading of several lines is the user's own layout of a parameter
         // list: it is copied as typed, with no ";" anywhere.
-        lines.push_back(join(a.prefix, typed[0]));
+        put(join(a.prefix, typed[0]));
         for (std::size_t k = 1; k < n; ++k)
-            lines.push_back(typed[k]);
+            put(typed[k]);
     }
 
     void structureHead(const TBlok &b, const std::vector<std::string> &typed, const Affixes &a)
     {
-        if (b.oblik == oblici::ctelo && b.chy != 1) {
-            outdent();
-            atIndent("end;"); // closes the previous branch
-        }
         if (b.oblik == oblici::krajr)
             outdent();
 
@@ -191,8 +214,8 @@ private:
             // An until condition continues behind "until ".
             const std::string more = b.oblik == oblici::krajr ? indent_ + "      " : indent_;
             for (std::size_t k = 1; k < n; ++k)
-                lines.push_back(join(more, typed[k]));
-            lines.back().append(a.suffix);
+                put(join(more, typed[k]));
+            out.lines.back().append(a.suffix);
         }
 
         if (b.oblik != oblici::cuslov && b.oblik != oblici::krajr) {
@@ -213,36 +236,49 @@ void finalFullStop(std::vector<std::string> &lines)
 // Every "begin" / one line / "end" group becomes that line, moved two columns
 // left, and the text below moves up two lines; the line count stays, so the
 // text ends in two more empty lines per group. The text is written once from
-// the old lines at a growing offset rather than shifted on every group.
-void mergeSingleStatements(std::vector<std::string> &lines)
+// the old lines at a growing offset rather than shifted on every group. Each
+// line keeps its block as it moves; the empty lines at the end have none.
+void mergeSingleStatements(Translation &t)
 {
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(lines.size());
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(t.lines.size());
     if (n - 4 < 1)
         return;
-    std::vector<std::string> old = std::move(lines);
-    lines.assign(static_cast<std::size_t>(n), std::string());
-    lines[0] = std::move(old[0]);
+    std::vector<std::string> old = std::move(t.lines);
+    std::vector<BlockId> oldBlocks = std::move(t.blocks);
+    t.lines.assign(static_cast<std::size_t>(n), std::string());
+    t.blocks.assign(static_cast<std::size_t>(n), 0);
 
     std::ptrdiff_t shift = 0;
     static const std::string empty;
-    // Line k of the text as it stands now, for every k not yet written.
+    // Where line k of the text as it stands now comes from, for every k not
+    // yet written; n and beyond is an empty line.
+    auto source = [&](std::ptrdiff_t k) { return k + shift; };
     auto now = [&](std::ptrdiff_t k) -> const std::string & {
-        const std::ptrdiff_t at = k + shift;
+        const std::ptrdiff_t at = source(k);
         return at < n ? old[static_cast<std::size_t>(at)] : empty;
     };
+    auto take = [&](std::ptrdiff_t to, std::ptrdiff_t from, std::size_t dropChars) {
+        const std::size_t i = static_cast<std::size_t>(to);
+        if (from >= n)
+            return;
+        std::string &line = old[static_cast<std::size_t>(from)];
+        t.lines[i] = dropChars ? line.substr(dropChars) : std::move(line);
+        t.blocks[i] = oldBlocks[static_cast<std::size_t>(from)];
+    };
 
+    take(0, 0, 0);
     for (std::ptrdiff_t i = 1; i <= n - 4; ++i) {
         const std::string_view end = trimmed(now(i + 2));
         if (trimmed(now(i)) == "begin" && (end == "end" || end == "end;")) {
             const std::string &single = now(i + 1);
-            lines[static_cast<std::size_t>(i)] = single.substr(afterFirstChars(single, 2));
+            take(i, source(i + 1), afterFirstChars(single, 2));
             shift += 2;
         } else {
-            lines[static_cast<std::size_t>(i)] = now(i);
+            take(i, source(i), 0);
         }
     }
     for (std::ptrdiff_t k = n - 3; k < n; ++k)
-        lines[static_cast<std::size_t>(k)] = now(k);
+        take(k, source(k), 0);
 }
 
 void noSemicolonBeforeElse(std::vector<std::string> &lines)
@@ -255,10 +291,10 @@ void noSemicolonBeforeElse(std::vector<std::string> &lines)
 
 } // namespace
 
-std::vector<std::string> emitPascal(Editor &editor)
+Translation emitTranslation(Editor &editor)
 {
-    Emitter out;
-    out.lines.push_back("program " + programNameOf(editor.documentName()) + "(input,output);");
+    Emitter e;
+    e.programLine("program " + programNameOf(editor.documentName()) + "(input,output);");
 
     // Procedures and functions come first, the newest first; the main
     // program, entry 0, last.
@@ -267,36 +303,48 @@ std::vector<std::string> emitPascal(Editor &editor)
         if (!list)
             continue;
         editor.currentDiagram = list;
-        out.startDiagram();
+        e.startDiagram();
         for (const auto &b : *list) {
             if (!b)
                 continue;
             editor.currentBlock = b.get();
-            out.block(*b);
+            e.block(*b);
         }
     }
-    return std::move(out.lines);
+    return std::move(e.out);
 }
+
+void finishTranslation(Translation &t)
+{
+    finalFullStop(t.lines);
+    mergeSingleStatements(t);
+    noSemicolonBeforeElse(t.lines);
+}
+
+Translation translateWithBlocks(Editor &editor)
+{
+    Translation t = emitTranslation(editor);
+    finishTranslation(t);
+    return t;
+}
+
+std::vector<std::string> emitPascal(Editor &editor) { return emitTranslation(editor).lines; }
 
 void finishPascal(std::vector<std::string> &lines)
 {
-    finalFullStop(lines);
-    mergeSingleStatements(lines);
-    noSemicolonBeforeElse(lines);
+    std::vector<BlockId> none(lines.size(), 0);
+    Translation t{std::move(lines), std::move(none)};
+    finishTranslation(t);
+    lines = std::move(t.lines);
 }
 
 std::vector<std::string> blockPascal(const TBlok &block)
 {
-    Emitter out;
-    out.block(block);
-    return std::move(out.lines);
+    Emitter e;
+    e.block(block);
+    return std::move(e.out.lines);
 }
 
-std::vector<std::string> translateToPascal(Editor &editor)
-{
-    std::vector<std::string> lines = emitPascal(editor);
-    finishPascal(lines);
-    return lines;
-}
+std::vector<std::string> translateToPascal(Editor &editor) { return translateWithBlocks(editor).lines; }
 
 } // namespace tok

@@ -1,5 +1,6 @@
 #pragma once
-// "Alg >> Pas": every diagram becomes one Pascal program, as memo lines.
+// "Alg >> Pas": every diagram becomes one Pascal program, as memo lines, each
+// with the block that produced it.
 #include "model/editor.h"
 
 #include <optional>
@@ -9,13 +10,30 @@
 
 namespace tok {
 
+// The program's lines and, line for line, the serial of the block each came
+// from (Editor::find gives its diagram and place); 0 for the program line and
+// for the empty lines the folds leave at the end. A folded statement keeps
+// its own block; the "end;", "else" and "begin" between the branches of an
+// if-then-else, and the "end;" before a case label, belong to the block
+// before them (the last of the branch they close); the "end;" of a structure
+// to its end block.
+struct Translation {
+    std::vector<std::string> lines;
+    std::vector<BlockId> blocks;
+};
+
 // The lines of the code window for the document in `editor`. Leaves the
 // editor's cursors on the main program and its last block.
 std::vector<std::string> translateToPascal(Editor &editor);
+// The same lines with their blocks.
+Translation translateWithBlocks(Editor &editor);
 
-// The two halves of translateToPascal, apart for tests: the lines as the
+// The two halves of translateWithBlocks, apart for tests: the lines as the
 // blocks give them, and the three passes that finish them in place (final
 // full stop, folding one-line bodies, no ";" before "else").
+Translation emitTranslation(Editor &editor);
+void finishTranslation(Translation &translation);
+// The same on lines alone.
 std::vector<std::string> emitPascal(Editor &editor);
 void finishPascal(std::vector<std::string> &lines);
 

@@ -667,7 +667,7 @@ TEST(DeleteBlock, RandomDiagramsDoNotBreakIt)
     };
     for (int round = 0; round < 300; ++round) {
         const std::int64_t n = pick(1, 14);
-        std::vector<test::BlockSpec> blocks;
+        std::vector<test::BlockShape> blocks;
         for (std::int64_t i = 1; i <= n; ++i) {
             K kind = static_cast<K>(pick(0, kindCount - 1));
             if (isStartKind(kind))

@@ -86,7 +86,7 @@ private slots:
             "Pomeri\tShift+P", "-", "If..then\tCtrl+T", "Kraj uslova\tShift+T", "-",
             "Case..of\tCtrl+C", "Novi blok\tShift+B", "Kraj case\tShift+C", "-",
             "While petlja", "For petlja", "Repeat petlja", "-", "Proc\tCtrl+/", "-",
-            "Brisi blok\tCtrl+B", "-", "Kraj programa\tCtrl+K"}));
+            "Brisi blok\tCtrl+B", "-", "Kraj programa\tCtrl+K", "-", "Tacka prekida\tF2"}));
         QStringList loops;
         for (int i : {17, 18, 19})
             for (QAction *s : items[i]->menu()->actions())
@@ -151,7 +151,7 @@ private slots:
                  QStringList({"Prav", "Unos", "Iznos", "If..then..else", "If..then", "Case..of",
                               "While petlja", "While petlja>Pocetak", "For petlja",
                               "For petlja>Pocetak", "Repeat petlja", "Repeat petlja>Pocetak",
-                              "Proc"}));
+                              "Proc", "Tacka prekida"}));
         w->Form1.me->close();
     }
 

@@ -1,5 +1,6 @@
 // tokovnik-cli as a process, on files written by the editor's own writer.
 #include "gui/privatesettings.h"
+#include "odddocument.h"
 #include "sampledocument.h"
 
 #include "document/blockrecordcodec.h"
@@ -96,21 +97,6 @@ std::int64_t field32(const QByteArray &rec, int offset)
     std::int32_t v;
     std::memcpy(&v, rec.constData() + offset, 4);
     return v;
-}
-
-// A document of one statement after START, with the statement's record
-// changed at `offset` to `value`, as a hostile file could.
-void writeOddDocument(const QString &file, int offset, std::int32_t value)
-{
-    Session s;
-    s.command(MenuCommand::prvi, {"x := 1"});
-    s.command(MenuCommand::kp);
-    std::vector<std::uint8_t> bytes = encodeDiagramBytes(s.editor);
-    QCOMPARE(bytes.size(), std::size_t(3 * recordSize));
-    std::memcpy(bytes.data() + recordSize + offset, &value, sizeof value);
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 // The sizes of a PDF's pages in points, by pdfinfo; empty without it.

@@ -1,6 +1,7 @@
 // The "Datoteke" commands through the real menu bar, its shortcut keys, the
 // real file dialogs and the real message boxes.
 #include "gui/guihelpers.h"
+#include "odddocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -422,6 +423,38 @@ private slots:
             QCOMPARE(w->editor.diagram(0).size(), std::size_t(blocksAfter));
         else
             QCOMPARE(bytesOf(file).size(), blocksAfter * 256);
+    }
+
+    void aPictureTooLargeIsRefusedAndTheDocumentStays()
+    {
+        // 768 bytes: a statement 9,000,000 pixels wide, more than a PNG row takes.
+        const QString file = tmp(QStringLiteral("sirok.tkv"));
+        test::writeOddDocument(file, recordOffset::Width, 9000000);
+        QCOMPARE(QFileInfo(file).size(), 768);
+        auto w = guitest::startEditor(file);
+        QCOMPARE(w->editor.diagram(0)[1]->Width, 9000000);
+        const QString png = tmp(QStringLiteral("sirok.png"));
+        {
+            Modals m({typeName(png), press(QMessageBox::Ok)});
+            give(*w, QStringLiteral("Izvezi sliku..."));
+            QCOMPARE(m.seen, QStringList({QStringLiteral("dialog Izvezi sliku [PNG slika (*.png);SVG slika (*.svg);"
+                                                         "PDF dokument (*.pdf)] ."),
+                                          "Critical [Ok] " + png
+                                              + ": slika je prevelika za PNG (9000040 x 163 piksela); SVG i PDF "
+                                                "mogu da je prikazu"}));
+        }
+        QVERIFY(!QFileInfo::exists(png));
+        QVERIFY(!QFileInfo::exists(tmp(QStringLiteral("sirok@2x.png"))));
+        QVERIFY(w->Form1.isVisible());
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
+        QCOMPARE(w->editor.diagram(0)[1]->Width, 9000000);
+        // What the box offers is made.
+        {
+            Modals m({typeName(tmp(QStringLiteral("sirok.svg")))});
+            give(*w, QStringLiteral("Izvezi sliku..."));
+            QCOMPARE(m.seen.size(), 1);
+        }
+        QVERIFY(QFileInfo(tmp(QStringLiteral("sirok.svg"))).size() > 0);
     }
 
     void lowerCaseFileNameIsCapitalisedOnlyInTheCaption()

@@ -66,13 +66,34 @@ private slots:
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), img);
     }
 
+    void aSinkThatRefusesEndsThePicture_data()
+    {
+        QTest::addColumn<int>("refused"); // the piece the sink refuses
+        QTest::addColumn<int>("height");
+        // The signature and the IHDR and pHYs chunks are pieces 1 to 7; the
+        // rows come in chunks of three pieces each after them.
+        QTest::newRow("in the header") << 4 << 10;
+        QTest::newRow("the first rows") << 9 << 1200;
+        QTest::newRow("a later chunk of rows") << 14 << 1200;
+    }
+
     void aSinkThatRefusesEndsThePicture()
     {
+        QFETCH(int, refused);
+        QFETCH(int, height);
         int pieces = 0;
-        const ByteSink sink = [&](std::string_view) { return ++pieces < 4; };
-        const QImage img = picture(40, 10, true);
-        PngWriter png(sink, 40, 10, true, 3780);
-        QVERIFY(!(png.addRows(img, 10) && png.finish()));
+        const ByteSink sink = [&](std::string_view) { return ++pieces < refused; };
+        // Noise deflates little: 1.2 MB of rows make three chunks.
+        const QImage img = picture(1000, height, true);
+        {
+            PngWriter png(sink, 1000, static_cast<std::uint32_t>(height), true, 3780);
+            bool ok = true;
+            for (int y = 0; y < height && ok; y += 100)
+                ok = png.addRows(img.copy(0, y, 1000, 100), std::min(100, height - y));
+            QVERIFY(!(ok && png.finish()));
+        }
+        // Nothing more is offered once a piece was refused.
+        QCOMPARE(pieces, refused);
     }
 
     void missingRowsAreNoPicture()

@@ -2,12 +2,19 @@
 // window's caption and menus.
 #include "gui/guihelpers.h"
 #include "gui/zoom.h"
+#include "odddocument.h"
 
 #include "gui/qtcanvas.h"
 
+#include <QDir>
 #include <QMenuBar>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 using namespace tok;
 
@@ -108,22 +115,93 @@ private slots:
         start.Top = 2000;
         w->editor.ui.changed(Changes::document());
         CanvasWidget *c = w->Form1.canvas();
-        QCOMPARE(c->width(), 3000 + 100 + 50);
-        QCOMPARE(c->height(), 2000 + 41 + 50);
+        QCOMPARE(c->extent().width(), 3000 + 100 + 50);
+        QCOMPARE(c->extent().height(), 2000 + 41 + 50);
         // The whole range is reachable: the far block's right and bottom
         // edges plus the margin come into view.
-        QScrollArea *area = w->Form1.scrollArea();
+        QAbstractScrollArea *area = w->Form1.scrollArea();
         const QSize view = area->viewport()->size();
         QCOMPARE(area->horizontalScrollBar()->maximum(), 3150 - view.width());
         QCOMPARE(area->verticalScrollBar()->maximum(), 2091 - view.height());
         w->editor.ui.setScroll(3000, 2000);
         QCOMPARE(w->editor.ui.scrollX(), 3150 - view.width());
         QCOMPARE(w->editor.ui.scrollY(), 2091 - view.height());
-        // Back near the origin the canvas shrinks to the visible area again.
+        // Back near the origin the range shrinks to the visible area again.
         start.Left = 10;
         start.Top = 0;
         w->editor.ui.changed(Changes::document());
-        QCOMPARE(c->size(), w->Form1.scrollArea()->viewport()->size());
+        QCOMPARE(c->extent(), w->Form1.scrollArea()->viewport()->size());
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    }
+
+    void theScreenShowsTheSceneWhereverItIsScrolled()
+    {
+        auto w = guitest::startEditor();
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
+            guitest::typeAndConfirm(*w, {QStringLiteral("x%1 := %1").arg(i)});
+        }
+        QAbstractScrollArea *area = w->Form1.scrollArea();
+        QWidget *view = area->viewport();
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 3 * bar->singleStep() * 4);
+        // Wheel steps up and down over the canvas move what stays in view
+        // and paint what comes into it; the screen must show what a fresh
+        // painting of the canvas shows.
+        // The steps go to the viewport, where the canvas passes a wheel the
+        // user turns (a sent one is not passed on).
+        const int bottom = bar->value();
+        for (const int steps : {-1, -3, 1, 2, -20}) {
+            const QPoint at = view->rect().center();
+            for (int i = 0; i < std::abs(steps); ++i) {
+                QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, steps < 0 ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+            }
+            QApplication::processEvents();
+            const QRect place(view->mapTo(&w->Form1, QPoint()), view->size());
+            const QImage screen = w->Form1.screen()->grabWindow(w->Form1.winId(), place.x(), place.y(),
+                                                                place.width(), place.height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(screen.size(), fresh.size());
+            QVERIFY2(screen == fresh, qPrintable(QStringLiteral("scrolled to %1").arg(bar->value())));
+            if (steps == -1)
+                QCOMPARE(bar->value(), bottom - 3 * bar->singleStep());
+        }
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void blocksPastTheLargestWidgetAreReached()
+    {
+        // END 20,000,000 pixels down, past the 16,777,215 a widget can be high.
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("dug.tkv"));
+        test::writeOddDocument(file, recordOffset::Top, 20000000, 2);
+        auto w = guitest::startEditor(file);
+        const TBlok &end = *w->editor.diagram(0).back();
+        QCOMPARE(end.oblik, oblici::krajp);
+        QCOMPARE(end.Top, 20000000);
+        QAbstractScrollArea *area = w->Form1.scrollArea();
+        QScrollBar *bar = area->verticalScrollBar();
+        QTest::keyClick(bar, Qt::Key_End);
+        QApplication::processEvents();
+        QWidget *view = area->viewport();
+        const QPoint scrolled(area->horizontalScrollBar()->value(), bar->value());
+        const QPoint centre = guitest::centreOf(end) - scrolled;
+        QVERIFY2(view->rect().contains(centre), qPrintable(QStringLiteral("END at %1 in a view of %2 scrolled to %3")
+                                                               .arg(centre.y()).arg(view->height()).arg(bar->value())));
+        // It is painted there: its outline crosses the row through its centre.
+        const QImage shown = view->grab().toImage();
+        int dark = 0;
+        for (int x = toInt(end.Left) - scrolled.x(); x < toInt(end.Left + end.Width) - scrolled.x(); ++x)
+            dark += qGray(shown.pixel(x, centre.y())) < 128;
+        QVERIFY(dark > 0);
+        // And a click there selects it.
+        QWidget *under = view->childAt(centre) ? view->childAt(centre) : view;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(view, centre));
+        QCOMPARE(w->editor.selectedBlock(), &end);
     }
 };
 

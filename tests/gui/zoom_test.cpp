@@ -9,7 +9,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -27,6 +27,14 @@ QPoint atZoom(QPoint p, double zoom)
     return QPoint(int(std::floor(p.x() * zoom)), int(std::floor(p.y() * zoom)));
 }
 
+// Where document point `p` is on the canvas, which shows the view from
+// where the scroll bars stand.
+QPoint onCanvas(EditorWindows &w, QPoint p, double zoom)
+{
+    QAbstractScrollArea *area = w.Form1.scrollArea();
+    return atZoom(p, zoom) - QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+}
+
 // Ctrl+0, then Ctrl+- or Ctrl++ until the status bar shows `percent`.
 void zoomByKeys(EditorWindows &w, int percent)
 {
@@ -40,7 +48,7 @@ void zoomByKeys(EditorWindows &w, int percent)
 // A procedure heading made from the background menu at document point `at`.
 void procedureAt(EditorWindows &w, QPoint at, double zoom)
 {
-    QTest::mouseClick(w.Form1.canvas(), Qt::RightButton, {}, atZoom(at, zoom));
+    QTest::mouseClick(w.Form1.canvas(), Qt::RightButton, {}, onCanvas(w, at, zoom));
     QVERIFY(guitest::clickPopupEntry(QStringLiteral("Procedura")));
     guitest::typeAndConfirm(w, {QStringLiteral("Ispis")});
 }
@@ -83,8 +91,8 @@ private slots:
         Editor &e = w->editor;
         zoomByKeys(*w, percent);
         CanvasWidget *c = w->Form1.canvas();
-        QCOMPARE(c->width(), std::max(w->Form1.scrollArea()->viewport()->width(),
-                                      atZoom(QPoint(int(sceneBounds(e).right + 1 + 50), 0), zoom).x()));
+        QCOMPARE(c->extent().width(), std::max(w->Form1.scrollArea()->viewport()->width(),
+                                               int(std::ceil((sceneBounds(e).right + 1 + 50) * zoom))));
 
         procedureAt(*w, QPoint(60, 150), zoom);
         QCOMPARE(e.diagrams.size(), std::size_t(2));
@@ -94,25 +102,25 @@ private slots:
 
         // The block menu of START, on the block the pointer is over.
         const TBlok &start = *e.diagram(0)[0];
-        QTest::mouseClick(c, Qt::RightButton, {}, atZoom(guitest::centreOf(start), zoom));
+        QTest::mouseClick(c, Qt::RightButton, {}, onCanvas(*w, guitest::centreOf(start), zoom));
         QCOMPARE(QApplication::activePopupWidget(), w->Form1.me);
         QVERIFY(start.selektovan);
         w->Form1.me->close();
 
         // The heading carried to a point of the background.
         const QPoint to(200, 260);
-        QTest::mousePress(c, Qt::LeftButton, {}, atZoom(guitest::centreOf(heading), zoom));
-        QTest::mouseMove(c, atZoom(QPoint(130, 200), zoom));
-        QTest::mouseMove(c, atZoom(to, zoom));
+        QTest::mousePress(c, Qt::LeftButton, {}, onCanvas(*w, guitest::centreOf(heading), zoom));
+        QTest::mouseMove(c, onCanvas(*w, QPoint(130, 200), zoom));
+        QTest::mouseMove(c, onCanvas(*w, to, zoom));
         QCOMPARE(c->cursor().shape(), Qt::DragMoveCursor);
-        QTest::mouseRelease(c, Qt::LeftButton, {}, atZoom(to, zoom));
+        QTest::mouseRelease(c, Qt::LeftButton, {}, onCanvas(*w, to, zoom));
         QCOMPARE(heading.Left, to.x() - 20);
         QCOMPARE(heading.Top, to.y() - 20);
 
         // The painted view shows the blocks where the document has them.
         const QImage view = c->grab().toImage();
-        QVERIFY(inkNear(view, atZoom(QPoint(int(start.Left + 50), int(start.Top + 10)), zoom)));
-        QVERIFY(inkNear(view, atZoom(QPoint(int(heading.Left + heading.Width / 2), int(heading.Top + 10)), zoom)));
+        QVERIFY(inkNear(view, onCanvas(*w, QPoint(int(start.Left + 50), int(start.Top + 10)), zoom)));
+        QVERIFY(inkNear(view, onCanvas(*w, QPoint(int(heading.Left + heading.Width / 2), int(heading.Top + 10)), zoom)));
     }
 
     void aDocumentAtAnyZoom_data()
@@ -135,7 +143,7 @@ private slots:
         // The view from the document's first row and column.
         const DocRect bounds = sceneBounds(e);
         w->editor.ui.setScroll(bounds.left - 20, bounds.top - 20);
-        QScrollArea *area = w->Form1.scrollArea();
+        QAbstractScrollArea *area = w->Form1.scrollArea();
         QApplication::processEvents();
         const QImage view = area->viewport()->grab().toImage();
         const QString docs = qEnvironmentVariable("TOKOVNIK_DOCS_OUT");
@@ -176,7 +184,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_C);
         const double zoom = w->Form1.canvas()->zoom();
         QVERIFY(zoom < 1.0);
-        QScrollArea *area = w->Form1.scrollArea();
+        QAbstractScrollArea *area = w->Form1.scrollArea();
         const QImage view = area->viewport()->grab().toImage();
         const QPoint scroll(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
         for (const auto &list : e.diagrams)
@@ -201,11 +209,10 @@ private slots:
         const auto before = e.connectors;
         const QImage picture = renderScene(e, false);
         CanvasWidget *c = w->Form1.canvas();
-        QScrollArea *area = w->Form1.scrollArea();
+        QAbstractScrollArea *area = w->Form1.scrollArea();
         const QPoint pointer(300, 200); // in the viewport
         const auto under = [&] {
-            return c->toDocument(QPointF(area->horizontalScrollBar()->value() + pointer.x(),
-                                         area->verticalScrollBar()->value() + pointer.y()));
+            return c->toDocument(QPointF(pointer));
         };
         const auto docBefore = under();
         for (int step : {120, 120, 120, -120}) {
@@ -237,7 +244,7 @@ private slots:
             guitest::typeAndConfirm(*w, {QStringLiteral("x%1").arg(i)});
         }
         zoomByKeys(*w, 200);
-        QScrollArea *area = w->Form1.scrollArea();
+        QAbstractScrollArea *area = w->Form1.scrollArea();
         const auto visible = [&](const TBlok &b) {
             const QPoint scroll(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
             const QRect r(atZoom(QPoint(int(b.Left), int(b.Top)), 2) - scroll, QSize(int(b.Width * 2), int(b.Height * 2)));
@@ -247,12 +254,12 @@ private slots:
         // left only as far as the screen needs.
         w->editor.ui.setScroll(0, 0);
         const TBlok &start = *w->editor.diagram(0)[0];
-        QTest::mouseClick(c, Qt::LeftButton, {}, atZoom(guitest::centreOf(start), 2));
+        QTest::mouseClick(c, Qt::LeftButton, {}, onCanvas(*w, guitest::centreOf(start), 2));
         QVERIFY(start.selektovan);
         QTest::keyClick(c, Qt::Key_F10, Qt::ShiftModifier);
         QMenu *me = w->Form1.me;
         QCOMPARE(QApplication::activePopupWidget(), me);
-        const QPoint centre = c->mapToGlobal(atZoom(guitest::centreOf(start), 2));
+        const QPoint centre = c->mapToGlobal(onCanvas(*w, guitest::centreOf(start), 2));
         const QRect screen = w->Form1.screen()->geometry();
         QVERIFY(centre.y() + me->height() <= screen.bottom());
         QCOMPARE(me->pos(), QPoint(std::min(centre.x(), screen.right() + 1 - me->width()), centre.y()));

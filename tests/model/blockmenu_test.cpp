@@ -46,6 +46,9 @@ TEST(BlockMenu, InitialState)
     EXPECT_TRUE(Editor(ui).daChecked);
     EXPECT_EQ(std::string(blockMenuItem(MenuEntry::kp).caption), "Kraj programa");
     EXPECT_EQ(blockMenuItem(MenuEntry::sep24).caption, nullptr);
+    EXPECT_EQ(blockMenuItem(MenuEntry::sep26).caption, nullptr);
+    EXPECT_EQ(std::string(blockMenuItem(MenuEntry::tackaPrekida).caption), "Tacka prekida");
+    EXPECT_EQ(std::string(blockMenuItem(MenuEntry::tackaPrekida).shortcut), "F2");
     EXPECT_EQ(std::string(subMenuItem(SubEntry::rkr).shortcut), "Shift+R");
 }
 
@@ -91,6 +94,7 @@ TEST(BlockMenu, EnablingByKind)
         const BlockMenu m = adjustBlockMenu(b);
         EXPECT_EQ(variableEntries(m), c.expected) << kindName(c.kind) << " hy " << c.hy;
         EXPECT_TRUE(insertionsEnabled(m)) << kindName(c.kind);
+        EXPECT_TRUE(m.isEnabled(MenuEntry::tackaPrekida)) << kindName(c.kind);
     }
 }
 
@@ -102,6 +106,7 @@ TEST(BlockMenu, CaseSelectorAcceptsOnlyABranchOrItsDeletion)
     sel.gde = sel.cgde = -1;
     const BlockMenu m = adjustBlockMenu(sel);
     EXPECT_EQ(variableEntries(m), "nbl brisi");
+    EXPECT_TRUE(m.isEnabled(MenuEntry::tackaPrekida));
     for (MenuCommand c : {MenuCommand::prvi, MenuCommand::wpo, MenuCommand::fpo,
                           MenuCommand::rpo, MenuCommand::cc, MenuCommand::pf})
         EXPECT_FALSE(m.isEnabled(c));

@@ -349,13 +349,18 @@ std::string reference_trim(const std::string &s)
     return s.substr(at);
 }
 
-void referencePasses(std::vector<std::string> &lines)
+// Each line's block moves with it; a fold's line takes its statement's block;
+// the empty lines shifted in at the end have none.
+void referencePasses(std::vector<std::string> &lines, std::vector<BlockId> &blocks)
 {
     const std::int64_t n = static_cast<std::int64_t>(lines.size());
     auto get = [&](std::int64_t i) { return i < n ? lines[i] : std::string(); };
-    auto put = [&](std::int64_t i, const std::string &s) {
-        if (i < n)
+    auto block = [&](std::int64_t i) { return i < n ? blocks[i] : BlockId{0}; };
+    auto put = [&](std::int64_t i, const std::string &s, BlockId b) {
+        if (i < n) {
             lines[i] = s;
+            blocks[i] = b;
+        }
     };
     auto dropLast = [](std::string s) {
         // ASCII-only inputs here, so a byte is a character.
@@ -363,20 +368,26 @@ void referencePasses(std::vector<std::string> &lines)
             s.pop_back();
         return s;
     };
-    put(n - 1, dropLast(get(n - 1)) + ".");
+    put(n - 1, dropLast(get(n - 1)) + ".", block(n - 1));
     for (std::int64_t i = 1; i <= n - 4; ++i) {
         const std::string t = reference_trim(get(i + 2));
         if (reference_trim(get(i)) == "begin" && (t == "end" || t == "end;")) {
-            put(i, get(i + 1).substr(std::min<std::size_t>(2, get(i + 1).size())));
+            put(i, get(i + 1).substr(std::min<std::size_t>(2, get(i + 1).size())), block(i + 1));
             for (std::int64_t j = i + 1; j < n; ++j)
-                put(j, get(j + 2));
-            put(n - 2, "");
-            put(n - 1, "");
+                put(j, get(j + 2), block(j + 2));
+            put(n - 2, "", 0);
+            put(n - 1, "", 0);
         }
     }
     for (std::int64_t i = 3; i <= n - 3; ++i)
         if (reference_trim(get(i)) == "else")
-            put(i - 1, dropLast(get(i - 1)));
+            put(i - 1, dropLast(get(i - 1)), block(i - 1));
+}
+
+void referencePasses(std::vector<std::string> &lines)
+{
+    std::vector<BlockId> blocks(lines.size(), 0);
+    referencePasses(lines, blocks);
 }
 
 TEST(TranslatorPasses, MatchTheLiteralPassesOnRandomTexts)
@@ -393,6 +404,27 @@ TEST(TranslatorPasses, MatchTheLiteralPassesOnRandomTexts)
         referencePasses(expected);
         finishPascal(lines);
         ASSERT_EQ(text(lines), text(expected)) << "round " << round;
+    }
+}
+
+TEST(TranslatorPasses, BlocksFollowTheirLinesOnRandomTexts)
+{
+    const std::vector<std::string> pieces = {"begin", "  begin", "end;", "  end;", "  end",
+                                             "  else", "    x;", "  y", "", "z"};
+    std::mt19937 rng(13);
+    for (int round = 0; round < 3000; ++round) {
+        Translation t;
+        t.lines.resize(1 + rng() % 24);
+        for (std::size_t i = 0; i < t.lines.size(); ++i) {
+            t.lines[i] = pieces[rng() % pieces.size()];
+            t.blocks.push_back(rng() % 5 ? static_cast<BlockId>(100 + i) : 0);
+        }
+        std::vector<std::string> lines = t.lines;
+        std::vector<BlockId> blocks = t.blocks;
+        referencePasses(lines, blocks);
+        finishTranslation(t);
+        ASSERT_EQ(text(t.lines), text(lines)) << "round " << round;
+        ASSERT_EQ(t.blocks, blocks) << "round " << round;
     }
 }
 

@@ -6,52 +6,52 @@
 
 namespace tok::test {
 
-TBlok &appendBlock(Session &s, const BlockSpec &spec, std::int64_t diagram)
+TBlok &appendBlock(Session &s, const BlockShape &shape, std::int64_t diagram)
 {
     BlockList &L = s.list(diagram);
     TBlok *prev = L.empty() ? nullptr : L.back().get();
 
     std::unique_ptr<TBlok> block = s.editor.newBlock();
     TBlok &b = *block;
-    b.oblik = spec.kind;
-    b.hy = spec.hy;
-    b.gde = spec.gde;
-    b.cgde = spec.cgde;
-    b.chy = spec.chy;
-    b.pomak = spec.pomak;
+    b.oblik = shape.kind;
+    b.hy = shape.hy;
+    b.gde = shape.gde;
+    b.cgde = shape.cgde;
+    b.chy = shape.chy;
+    b.pomak = shape.pomak;
     b.prip = diagram;
     b.endp = prev ? prev->endp : false;
     b.font = BlockFont::arial;
-    b.hasMenu = spec.kind != oblici::krajp;
-    b.editOnDoubleClick = carriesText(spec.kind);
-    b.Width = spec.width;
+    b.hasMenu = shape.kind != oblici::krajp;
+    b.editOnDoubleClick = carriesText(shape.kind);
+    b.Width = shape.width;
 
-    const std::int64_t lines = spec.lines >= 0 ? spec.lines : (carriesText(spec.kind) ? 1 : 0);
+    const std::int64_t lines = shape.lines >= 0 ? shape.lines : (carriesText(shape.kind) ? 1 : 0);
     b.brred = lines;
     for (std::int64_t i = 0; i < lines && i < 6; ++i)
         b.lines[static_cast<std::size_t>(i)] = "x" + std::to_string(i + 1);
 
-    TBlok *parentBlock = blockAt(L, spec.parent);
-    const std::int64_t pos = spec.pos != 0 ? spec.pos : (prev && prev->nest ? prev->nest->pos + 1 : 1);
-    b.nest = s.editor.nodes.make(parentBlock ? parentBlock->nest : nullptr, pos, spec.kind,
-                                 spec.yesBranch);
+    TBlok *parentBlock = blockAt(L, shape.parent);
+    const std::int64_t pos = shape.pos != 0 ? shape.pos : (prev && prev->nest ? prev->nest->pos + 1 : 1);
+    b.nest = s.editor.nodes.make(parentBlock ? parentBlock->nest : nullptr, pos, shape.kind,
+                                 shape.yesBranch);
 
     std::int64_t centre = prev ? prev->centerX() : 0;
-    if (spec.centre) {
-        centre = *spec.centre;
-    } else if (pos == 1 && parentBlock && spec.kind != oblici::ctelo) {
-        centre = parentBlock->centerX() + (spec.yesBranch ? 100 : -100);
-    } else if (spec.kind == oblici::krajif) {
+    if (shape.centre) {
+        centre = *shape.centre;
+    } else if (pos == 1 && parentBlock && shape.kind != oblici::ctelo) {
+        centre = parentBlock->centerX() + (shape.yesBranch ? 100 : -100);
+    } else if (shape.kind == oblici::krajif) {
         for (std::int64_t k = count(L) - 1; k >= 0; --k) {
             const TBlok *x = blockAt(L, k);
-            if (x->oblik == oblici::uslov && x->hy == spec.hy) {
+            if (x->oblik == oblici::uslov && x->hy == shape.hy) {
                 centre = x->centerX();
                 break;
             }
         }
     }
     b.Left = centre - b.Width / 2;
-    b.Top = spec.top ? *spec.top : (prev ? prev->bottom() : 0);
+    b.Top = shape.top ? *shape.top : (prev ? prev->bottom() : 0);
     updateBlockHeight(b);
 
     L.push_back(std::move(block));

@@ -27,7 +27,7 @@ namespace tok::test {
 
 // What appendBlock puts into the new block. Designated initialisers read well:
 //   appendBlock(s, {.kind = oblici::prav, .hy = 2, .pos = 1, .yesBranch = true, .parent = 1});
-struct BlockSpec {
+struct BlockShape {
     oblici kind = oblici::prav;
     std::int64_t hy = 1;
     std::int64_t gde = -1;
@@ -54,7 +54,7 @@ struct BlockSpec {
 
 // Appends a block to diagram `diagram` of the session; Height and refy are
 // set by updateBlockHeight. Returns the block; its index is count - 1.
-TBlok &appendBlock(Session &s, const BlockSpec &spec, std::int64_t diagram = 0);
+TBlok &appendBlock(Session &s, const BlockShape &shape, std::int64_t diagram = 0);
 
 // Appends a new procedure (popr) or function (pofu) diagram whose heading has
 // its top-left corner at (left, top). Returns the new diagram's index.

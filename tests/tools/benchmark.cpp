@@ -9,6 +9,12 @@
 //   benchmark [--docs DIR] [--runs N]   the whole table (DIR caches the documents)
 //   benchmark --startup editor|empty|text  (child) writes one byte to fd 3 once painted
 //   benchmark --memory FILE|-           (child) prints its peak memory in KiB once painted
+//   benchmark --spawn PROGRAM ARGS...   (child) runs PROGRAM, writes its time and peak memory to fd 4
+//
+// A child forked from a large process starts with the parent's resident
+// pages counted in its peak (the kernel keeps the high mark across exec),
+// so the batch tool is started from the small --spawn process, and the
+// editor's own memory is its current image's high mark (VmHWM).
 #include "benchdocs.h"
 
 #include "document/blockrecordcodec.h"
@@ -476,8 +482,50 @@ struct ChildRun {
     bool ok = false;
 };
 
-ChildRun runChild(const std::vector<std::string> &argv, int signalFd = -1)
+// The high mark of this process image's resident memory, in KiB.
+long residentPeakKiB()
 {
+    std::FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    std::fclose(f);
+    return kib;
+}
+
+// --spawn: the command's wall time and peak memory, measured from here.
+int spawnChild(char **argv)
+{
+    const auto t = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage use{};
+    ::wait4(pid, &status, 0, &use);
+    const double ms = msSince(t);
+    ::dprintf(4, "%f %ld\n", ms, use.ru_maxrss);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+std::string self;
+
+ChildRun runChild(const std::vector<std::string> &command, int signalFd = -1)
+{
+    // Without a signal the command runs under --spawn, which measures it.
+    std::vector<std::string> argv = command;
+    int measureFds[2] = {-1, -1};
+    if (signalFd < 0) {
+        argv.insert(argv.begin(), {self, "--spawn"});
+        if (::pipe(measureFds) != 0)
+            return {};
+    }
     ChildRun r;
     int pipeFds[2] = {-1, -1};
     if (signalFd >= 0 && ::pipe(pipeFds) != 0)
@@ -488,6 +536,9 @@ ChildRun runChild(const std::vector<std::string> &argv, int signalFd = -1)
         if (signalFd >= 0) {
             ::dup2(pipeFds[1], signalFd);
             ::close(pipeFds[0]);
+        } else {
+            ::dup2(measureFds[1], 4);
+            ::close(measureFds[0]);
         }
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
@@ -512,12 +563,19 @@ ChildRun runChild(const std::vector<std::string> &argv, int signalFd = -1)
         r.ok = painted;
         return r;
     }
+    ::close(measureFds[1]);
+    char buf[64] = {};
+    const ssize_t n = ::read(measureFds[0], buf, sizeof buf - 1);
+    ::close(measureFds[0]);
     int status = 0;
-    rusage use{};
-    ::wait4(pid, &status, 0, &use);
-    r.ms = msSince(t);
-    r.peakMiB = use.ru_maxrss / 1024.0;
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ::waitpid(pid, &status, 0);
+    double ms = -1;
+    long kib = -1;
+    if (n > 0 && std::sscanf(buf, "%lf %ld", &ms, &kib) == 2) {
+        r.ms = ms;
+        r.peakMiB = kib / 1024.0;
+    }
+    r.ok = n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
 }
 
@@ -537,7 +595,6 @@ std::pair<double, double> childFigures(const std::vector<std::string> &argv, int
     return {median(t), median(m)};
 }
 
-std::string self;
 
 void batch(const Doc &d, const std::string &dir)
 {
@@ -612,9 +669,7 @@ int memoryChild(const std::string &file, int argc, char **argv)
     if (file != "-")
         g.open(file);
     g.settle();
-    rusage use{};
-    ::getrusage(RUSAGE_SELF, &use);
-    std::printf("%ld\n", use.ru_maxrss);
+    std::printf("%ld\n", residentPeakKiB());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -724,6 +779,8 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietQt);
     self = fs::canonical("/proc/self/exe").string();
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--spawn")
+        return spawnChild(argv + 2);
     if (args.size() == 2 && args[0] == "--startup")
         return startupChild(args[1], argc, argv);
     if (args.size() == 2 && args[0] == "--memory")

@@ -1,0 +1,289 @@
+#include "cli/run.h"
+
+#include "cli/dump.h"
+#include "cli/loading.h"
+#include "cli/output.h"
+
+#include "pascal/codelines.h"
+#include "pascal/translator.h"
+#include "run/runsession.h"
+#include "run/tracetable.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace tok::cli {
+namespace {
+
+struct RunOptions {
+    std::string command;
+    std::string file;
+    std::string declarations;
+    std::string input;
+    double timeoutSeconds = 10;
+};
+
+std::optional<QByteArray> readFile(const std::string &path, std::string *error)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString().toStdString();
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const QByteArray &text)
+{
+    std::vector<std::string> lines;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.push_back(line.toStdString());
+    }
+    // The line end of the last line ends no further line.
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// "diagram 0, block 2 (prav, "s := n * 2")"
+std::string blockLabel(Editor &editor, BlockId id)
+{
+    const BlockPlace at = editor.find(id);
+    if (!at.found())
+        return {};
+    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
+    std::string label = "diagram " + std::to_string(at.diagram) + ", block " + std::to_string(at.index) + " ("
+        + kindName(b.oblik);
+    if (b.lineCount() > 0)
+        label += ", " + jsonString(b.lines[0]);
+    return label + ")";
+}
+
+// Where a line of the compiled text came from, for a message about it.
+std::string placeOf(Editor &editor, const std::vector<CodeLine> &code, int line)
+{
+    if (line <= 0 || line > static_cast<int>(code.size()))
+        return {};
+    if (const BlockId b = blockOfLine(code, line - 1))
+        return blockLabel(editor, b) + ": ";
+    return "line " + std::to_string(line) + ": ";
+}
+
+std::optional<RunOptions> parse(const std::string &command, const std::vector<std::string> &args, int *status)
+{
+    RunOptions o;
+    o.command = command;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (a == "--declarations" || a == "--input" || a == "--timeout") {
+            if (i + 1 >= args.size()) {
+                *status = usageError(command + ": posle " + a + " treba vrednost");
+                return std::nullopt;
+            }
+            const std::string &value = args[++i];
+            if (a == "--declarations") {
+                o.declarations = value;
+            } else if (a == "--input") {
+                o.input = value;
+            } else {
+                char *end = nullptr;
+                o.timeoutSeconds = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end || !std::isfinite(o.timeoutSeconds)
+                    || o.timeoutSeconds <= 0 || o.timeoutSeconds > 86400) {
+                    *status = usageError(command + ": --timeout treba broj sekundi veci od 0");
+                    return std::nullopt;
+                }
+            }
+        } else if (isOption(a)) {
+            *status = usageError(command + ": nepoznata opcija " + a);
+            return std::nullopt;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 1) {
+        *status = usageError(command + ": treba tacno jedna datoteka .tkv");
+        return std::nullopt;
+    }
+    o.file = files[0];
+    return o;
+}
+
+// A document translated as "Alg >> Pas" does, with the declarations typed
+// after the program line as into the code window.
+struct Prepared {
+    RunOptions options;
+    std::unique_ptr<LoadedDocument> doc;
+    std::vector<CodeLine> code;
+    int limitMs() const { return static_cast<int>(std::lround(options.timeoutSeconds * 1000)); }
+};
+
+std::optional<Prepared> prepare(const std::string &command, const std::vector<std::string> &args, int *status)
+{
+    std::optional<RunOptions> o = parse(command, args, status);
+    if (!o)
+        return std::nullopt;
+    Prepared p{*o, std::make_unique<LoadedDocument>(o->file), {}};
+    if (!p.doc->ok) {
+        fileError(o->file, p.doc->error);
+        *status = exitFailed;
+        return std::nullopt;
+    }
+    p.code = generatedLines(translateWithBlocks(p.doc->editor));
+    if (!o->declarations.empty()) {
+        std::string error;
+        const std::optional<QByteArray> text = readFile(o->declarations, &error);
+        if (!text) {
+            fileError(o->declarations, error);
+            *status = exitFailed;
+            return std::nullopt;
+        }
+        std::vector<CodeLine> typed;
+        for (const std::string &t : linesOf(*text))
+            typed.push_back({t, std::nullopt});
+        p.code.insert(p.code.begin() + 1, typed.begin(), typed.end());
+    }
+    if (!o->input.empty() && !QFileInfo(QString::fromStdString(o->input)).isReadable()) {
+        fileError(o->input, "ne moze da se procita");
+        *status = exitFailed;
+        return std::nullopt;
+    }
+    return p;
+}
+
+void write(std::FILE *to, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+    std::fflush(to);
+}
+
+// Every compiler message on its block; the exit code of a program that did not build.
+int notCompiled(Prepared &p, const PascalBuild &build)
+{
+    const std::string &file = p.options.file;
+    for (const CompilerMessage &m : build.messages())
+        std::fprintf(stderr, "%s: %s%s: %s\n", file.c_str(), placeOf(p.doc->editor, p.code, m.line).c_str(),
+                     m.kind.c_str(), m.text.c_str());
+    if (build.messages().empty() || !build.failure().isEmpty())
+        fileError(file, build.failure().isEmpty() ? build.compilerOutput().toStdString()
+                                                  : build.failure().toStdString());
+    return exitNotCompiled;
+}
+
+// How the program ended, as an exit code, with a line on stderr when it failed.
+int ending(Prepared &p, const RunEnd &end)
+{
+    const std::string &file = p.options.file;
+    switch (end.how) {
+    case RunEnd::How::exited:
+        if (end.exitCode == 0)
+            return exitOk;
+        if (end.error)
+            std::fprintf(stderr, "%s: %sRuntime error %d\n", file.c_str(),
+                         placeOf(p.doc->editor, p.code, end.error->line).c_str(), end.error->code);
+        else
+            fileError(file, describeEnd(end).toStdString());
+        return exitProgramFailed;
+    case RunEnd::How::timedOut:
+        fileError(file, describeEnd(end, p.limitMs()).toStdString());
+        return exitTimedOut;
+    default:
+        fileError(file, describeEnd(end).toStdString());
+        return exitProgramFailed;
+    }
+}
+
+} // namespace
+
+int runCommand(const std::vector<std::string> &args)
+{
+    int status = exitOk;
+    std::optional<Prepared> p = prepare("run", args, &status);
+    if (!p)
+        return status;
+
+    RunSession session;
+    if (!p->options.input.empty())
+        session.program().takeInputFrom(QString::fromStdString(p->options.input));
+    else
+        session.program().forwardInput();
+    QObject::connect(&session, &RunSession::output,
+                     [](const QByteArray &bytes, bool errorChannel) { write(errorChannel ? stderr : stdout, bytes); });
+    QEventLoop loop;
+    QObject::connect(&session, &RunSession::finished, &loop, &QEventLoop::quit);
+    if (!session.start(textOf(p->code), p->limitMs())) {
+        fileError(p->options.file, session.build().failure().toStdString());
+        return exitFailed;
+    }
+    loop.exec();
+    if (!session.build().succeeded())
+        return notCompiled(*p, session.build());
+    return ending(*p, session.program().end());
+}
+
+int traceCommand(const std::vector<std::string> &args)
+{
+    int status = exitOk;
+    std::optional<Prepared> p = prepare("trace", args, &status);
+    if (!p)
+        return status;
+
+    // The program reads all of its input from its terminal, then its end.
+    QByteArray input;
+    if (!p->options.input.empty()) {
+        std::string error;
+        input = readFile(p->options.input, &error).value_or(QByteArray());
+    } else {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            input = in.readAll();
+    }
+    if (!input.isEmpty() && !input.endsWith('\n'))
+        input += '\x04'; // ends the last line
+    input += '\x04';
+
+    std::vector<BlockId> lineBlocks;
+    for (std::size_t i = 0; i < p->code.size(); ++i)
+        lineBlocks.push_back(blockOfLine(p->code, static_cast<std::ptrdiff_t>(i)));
+    TraceTable trace;
+    // The table alone goes to stdout; what the program prints, to stderr.
+    QObject::connect(&trace.session(), &DebugSession::output, [](const QByteArray &bytes) { write(stderr, bytes); });
+    QEventLoop loop;
+    QObject::connect(&trace, &TraceTable::finished, &loop, &QEventLoop::quit);
+    if (!trace.start(textOf(p->code), lineBlocks, p->limitMs())) {
+        fileError(p->options.file, trace.session().failure().toStdString());
+        return exitFailed;
+    }
+    trace.session().write(input);
+    loop.exec();
+
+    DebugSession &session = trace.session();
+    if (!session.build().succeeded())
+        return notCompiled(*p, session.build());
+    if (!session.failure().isEmpty()) {
+        fileError(p->options.file, session.failure().toStdString());
+        return exitFailed;
+    }
+    Editor &editor = p->doc->editor;
+    for (const TraceRow &row : trace.rows()) {
+        const BlockPlace at = editor.find(row.block);
+        std::string line = "diagram " + std::to_string(at.diagram) + " block " + std::to_string(at.index) + ":";
+        for (const Variable &v : row.changed)
+            line += " " + v.name + "=" + v.value;
+        std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+    return ending(*p, session.end());
+}
+
+} // namespace tok::cli

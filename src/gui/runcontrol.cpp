@@ -1,0 +1,210 @@
+#include "gui/runcontrol.h"
+
+#include "gui/canvaswidget.h"
+#include "gui/codewindow.h"
+#include "gui/consolewindow.h"
+#include "gui/mainwindow.h"
+#include "gui/variablespanel.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace tok {
+
+QString blockName(Editor &editor, BlockId id)
+{
+    const BlockPlace at = editor.find(id);
+    if (!at.found())
+        return {};
+    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
+    QString name = QStringLiteral("blok %1").arg(at.index);
+    if (at.diagram > 0)
+        name = QStringLiteral("dijagram %1, ").arg(at.diagram) + name;
+    QString what = QString::fromUtf8(kindName(b.oblik));
+    if (b.lineCount() > 0)
+        what += QStringLiteral(" \"%1\"").arg(QString::fromStdString(b.lines[0]));
+    return name + QStringLiteral(" (") + what + QLatin1Char(')');
+}
+
+RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console)
+    : editor_(editor), main_(main), code_(code), console_(console)
+{
+    main_.canvas()->setRunMarks(&marks_);
+    main_.onBreakpoint = [this](BlockId b) { toggleBreakpoint(b); };
+
+    connect(code_.Pokreni1, &QAction::triggered, this, &RunControl::Pokreni1Click);
+    connect(code_.Korak1, &QAction::triggered, this, &RunControl::Korak1Click);
+    connect(code_.Nastavi1, &QAction::triggered, this, &RunControl::Nastavi1Click);
+
+    connect(&run_, &RunSession::compiled, this, [this](bool ok) { compiled(run_.build(), ok); });
+    connect(&run_, &RunSession::output, &console_, [this](const QByteArray &b, bool) { console_.append(b); });
+    // A session that ends while the other has started tells the console nothing.
+    connect(&run_, &RunSession::finished, this, [this](bool ran) {
+        if (ran && !debug_.active())
+            ended(run_.program().end());
+    });
+
+    connect(&debug_, &DebugSession::compiled, this, [this](bool ok) { compiled(debug_.build(), ok); });
+    connect(&debug_, &DebugSession::output, &console_, &ConsoleWindow::append);
+    connect(&debug_, &DebugSession::stopped, this, &RunControl::stoppedAt);
+    connect(&debug_, &DebugSession::resumed, this, [this] { console_.showStatus(QStringLiteral("Program radi.")); });
+    connect(&debug_, &DebugSession::finished, this, [this](bool ran) {
+        setCurrent(0);
+        code_.markCurrentLine(0);
+        if (ran && !run_.active())
+            ended(debug_.end());
+        else if (!debug_.failure().isEmpty())
+            code_.addMessage({0, 0, debug_.failure()});
+    });
+
+    connect(&console_, &ConsoleWindow::inputLine, this, [this](const QByteArray &line) {
+        if (debug_.active())
+            debug_.write(line);
+        else
+            run_.write(line);
+    });
+    connect(&console_, &ConsoleWindow::stopRequested, this, &RunControl::stopEverything);
+}
+
+bool RunControl::toolsThere(bool debugger)
+{
+    const char *missing = freePascalPath().isEmpty() ? fpcMissingMessage
+        : debugger && gdbPath().isEmpty()             ? gdbMissingMessage
+                                                      : nullptr;
+    if (!missing)
+        return true;
+    QMessageBox::information(&code_, QStringLiteral("Tokovnik"), QString::fromUtf8(missing));
+    return false;
+}
+
+void RunControl::stopEverything()
+{
+    debug_.stop();
+    run_.stop();
+}
+
+void RunControl::Pokreni1Click()
+{
+    if (!toolsThere(false))
+        return;
+    debug_.stop();
+    if (!run_.start(code_.memoLines())) {
+        code_.showMessages({{0, 0, run_.build().failure()}});
+        return;
+    }
+    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+}
+
+void RunControl::Korak1Click()
+{
+    if (debug_.isPaused())
+        debug_.step();
+    else if (!debug_.active())
+        startDebugging(DebugSession::Mode::step);
+}
+
+void RunControl::Nastavi1Click()
+{
+    if (debug_.isPaused())
+        debug_.resume(marks_.breakpoints);
+    else if (!debug_.active())
+        startDebugging(DebugSession::Mode::toBreakpoint);
+}
+
+void RunControl::startDebugging(DebugSession::Mode mode)
+{
+    if (!toolsThere(true))
+        return;
+    run_.stop();
+    std::vector<BlockId> lineBlocks;
+    lineBlocks.reserve(code_.codeLines().size());
+    for (std::size_t i = 0; i < code_.codeLines().size(); ++i)
+        lineBlocks.push_back(code_.blockOfLine(static_cast<int>(i)));
+    if (!debug_.start(code_.memoLines(), std::move(lineBlocks), mode, marks_.breakpoints)) {
+        code_.showMessages({{0, 0, debug_.failure()}});
+        return;
+    }
+    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    variables().clear();
+    variables().show();
+}
+
+VariablesPanel &RunControl::variables()
+{
+    // Docked only once a program is stepped: the main window stays as it
+    // was for everyone who never steps one.
+    if (!panel_) {
+        panel_ = new VariablesPanel(&main_);
+        main_.addDockWidget(Qt::RightDockWidgetArea, panel_);
+    }
+    return *panel_;
+}
+
+void RunControl::toggleBreakpoint(BlockId block)
+{
+    if (!marks_.breakpoints.erase(block))
+        marks_.breakpoints.insert(block);
+    main_.canvas()->updateBlock(block);
+}
+
+QString RunControl::placeOf(int line) const
+{
+    if (line <= 0 || line > static_cast<int>(code_.codeLines().size()))
+        return {};
+    QString place = QStringLiteral("red %1").arg(line);
+    if (const BlockId b = code_.blockOfLine(line - 1))
+        place += QStringLiteral(", ") + blockName(editor_, b);
+    return place + QStringLiteral(": ");
+}
+
+void RunControl::compiled(const PascalBuild &build, bool succeeded)
+{
+    std::vector<CodeMessage> list;
+    for (const CompilerMessage &m : build.messages())
+        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(m.kind + ": " + m.text)});
+    if (!build.failure().isEmpty())
+        list.push_back({0, 0, build.failure()});
+    if (succeeded)
+        list.insert(list.begin(), {0, 0, QStringLiteral("Program je preveden.")});
+    else if (list.empty())
+        list.push_back({0, 0, build.compilerOutput().trimmed()});
+    code_.showMessages(list);
+    if (succeeded)
+        console_.begin();
+}
+
+void RunControl::setCurrent(BlockId block)
+{
+    const BlockId before = marks_.current;
+    marks_.current = block;
+    if (before)
+        main_.canvas()->updateBlock(before);
+    if (block) {
+        main_.canvas()->updateBlock(block);
+        main_.scrollToBlock(block);
+    }
+}
+
+void RunControl::stoppedAt(const Stop &stop)
+{
+    setCurrent(stop.block);
+    code_.markCurrentLine(stop.line);
+    variables().showStop(stop);
+    console_.showStatus(QStringLiteral("Zaustavljen: ") + blockName(editor_, stop.block) + QLatin1Char('.'));
+}
+
+void RunControl::ended(const RunEnd &end)
+{
+    QString status = describeEnd(end);
+    if (end.error && end.error->line > 0) {
+        const QString place = placeOf(end.error->line);
+        code_.addMessage({end.error->line, 0, place + QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code)});
+        if (const BlockId b = code_.blockOfLine(end.error->line - 1)) {
+            status.chop(1); // its full stop
+            status += QStringLiteral(", ") + blockName(editor_, b) + QLatin1Char('.');
+        }
+    }
+    console_.end(status);
+}
+
+} // namespace tok

@@ -1,0 +1,65 @@
+#pragma once
+// "Pokreni", "Korak" and "Nastavi" on the windows: the code window's text as
+// it stands is compiled, the compiler's messages go into the code window's
+// list, the program runs in "Konzola", freely or block by block under gdb.
+// At each stop the main window lights the block, the code window marks its
+// line and "Promenljive" shows the variables. Breakpoints ("Tacka prekida",
+// F2) are kept here by block serial while the editor runs, never in the
+// document. The document, `modified` and the ".pas" file are never touched.
+#include "gui/scenepainter.h"
+#include "model/editor.h"
+#include "run/debugsession.h"
+#include "run/runsession.h"
+
+#include <QObject>
+
+namespace tok {
+
+class ConsoleWindow;
+class TForm1;
+class TForm4;
+class VariablesPanel;
+
+// "blok 2 (prav "s := n * 2")" for the message list and the console.
+QString blockName(Editor &editor, BlockId block);
+
+class RunControl : public QObject {
+    Q_OBJECT
+public:
+    RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console);
+
+    // "Pokreni" (F9): without fpc an information box names its package.
+    void Pokreni1Click();
+    // "Korak" (F8) and "Nastavi" (F5): without gdb an information box names its package.
+    void Korak1Click();
+    void Nastavi1Click();
+    // "Tacka prekida" (F2) on `block`.
+    void toggleBreakpoint(BlockId block);
+
+    RunSession &session() { return run_; }
+    DebugSession &debugSession() { return debug_; }
+    const RunMarks &marks() const { return marks_; }
+    VariablesPanel &variables();
+
+private:
+    bool toolsThere(bool debugger);
+    void startDebugging(DebugSession::Mode mode);
+    void stopEverything();
+    void compiled(const PascalBuild &build, bool succeeded);
+    void stoppedAt(const Stop &stop);
+    void ended(const RunEnd &end);
+    void setCurrent(BlockId block);
+    // "red 4 (blok 2 ...): " for a line of the code window.
+    QString placeOf(int line) const;
+
+    Editor &editor_;
+    TForm1 &main_;
+    TForm4 &code_;
+    ConsoleWindow &console_;
+    VariablesPanel *panel_ = nullptr; // a dock of the main window, which owns it, from the first step on
+    RunSession run_;
+    DebugSession debug_;
+    RunMarks marks_;
+};
+
+} // namespace tok
