@@ -6,7 +6,8 @@
 // from the Enter in the "Tekst" dialog) until the canvas has painted. The
 // batch tool's commands run as child processes, with their peak memory.
 //
-//   benchmark [--docs DIR] [--runs N]   the whole table (DIR caches the documents)
+//   benchmark [--docs DIR] [--runs N] [--only NAME]
+//                                       the whole table (DIR caches the documents), or one column
 //   benchmark --startup editor|empty|text  (child) writes one byte to fd 3 once painted
 //   benchmark --memory FILE|-           (child) prints its peak memory in KiB once painted
 //   benchmark --spawn PROGRAM ARGS...   (child) runs PROGRAM, writes its time and peak memory to fd 4
@@ -533,13 +534,18 @@ ChildRun runChild(const std::vector<std::string> &command, int signalFd = -1)
     const auto t = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (signalFd >= 0) {
-            ::dup2(pipeFds[1], signalFd);
-            ::close(pipeFds[0]);
-        } else {
-            ::dup2(measureFds[1], 4);
-            ::close(measureFds[0]);
-        }
+        // The write end goes to its number, whichever numbers the pipe got.
+        const auto onto = [](const int (&fds)[2], int target) {
+            ::dup2(fds[1], target);
+            if (fds[1] != target)
+                ::close(fds[1]);
+            if (fds[0] != target)
+                ::close(fds[0]);
+        };
+        if (signalFd >= 0)
+            onto(pipeFds, signalFd);
+        else
+            onto(measureFds, 4);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
@@ -786,11 +792,14 @@ int main(int argc, char **argv)
     if (args.size() == 2 && args[0] == "--memory")
         return memoryChild(args[1], argc, argv);
     std::string dir = (fs::temp_directory_path() / "tokovnik-bench").string();
+    std::string only;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
         if (args[i] == "--docs")
             dir = args[i + 1];
         else if (args[i] == "--runs")
             runsWanted = std::max(1, std::atoi(args[i + 1].c_str()));
+        else if (args[i] == "--only")
+            only = args[i + 1];
     }
     fs::create_directories(dir);
 
@@ -803,6 +812,10 @@ int main(int argc, char **argv)
         makeDoc(dir, "20k/400d", [](test::Session &s) { bench::buildManyDiagrams(s, 400, 20000); }),
         makeDoc(dir, "nested10k", [](test::Session &s) { bench::buildNested(s, 10000, 1000); }),
     };
+    // The memory a block takes is measured on the 20,000 blocks in one diagram.
+    const Doc big = docs[3];
+    if (!only.empty())
+        std::erase_if(docs, [&](const Doc &d) { return d.name != only; });
     for (const Doc &d : docs)
         columns.push_back(d.name);
 
@@ -828,7 +841,6 @@ int main(int argc, char **argv)
     (void)editorMiB;
     (void)emptyMiB;
     (void)textMiB;
-    const Doc &big = docs[3];
     const long withDoc = memoryOf(big.path), without = memoryOf("-");
 
     setTargets();
