@@ -2,6 +2,7 @@
 // ".tkv" files, without a window.
 #include "cli/cliui.h"
 #include "cli/dump.h"
+#include "cli/import.h"
 #include "cli/loading.h"
 #include "cli/output.h"
 #include "cli/run.h"
@@ -97,6 +98,18 @@ const char *const helpText =
     "      slovima, vrednosti kako ih gdb ispisuje). Ulaz programa je datoteka\n"
     "      --input, a bez nje standardni ulaz, procitan do kraja; sta program\n"
     "      ispisuje ide na standardni izlaz za greske. Izlazni kodovi kao za run.\n"
+    "  tokovnik-cli import PROGRAM.pas DATOTEKA.tkv [--declarations DATOTEKA]\n"
+    "      Uvozi Pascal program kao \"Uvezi Pascal...\" u editoru: glavni program i\n"
+    "      svaka procedura i funkcija postaju dijagrami, napravljeni komandama\n"
+    "      menija bloka, i dokument se snima u DATOTEKA.tkv. Deklaracije glavnog\n"
+    "      programa (uses, const, type, var) idu red po red u datoteku\n"
+    "      --declarations, koju run i trace primaju nazad. Program koji ne moze da\n"
+    "      se nacrta (case sa else, goto, with, procedura u proceduri, izuzeci,\n"
+    "      naredba duza od 6 linija bloka) se odbija porukom\n"
+    "        PROGRAM.pas: red R, kolona K: razlog\n"
+    "      i nista se ne pise. Izlazni kod: 0 kad je uvezen; 1 kad neka datoteka ne\n"
+    "      moze da se procita ili zapise; 2 kad komandna linija nije ispravna; 3\n"
+    "      kad je program odbijen.\n"
     "  tokovnik-cli --help\n"
     "      Ovaj tekst.\n"
     "\n"
@@ -334,5 +347,7 @@ int main(int argc, char **argv)
         return runCommand(args);
     if (command == "trace")
         return traceCommand(args);
+    if (command == "import")
+        return importCommand(args);
     return usageError("nepoznata komanda " + command);
 }

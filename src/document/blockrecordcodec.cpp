@@ -87,6 +87,28 @@ std::int32_t clampToInt32(std::int64_t v)
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+BlockRecord recordOf(const TBlok &b)
+{
+    BlockRecord r;
+    r.oblik = b.oblik;
+    r.Left = b.Left;
+    r.Top = b.Top;
+    r.Width = b.Width;
+    r.Height = b.Height;
+    r.hy = b.hy;
+    r.brred = b.brred;
+    r.lines = b.lines;
+    r.wrapped = b.wrapped;
+    r.gde = b.gde;
+    r.cgde = b.cgde;
+    r.chy = b.chy;
+    r.pos = b.nest ? b.nest->pos : 0;
+    r.yesBranch = b.nest && b.nest->yesBranch;
+    r.pomak = b.pomak;
+    r.endp = b.endp;
+    return r;
+}
+
 void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cutLines)
 {
     // Padding and the reserved field stay zero, as the caller gave them: the

@@ -4,6 +4,7 @@
 // 64-bit in the model: values beyond the 32-bit range are clamped on writing.
 #include "cp1250.h"
 #include "model/blockrecord.h"
+#include "model/tblok.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,9 @@ enum class RecordFault : std::uint8_t {
 };
 
 std::int32_t clampToInt32(std::int64_t v);
+
+// The record `b` is written as.
+BlockRecord recordOf(const TBlok &b);
 
 // Encodes every stored field of `r`. Lines 0..brred-1 of a kind with text are
 // cut to 32 characters; `cutLines`, when given, grows by the lines that were.

@@ -266,6 +266,8 @@ void install(Editor &editor, LoadedDocument &doc)
         editor.lastDiagramIndex = oldLast;
         throw;
     }
+    // The history points into the chain nodes the document had.
+    editor.history.reset();
 }
 
 } // namespace

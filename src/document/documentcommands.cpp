@@ -55,18 +55,6 @@ CommandResult save(Editor &editor, const std::string &path, Changes changes = {}
     return saved(changes);
 }
 
-// The change prompt of Novi, Otvori and Izlaz: whether the command goes on.
-// A Yes whose save does not happen stops it, so that the work stays open.
-CommandResult settleChanges(Editor &editor)
-{
-    if (!editor.modified)
-        return {};
-    switch (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNoCancel)) {
-    case Answer::yes: return Snimi1Click(editor);
-    case Answer::no: return {};
-    default: return CommandResult::refused(Refusal::cancelled);
-    }
-}
 
 // The "Da"/"Ne" choice belongs to the document being built: a new or opened
 // one starts with "Da", as the program does.
@@ -106,6 +94,18 @@ std::string documentNameOf(const std::string &path)
     return name;
 }
 
+// A Yes whose save does not happen stops the command, so that the work stays open.
+CommandResult settleChanges(Editor &editor)
+{
+    if (!editor.modified)
+        return {};
+    switch (editor.ui.message(savePromptMessage, MessageKind::confirmation, Buttons::yesNoCancel)) {
+    case Answer::yes: return Snimi1Click(editor);
+    case Answer::no: return {};
+    default: return CommandResult::refused(Refusal::cancelled);
+    }
+}
+
 CommandResult Snimikao1Click(Editor &editor)
 {
     const std::optional<std::string> path = editor.ui.askSavePath();
@@ -124,13 +124,14 @@ CommandResult Snimikao1Click(Editor &editor)
 
 CommandResult Snimi1Click(Editor &editor)
 {
-    if (editor.caption == newDocumentCaption)
+    // A document that was never in a file (a new one, an imported program)
+    // is saved where the user says: a file of its name may already be
+    // another document.
+    if (editor.caption == newDocumentCaption || editor.documentPath.empty())
         return Snimikao1Click(editor);
     // The exact path last chosen; the name in the caption may differ from it
     // in the case of its first letter.
-    const std::string path =
-        editor.documentPath.empty() ? editor.documentName() + ".tkv" : editor.documentPath;
-    return save(editor, path);
+    return save(editor, editor.documentPath);
 }
 
 CommandResult Otvori1Click(Editor &editor)
@@ -181,6 +182,7 @@ CommandResult Novi1Click(Editor &editor)
         main.push_back(makeStartBlock(editor));
     }
     main.resize(1);
+    editor.history.reset();
     editor.nodes.clear();
 
     TBlok &start = *main[0];

@@ -13,6 +13,9 @@ inline constexpr const char *savePromptMessage = "Snimi promene u algoritmu";
 // Each says what it changed, or why it stopped: cancelled (the prompt or a
 // file dialog), fileFailed (shown in a box).
 CommandResult Novi1Click(Editor &editor);
+// The change prompt of Novi, Otvori and Izlaz alone: done when the command
+// may go on (no changes, saved, or let go with "Ne"), cancelled when not.
+CommandResult settleChanges(Editor &editor);
 CommandResult Otvori1Click(Editor &editor);
 // "Otvori" of a file named elsewhere (the command line, "Skorasnje
 // datoteke"): the change prompt, then the same reading, without the dialog.

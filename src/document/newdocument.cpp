@@ -42,6 +42,7 @@ void FormCreate(Editor &editor)
     editor.koje_mesto = 0;
     editor.diagrams.clear();
     editor.connectors.clear();
+    editor.history.reset();
     editor.nodes.clear();
     editor.diagrams.push_back(std::make_unique<BlockList>());
     editor.currentDiagram = editor.diagrams[0].get();

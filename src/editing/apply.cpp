@@ -3,6 +3,9 @@
 #include "document/documentcommands.h"
 #include "document/recovery.h"
 #include "editing/commands.h"
+#include "editing/history.h"
+#include "editing/paste.h"
+#include "editing/refusaltext.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
@@ -79,18 +82,7 @@ struct Handler {
 
     CommandResult operator()(const command::MenuChoice &c) const
     {
-        TBlok *b = editor.selectedBlock();
-        if (!b)
-            return CommandResult::refused(Refusal::noSelection);
-        // The menu was opened on another block than the one now selected.
-        if (b->serial != c.block)
-            return CommandResult::refused(Refusal::staleBlock);
-        // END has no block menu.
-        if (!b->hasMenu)
-            return CommandResult::refused(Refusal::endBlock);
-        if (const Refusal why = entryRefusal(*b, c.entry); why != Refusal::none)
-            return CommandResult::refused(why);
-        return runMenuCommand(editor, c.entry);
+        return chooseMenuEntry(editor, c.entry, c.block);
     }
 
     CommandResult operator()(const command::KeyDown &c) const { return FormKeyDown(editor, c.key, c.shift); }
@@ -101,6 +93,7 @@ struct Handler {
     {
         editor.clickX = c.x;
         editor.clickY = c.y;
+        editor.unusedBackgroundPress = true;
         return {};
     }
 
@@ -140,7 +133,16 @@ struct Handler {
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
     CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
     CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
+    CommandResult operator()(const command::Undo &) const { return historyFor(editor).undo(editor); }
+    CommandResult operator()(const command::Redo &) const { return historyFor(editor).redo(editor); }
+    CommandResult operator()(const command::Cut &) const { return cutSelected(editor); }
+    CommandResult operator()(const command::Paste &) const { return pasteClipboard(editor); }
 };
+
+bool walksTheHistory(const Command &command)
+{
+    return std::holds_alternative<command::Undo>(command) || std::holds_alternative<command::Redo>(command);
+}
 
 // The "Datoteke" commands keep `modified` themselves: they save, or replace
 // the document by one that is in a file or new.
@@ -156,10 +158,11 @@ bool isDocumentCommand(const Command &command)
 // Every other command that made, moved or removed blocks, or changed their
 // text, changed what a save writes. "Obnovi" sets it itself, only when the
 // layout moved something; a delete command sets it even when it removed
-// nothing.
+// nothing; undo and redo set it to whether the document is then the one last
+// saved.
 void markUnsavedChanges(Editor &editor, const Command &command, const CommandResult &result)
 {
-    if (result.changed.blocks() && !isDocumentCommand(command)
+    if (result.changed.blocks() && !isDocumentCommand(command) && !walksTheHistory(command)
         && !std::holds_alternative<command::Relayout>(command))
         editor.modified = true;
 }
@@ -191,17 +194,33 @@ CommandResult apply(Editor &editor, const Command &command)
 {
     if (editor.pending && !answersTheDialog(command))
         return CommandResult::refused(Refusal::textPending);
+    const bool recorded = !walksTheHistory(command);
     CommandResult result;
     try {
+        if (recorded)
+            historyFor(editor).begin(editor, commandName(editor, command).name);
         result = std::visit(Handler{editor}, command);
     } catch (const std::bad_alloc &) {
         // Files are read aside and written from bytes made first, so a
-        // document command that runs out leaves the document as it was.
+        // document command that runs out leaves the document as it was. What
+        // an edit left half done the history does not know: it goes, and
+        // its memory with it.
         closeEmptyGaps(editor);
+        if (!isDocumentCommand(command))
+            editor.history.reset();
         editor.ui.message(outOfMemoryMessage, MessageKind::critical, Buttons::ok);
         return CommandResult::refused(Refusal::outOfMemory);
     }
     markUnsavedChanges(editor, command, result);
+    // A new or opened document comes with no history yet.
+    if (History *history = historyOf(editor); recorded && history) {
+        try {
+            history->end(editor, result);
+        } catch (const std::bad_alloc &) {
+            // The command stands; only what undo would need is lost.
+            editor.history.reset();
+        }
+    }
     if (result.changed.any())
         editor.ui.changed(result.changed);
     return result;

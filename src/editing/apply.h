@@ -49,6 +49,12 @@ struct Close {};
 struct OpenFile { std::string path; };
 // At start-up: the offer to open the recovery copy of unsaved changes.
 struct Recover {};
+// "Uredi": "Ponisti", "Ponovi", "Iseci" and "Nalepi" ("Kopiraj" only reads:
+// editing/clipboard.h).
+struct Undo {};
+struct Redo {};
+struct Cut {};
+struct Paste {};
 
 } // namespace command
 
@@ -57,11 +63,13 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
                              command::Save, command::SaveAs, command::Exit, command::Close,
-                             command::OpenFile, command::Recover>;
+                             command::OpenFile, command::Recover, command::Undo, command::Redo,
+                             command::Cut, command::Paste>;
 
 // Carries out `command`. Calls editor.ui.changed once when it changed
 // something and not at all when it did not. While the "Tekst" dialog waits,
-// only its OK and Otkazi are taken.
+// only its OK and Otkazi are taken. A command that changed the document is
+// one step of the history (editing/history.h).
 CommandResult apply(Editor &editor, const Command &command);
 
 } // namespace tok

@@ -34,6 +34,22 @@ CommandResult branchChoice(Editor &editor, bool da)
 
 } // namespace
 
+CommandResult chooseMenuEntry(Editor &editor, MenuCommand entry, BlockId block)
+{
+    TBlok *b = editor.selectedBlock();
+    if (!b)
+        return CommandResult::refused(Refusal::noSelection);
+    // The menu was opened on another block than the one now selected.
+    if (b->serial != block)
+        return CommandResult::refused(Refusal::staleBlock);
+    // END has no block menu.
+    if (!b->hasMenu)
+        return CommandResult::refused(Refusal::endBlock);
+    if (const Refusal why = entryRefusal(*b, entry); why != Refusal::none)
+        return CommandResult::refused(why);
+    return runMenuCommand(editor, entry);
+}
+
 CommandResult runMenuCommand(Editor &editor, MenuCommand command)
 {
     switch (command) {

@@ -10,4 +10,8 @@ namespace tok {
 
 CommandResult runMenuCommand(Editor &editor, MenuCommand command);
 
+// An entry of the block menu opened on `block`: runs only when that block is
+// still the selected one, has the menu and the entry is enabled for it.
+CommandResult chooseMenuEntry(Editor &editor, MenuCommand entry, BlockId block);
+
 } // namespace tok

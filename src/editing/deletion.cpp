@@ -278,6 +278,21 @@ struct Deletion {
 
 } // namespace
 
+std::int64_t deletedRunEnd(BlockList &list, std::int64_t index)
+{
+    const TBlok *a = blockAt(list, index);
+    if (!a || a->oblik == oblici::krug || a->oblik == oblici::popr || a->oblik == oblici::pofu
+        || a->oblik == oblici::krajp || isStructureEnd(a->oblik))
+        return -1;
+    if (a->oblik == oblici::uslov)
+        return conditionRun(list, index).end;
+    if (isLoopHead(a->oblik) || a->oblik == oblici::cuslov)
+        return headRun(list, index).end;
+    if (a->oblik == oblici::ctelo)
+        return branchRun(list, index).end;
+    return index + 1;
+}
+
 CommandResult deleteSelected(Editor &editor)
 {
     editor.modified = true;

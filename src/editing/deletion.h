@@ -18,4 +18,11 @@ inline constexpr const char *noBranchMessage = "\"Ne\" grana mora da sadrzi bar 
 CommandResult deleteSelected(Editor &editor);
 bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode);
 
+// Where the blocks that "Brisi blok" takes with the block at `index` of
+// `list` end: its structure, its case branch, the rest of its branch or level
+// for a head never closed, or the block alone. -1 for START and end blocks,
+// which it never takes alone, and for a procedure's or function's heading,
+// which takes the whole diagram.
+std::int64_t deletedRunEnd(BlockList &list, std::int64_t index);
+
 } // namespace tok

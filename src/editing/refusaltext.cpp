@@ -67,6 +67,11 @@ const char *reason(std::optional<C> entry, Refusal why)
     case Refusal::fileFailed: return "datoteka nije procitana ili upisana";
     case Refusal::damaged: return "dijagram ovde nije ispravan";
     case Refusal::outOfMemory: return "nema dovoljno memorije; komanda nije izvrsena";
+    case Refusal::nothingToUndo: return "nema izmene za ponistavanje";
+    case Refusal::nothingToRedo: return "nema izmene za ponavljanje";
+    case Refusal::nothingToCopy: return "START, END i krajevi struktura se ne kopiraju";
+    case Refusal::nothingToPaste: return "na klipbordu nema blokova";
+    case Refusal::damagedClipboard: return "blokovi na klipbordu su osteceni";
     }
     return "odbijeno";
 }
@@ -126,6 +131,10 @@ struct Namer {
     CommandName operator()(const command::Exit &) const { return named("Izlaz"); }
     CommandName operator()(const command::Close &) const { return named("Zatvaranje"); }
     CommandName operator()(const command::Recover &) const { return named("Nesacuvana verzija"); }
+    CommandName operator()(const command::Undo &) const { return named("Ponisti"); }
+    CommandName operator()(const command::Redo &) const { return named("Ponovi"); }
+    CommandName operator()(const command::Cut &) const { return named("Iseci"); }
+    CommandName operator()(const command::Paste &) const { return named("Nalepi"); }
 };
 
 } // namespace

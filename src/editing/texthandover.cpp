@@ -2,6 +2,7 @@
 
 #include "document/cp1250.h"
 #include "editing/completion.h"
+#include "model/blockrecord.h"
 
 namespace tok {
 
@@ -9,13 +10,69 @@ void askForText(Editor &editor, oblici kind)
 {
     const TBlok *anchor = editor.selectedBlock();
     editor.pending = PendingText{kind, false, anchor ? anchor->serial : 0};
-    editor.ui.showTextDialog({});
+    if (!editor.textSupplied)
+        editor.ui.showTextDialog({});
 }
 
 void editBlockText(Editor &editor, TBlok &block)
 {
     editor.pending = PendingText{oblici::prav, true, block.serial};
     editor.ui.showTextDialog(typedLines(block));
+}
+
+namespace {
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t nextCharacter(std::string_view s, std::size_t at)
+{
+    ++at;
+    while (at < s.size() && isContinuation(s[at]))
+        ++at;
+    return at;
+}
+
+} // namespace
+
+BlockText wrapLikeMemo(std::string_view typed, UserInterface &ui)
+{
+    // The spaces at the end of a line hang past the memo's edge, as Qt
+    // lays them out, but a file still keeps each of them.
+    auto fits = [&ui](std::string_view line, int characters) {
+        if (characters > maxStoredLineLength)
+            return false;
+        while (!line.empty() && line.back() == ' ')
+            line.remove_suffix(1);
+        return ui.textWidth(std::string(line), BlockFont::arial) <= memoLineWidth;
+    };
+    BlockText out;
+    std::size_t from = 0;
+    // A text of more lines than a block holds is refused whole, so the
+    // lines past the limit need not be found.
+    while (out.lines.size() <= maxBlockLines) {
+        std::size_t lastFit = from, lastBreak = from;
+        int characters = 0;
+        for (std::size_t k = from; k < typed.size();) {
+            k = nextCharacter(typed, k);
+            if (!fits(typed.substr(from, k - from), ++characters))
+                break;
+            lastFit = k;
+            if (typed[k - 1] == ' ' && (k == typed.size() || typed[k] != ' '))
+                lastBreak = k;
+        }
+        if (lastFit == typed.size()) {
+            out.lines.emplace_back(typed.substr(from));
+            out.wrapped.push_back(false);
+            break;
+        }
+        std::size_t end = lastBreak > from ? lastBreak : lastFit;
+        if (end == from) // not even one character fits: it goes alone
+            end = nextCharacter(typed, from);
+        out.lines.emplace_back(typed.substr(from, end - from));
+        out.wrapped.push_back(true);
+        from = end;
+    }
+    return out;
 }
 
 std::string stripTrailingSemicolons(std::string line)

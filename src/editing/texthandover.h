@@ -7,6 +7,7 @@
 #include "model/editor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tok {
@@ -15,6 +16,9 @@ inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 
 inline constexpr const char *unstorablePrefix = "Blok ne moze da sadrzi ove znakove: ";
 inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
+// The width the dialog's memo gives a line of text, in pixels of its font
+// (BlockFont::arial), inside its frame and margins.
+inline constexpr int memoLineWidth = 191;
 
 // First half of every command that needs text: the selected block, if any,
 // is the one the block will follow.
@@ -38,6 +42,11 @@ CommandResult OtkaziClick(Editor &editor);
 
 // The message for characters a file cannot store: the prefix and each of them.
 std::string unstorableMessage(const std::vector<std::string> &characters);
+
+// The lines the memo shows for one typed line, as it wraps them: at the last
+// space that fits (the spaces stay at the end of the line), or anywhere in a
+// word wider than a line; never more characters a line than a file keeps.
+BlockText wrapLikeMemo(std::string_view typed, UserInterface &ui);
 
 // Removes every trailing ';'.
 std::string stripTrailingSemicolons(std::string line);

@@ -105,6 +105,17 @@ void TForm4::showTranslation()
     fill();
 }
 
+void TForm4::showImport(const std::vector<std::string> &declarations)
+{
+    lines_ = generatedLines(translateWithBlocks(editor_));
+    std::vector<CodeLine> typed;
+    for (const std::string &line : declarations)
+        typed.push_back({line, std::nullopt});
+    lines_.insert(lines_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(lines_)), typed.begin(), typed.end());
+    translated_ = true;
+    fill();
+}
+
 void TForm4::showLines(const std::vector<std::string> &lines)
 {
     lines_ = generatedLines(Translation{lines, std::vector<BlockId>(lines.size(), 0)});

@@ -37,6 +37,9 @@ public:
     // memo keeping the lines the user typed, then shows, raises and enables
     // the window.
     void showTranslation();
+    // After "Uvezi Pascal...": the translation of the new document, with
+    // `declarations` as lines typed after the "program" line.
+    void showImport(const std::vector<std::string> &declarations);
     // The same with lines already translated (of no block).
     void showLines(const std::vector<std::string> &lines);
 

@@ -1,6 +1,7 @@
 #include "gui/editorwindows.h"
 
 #include "gui/printing.h"
+#include "pascal/pascalimport.h"
 #include "pascal/unclosed.h"
 
 namespace tok {
@@ -20,6 +21,15 @@ EditorWindows::EditorWindows()
     };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
     Form1.onPrintPreview = [this] { PregledStampe1Click(editor, &Form1); };
+    // The program's diagrams drawn once they all stand; its declarations
+    // typed into the code window, which shows the program as it now reads.
+    Form1.onImport = [this] {
+        ui.holdViews();
+        const ImportCommand imported = UveziPascal1Click(editor);
+        ui.releaseViews();
+        if (imported.done())
+            Form4.showImport(imported.import.declarations);
+    };
     Form4.onShowBlock = [this](BlockId block) { Form1.showBlock(block); };
 }
 

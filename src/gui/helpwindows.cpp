@@ -120,8 +120,12 @@ void menuShortcuts(QTreeWidgetItem *under, const QMenu &menu, const QString &pat
         const QString caption = a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
         if (a->menu())
             menuShortcuts(under, *a->menu(), path + caption + QStringLiteral(" > "));
-        else if (!a->shortcut().isEmpty())
-            row(under, a->shortcut().toString(QKeySequence::NativeText), path + caption);
+        else if (!a->shortcuts().isEmpty()) {
+            QStringList keys;
+            for (const QKeySequence &k : a->shortcuts())
+                keys << k.toString(QKeySequence::NativeText);
+            row(under, keys.join(QStringLiteral(", ")), path + caption);
+        }
     }
 }
 

@@ -1,11 +1,15 @@
 #include "gui/mainwindow.h"
 
 #include "document/newdocument.h"
+#include "editing/clipboard.h"
+#include "editing/history.h"
+#include "editing/paste.h"
 #include "editing/refusaltext.h"
 #include "gui/canvaswidget.h"
 #include "gui/helpwindows.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
+#include "gui/qtui.h"
 #include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
@@ -13,6 +17,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QAbstractScrollArea>
 #include <QStatusBar>
@@ -131,6 +137,8 @@ void TForm1::buildMainMenu()
     // beside this one may have added to it.
     rebuildRecentMenu();
     connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
+    UveziPascal1 = add(Datoteke1, "UveziPascal1", "&Uvezi Pascal...", QKeySequence(), &TForm1::UveziPascal1Click,
+                       "Pravi dijagrame od Pascal programa, kao novi dokument");
     PregledStampe1 = add(Datoteke1, "PregledStampe1", "&Pregled stampe", QKeySequence(), &TForm1::PregledStampe1Click,
                          "Prikazuje strane kako ce biti odstampane");
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -139,6 +147,26 @@ void TForm1::buildMainMenu()
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Izlaz1 = add(Datoteke1, "Izlaz1", "I&zlaz", QKeySequence(), &TForm1::Izlaz1Click,
                  "Zatvara program bez pitanja");
+
+    Uredi1 = MainMenu1->addMenu(QStringLiteral("&Uredi"));
+    Uredi1->setObjectName(QStringLiteral("Uredi1"));
+    // The tips of these two name the step they take (syncEditMenu).
+    Ponisti1 = add(Uredi1, "Ponisti1", "&Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
+    Ponovi1 = add(Uredi1, "Ponovi1", "Pono&vi", QKeySequence(), &TForm1::Ponovi1Click);
+    Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Uredi1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    // Ctrl+C stays the block menu's "Case..of".
+    Kopiraj1 = add(Uredi1, "Kopiraj1", "&Kopiraj", QKeySequence(), &TForm1::Kopiraj1Click,
+                   "Kopira izabrani blok, a uz glavu strukture celu strukturu");
+    Kopiraj1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    Iseci1 = add(Uredi1, "Iseci1", "&Iseci", QKeySequence(), &TForm1::Iseci1Click,
+                 "Kopira izabrani blok i brise ga kao Brisi blok");
+    Iseci1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    Nalepi1 = add(Uredi1, "Nalepi1", "&Nalepi", QKeySequence(), &TForm1::Nalepi1Click,
+                  "Ubacuje kopirane blokove iza izabranog bloka");
+    Nalepi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::readClipboard);
+    readClipboard();
 
     Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
@@ -209,6 +237,34 @@ void TForm1::showZoom(double zoom)
         zoomItems[i]->setChecked(zoomPercents[i] == percent);
     Uvecaj1->setEnabled(zoom < largestZoom);
     Umanji1->setEnabled(zoom > smallestZoom);
+}
+
+void TForm1::syncEditMenu()
+{
+    const History *history = historyOf(editor_);
+    const HistoryStep *undo = history ? history->toUndo() : nullptr;
+    const HistoryStep *redo = history ? history->toRedo() : nullptr;
+    Ponisti1->setEnabled(undo);
+    Ponisti1->setStatusTip(undo ? QStringLiteral("Ponisti: ") + QString::fromStdString(undo->name)
+                                : QStringLiteral("Nema izmene za ponistavanje"));
+    Ponovi1->setEnabled(redo);
+    Ponovi1->setStatusTip(redo ? QStringLiteral("Ponovi: ") + QString::fromStdString(redo->name)
+                               : QStringLiteral("Nema izmene za ponavljanje"));
+
+    Kopiraj1->setEnabled(copiedRange(editor_).has_value());
+    Iseci1->setEnabled(cutRefusal(editor_) == Refusal::none);
+    Nalepi1->setEnabled(pasteStart_ && pasteRefusal(editor_, *pasteStart_) == Refusal::none);
+}
+
+void TForm1::readClipboard()
+{
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    pasteStart_.reset();
+    if (clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType))) {
+        const QByteArray bytes = clipboard->data(QString::fromLatin1(blocksMimeType));
+        pasteStart_ = pasteStart(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    syncEditMenu();
 }
 
 void TForm1::buildStatusBar()
@@ -390,6 +446,7 @@ void TForm1::start()
 void TForm1::refresh(const Changes &changes)
 {
     canvas_->sceneChanged(changes);
+    syncEditMenu();
     showSelection();
     const QString title = QString::fromStdString(editor_.caption);
     if (windowTitle() != title)
@@ -450,8 +507,19 @@ void TForm1::Snimi1Click() { run(command::Save{}); }
 void TForm1::Snimikao1Click() { run(command::SaveAs{}); }
 void TForm1::Izlaz1Click() { run(command::Exit{}); }
 void TForm1::Sredi1Click() { run(command::Relayout{}); }
+void TForm1::Ponisti1Click() { run(command::Undo{}); }
+void TForm1::Ponovi1Click() { run(command::Redo{}); }
+void TForm1::Kopiraj1Click() { copySelected(editor_); }
+void TForm1::Iseci1Click() { run(command::Cut{}); }
+void TForm1::Nalepi1Click() { run(command::Paste{}); }
 
 void TForm1::Izvezi1Click() { exportImageDialog(editor_, this); }
+
+void TForm1::UveziPascal1Click()
+{
+    if (onImport)
+        onImport();
+}
 
 void TForm1::Stampaj1Click()
 {

@@ -3,6 +3,7 @@
 // Every handler turns its gesture into a command for the core; the window
 // only shows the model, repainting once from what each command changed.
 #include "editing/apply.h"
+#include "editing/paste.h"
 #include "model/blockmenu.h"
 #include "model/editor.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <vector>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -56,6 +58,7 @@ public:
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
     std::function<void()> onPrintPreview;
+    std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
 
@@ -69,8 +72,15 @@ public:
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
     QAction *PregledStampe1 = nullptr;
+    QAction *UveziPascal1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
+    QMenu *Uredi1 = nullptr;
+    QAction *Ponisti1 = nullptr;
+    QAction *Ponovi1 = nullptr;
+    QAction *Kopiraj1 = nullptr;
+    QAction *Iseci1 = nullptr;
+    QAction *Nalepi1 = nullptr;
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
@@ -113,9 +123,15 @@ public slots:
     void Snimi1Click();
     void Snimikao1Click();
     void Izvezi1Click();
+    void UveziPascal1Click();
     void Stampaj1Click();
     void PregledStampe1Click();
     void Izlaz1Click();
+    void Ponisti1Click();
+    void Ponovi1Click();
+    void Kopiraj1Click();
+    void Iseci1Click();
+    void Nalepi1Click();
     void Sredi1Click();
     void algpas1Click();
     void P1Click();
@@ -141,6 +157,15 @@ private:
     void buildViewMenu();
     // The zoom changed: the status bar, the checked step, the settings.
     void showZoom(double zoom);
+    // "Uredi" as the document and the clipboard stand: "Ponisti" and
+    // "Ponovi" when there is a step to take, named in their status tips;
+    // "Kopiraj" and "Iseci" when the selected block can go; "Nalepi" when the
+    // clipboard holds blocks that can go after it (as the block menu would
+    // insert the first of them), or a diagram, or blocks that do not decode
+    // (which it refuses with a message).
+    void syncEditMenu();
+    // What the clipboard holds, read once when it changes.
+    void readClipboard();
     void FormKeyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
     // Shift+F10 and the Menu key: the selected block's menu, at the block.
@@ -160,6 +185,8 @@ private:
     QAbstractScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;
+    // How "Nalepi" would begin; none when the clipboard holds no blocks.
+    std::optional<PasteStart> pasteStart_;
 };
 
 } // namespace tok

@@ -5,8 +5,11 @@
 #include "gui/textdialog.h"
 #include "gui/qtcanvas.h"
 #include "gui/settings.h"
+#include "pascal/clipboardpascal.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -62,10 +65,11 @@ void prepareFileDialog(QFileDialog &dialog)
 
 namespace {
 
-std::optional<std::string> chosenPath(QFileDialog &dialog)
+std::optional<std::string> chosenPath(QFileDialog &dialog, const QString &filter = QStringLiteral("Tokovnik (*.tkv)"),
+                                      const QString &suffix = QStringLiteral("tkv"))
 {
-    dialog.setNameFilter(QStringLiteral("Tokovnik (*.tkv)"));
-    dialog.setDefaultSuffix(QStringLiteral("tkv"));
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -117,12 +121,16 @@ Answer QtUi::message(const std::string &text, MessageKind kind, Buttons buttons)
 
 void QtUi::showTextDialog(const std::vector<std::string> &lines)
 {
-    if (dialog_)
+    if (dialog_ && !held_)
         dialog_->showText(lines);
 }
 
 void QtUi::changed(const Changes &changes)
 {
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     if (main_)
         main_->refresh(changes);
     if (afterChange)
@@ -157,6 +165,43 @@ std::optional<std::string> QtUi::askSavePath()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenPath(dialog);
+}
+
+void QtUi::setClipboardBlocks(const std::vector<std::uint8_t> &bytes)
+{
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(blocksMimeType),
+                  QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    data->setText(QString::fromStdString(pascalOfClipboard(bytes)));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::vector<std::uint8_t>> QtUi::clipboardBlocks()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(blocksMimeType)))
+        return std::nullopt;
+    const QByteArray bytes = data->data(QString::fromLatin1(blocksMimeType));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> QtUi::askPascalPath()
+{
+    QFileDialog dialog(main_, QStringLiteral("Uvezi Pascal"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return chosenPath(dialog, QStringLiteral("Pascal (*.pas *.pp)"), QStringLiteral("pas"));
+}
+
+void QtUi::holdViews() { held_ = true; }
+
+void QtUi::releaseViews()
+{
+    held_ = false;
+    if (!changedWhileHeld_)
+        return;
+    changedWhileHeld_ = false;
+    changed(Changes::document());
 }
 
 void QtUi::enterFolderOf(const std::string &path)

@@ -15,6 +15,9 @@ void prepareFileDialog(QFileDialog &dialog);
 class TForm1;
 class TForm3;
 
+// The clipboard format of copied blocks; beside it goes their Pascal as text.
+inline constexpr const char *blocksMimeType = "application/x-tokovnik-blocks";
+
 class QtUi : public UserInterface {
 public:
     // The windows come after the editor that needs this object; attach them
@@ -32,15 +35,26 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override;
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    std::optional<std::string> askPascalPath() override;
     void enterFolderOf(const std::string &path) override;
     void quit() override;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override;
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override;
 
     // Called after the views have followed a change notice.
     std::function<void()> afterChange;
 
+    // While held, the text dialog stays hidden and the views wait: a
+    // document built by many commands at once (an import) is drawn once,
+    // when released.
+    void holdViews();
+    void releaseViews();
+
 private:
     TForm1 *main_ = nullptr;
     TForm3 *dialog_ = nullptr;
+    bool held_ = false;
+    bool changedWhileHeld_ = false;
 };
 
 } // namespace tok

@@ -44,6 +44,11 @@ enum class Refusal : std::uint8_t {
     notDraggable,    // only a diagram's first block carries its diagram
     fileFailed,      // the file could not be read or written (shown)
     outOfMemory,     // memory ran out; the document is as it was (shown)
+    nothingToUndo,   // the history has no step to undo
+    nothingToRedo,   // or to redo
+    nothingToCopy,   // the selected block is START, END or an end block, or none is selected
+    nothingToPaste,  // the clipboard holds no blocks
+    damagedClipboard, // the clipboard's blocks do not decode (shown)
     damaged,         // the diagram is not well formed where the command would act
 };
 // The last value, for walking every refusal.
@@ -60,7 +65,7 @@ struct Changes {
     Scope scope = Scope::none;
     std::int64_t diagram = -1;
     bool connectors = false; // the connector picture
-    bool caption = false;    // the document's name
+    bool caption = false;    // the document's name, or whether it counts as saved
 
     static Changes selection() { return {Scope::selection, -1, false, false}; }
     static Changes inDiagram(std::int64_t d) { return {Scope::diagram, d, true, false}; }

@@ -4,7 +4,8 @@
 // for the text dialog. Every core operation takes an Editor; nothing is global.
 //
 // Ownership: `diagrams` owns the block lists, each list owns its blocks,
-// `nodes` owns every chain node, `connectors` holds segments by value.
+// `nodes` owns every chain node, `connectors` holds segments by value,
+// `history` owns what undo needs.
 #include "model/nestnode.h"
 #include "model/oblici.h"
 #include "model/segment.h"
@@ -34,6 +35,14 @@ struct PendingText {
     // The block edited, or the selected block the insertion goes after; 0
     // for a new diagram, which follows no block.
     BlockId target = 0;
+};
+
+// What the editing layer keeps of the document's past: its undo history. It
+// belongs to the document it was recorded on, so whatever replaces the whole
+// document (a new one, a file read) drops it.
+class DocumentHistory {
+public:
+    virtual ~DocumentHistory() = default;
 };
 
 // Where a block stands.
@@ -70,14 +79,22 @@ public:
 
     bool modified = false;
     std::optional<PendingText> pending;
+    // The text a command asks for comes with it (a paste inserting copied
+    // blocks): it waits as ever, but no dialog is shown.
+    bool textSupplied = false;
     std::int64_t clickX = 0;
     std::int64_t clickY = 0;
+    // A background press that no pasted diagram has taken for its place yet.
+    bool unusedBackgroundPress = false;
 
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.
     std::string documentPath;
     // The folder of the recovery copy of unsaved changes; empty: none is kept.
     std::string recoveryFolder;
+
+    // Made by the first command on this document; null until then.
+    std::unique_ptr<DocumentHistory> history;
 
     // The document name: the caption without "Tokovnik - ".
     std::string documentName() const;

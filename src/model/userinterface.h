@@ -46,6 +46,8 @@ public:
     // nothing when cancelled.
     virtual std::optional<std::string> askOpenPath() { return std::nullopt; }
     virtual std::optional<std::string> askSavePath() { return std::nullopt; }
+    // The file dialog of "Uvezi Pascal...": the ".pas" file chosen.
+    virtual std::optional<std::string> askPascalPath() { return std::nullopt; }
     // Makes the folder of `path` the current directory, where "Snimi PAS" and
     // printing write: after the "Otvori" dialog, and after a "Snimi kao..."
     // whose file was written.
@@ -53,6 +55,12 @@ public:
 
     // End the program at once ("Izlaz").
     virtual void quit() {}
+
+    // The system clipboard, for "Kopiraj", "Iseci" and "Nalepi": the blocks in
+    // the editor's own bytes (the Qt layer puts their Pascal beside them as
+    // plain text), and the blocks it holds, nothing when it holds none.
+    virtual void setClipboardBlocks(const std::vector<std::uint8_t> &) {}
+    virtual std::optional<std::vector<std::uint8_t>> clipboardBlocks() { return std::nullopt; }
 };
 
 } // namespace tok

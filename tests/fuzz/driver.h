@@ -36,7 +36,13 @@ public:
         return answer(text, kind, buttons);
     }
     void showTextDialog(const std::vector<std::string> &) override { ++dialogShows; }
-    void changed(const Changes &) override {}
+    // Told of every change notice, when set.
+    std::function<void(const Changes &)> onChange;
+    void changed(const Changes &c) override
+    {
+        if (onChange)
+            onChange(c);
+    }
     std::int64_t clientWidth() override { return 1000; }
     std::int64_t clientHeight() override { return 700; }
     std::int64_t scrollX() override { return sx; }
@@ -44,6 +50,9 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override { sx = x; sy = y; }
     std::optional<std::string> askOpenPath() override { return openPath(); }
     std::optional<std::string> askSavePath() override { return savePath(); }
+    std::optional<std::vector<std::uint8_t>> clipboard;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override { clipboard = bytes; }
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override { return clipboard; }
 };
 
 struct Driver {

@@ -1,5 +1,7 @@
 #include "fuzz/editinground.h"
 
+#include "editing/clipboard.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
@@ -42,6 +44,9 @@ void roundOnSelected(Driver &d)
         d.key(letterKey(letter), Modifiers{.ctrl = true}, {"k"});
         d.key(letterKey(letter), Modifiers{.shift = true}, {"k"});
     }
+    // What is selected now, copied and pasted after itself.
+    copySelected(d.editor);
+    apply(d.editor, command::Paste{});
 }
 
 // What is done to whole diagrams: a new procedure and function, and each

@@ -2,9 +2,11 @@
 // takes in the editor. A file the editor opens must survive "Obnovi", the
 // check and translation of "Alg >> Pas", "Izvezi sliku..." when its picture
 // is small, and a round of every editing command with the store's invariants
-// kept; what the editor then writes must read back to the same bytes.
+// kept; every step of that round must undo and redo exactly, and what the
+// editor then writes must read back to the same bytes.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
+#include "fuzz/historywatch.h"
 #include "fuzz/invariants.h"
 
 #include "document/diagramfile.h"
@@ -97,8 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 #ifdef TOKOVNIK_FUZZ_EXPORT
     exportSmall(d.editor, size > 0 ? data[size - 1] : 0);
 #endif
+    fuzz::HistoryWatch history(d.editor, fuzz::HistoryWatch::Check::endsOnly);
+    d.ui.onChange = [&](const Changes &) { history.noticed(); };
+    history.noticed();
+    history.markSaved();
     if (const std::string why = fuzz::editingRound(d, [&] { return faults(d.editor); }); !why.empty())
         fail("in the editing round: " + why);
+    if (const std::string why = history.walkTheWholeHistory(); !why.empty())
+        fail("undoing and redoing the round: " + why);
+    if (const std::string why = faults(d.editor); !why.empty())
+        fail("after undoing and redoing the round: " + why);
+    d.ui.onChange = nullptr;
     Sredi1Click(d.editor);
     translate(d.editor);
 

@@ -568,6 +568,18 @@ private slots:
                                              + QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
+        const QString program = path("program.pas");
+        QFile pas(program);
+        QVERIFY(pas.open(QIODevice::WriteOnly));
+        pas.write("begin\n  x := 1\nend.\n");
+        pas.close();
+        QTest::newRow("import one argument") << QStringList{"import", program} << 2 << "import";
+        QTest::newRow("--declarations without a name")
+            << QStringList{"import", program, path("p.tkv"), "--declarations"} << 2 << "--declarations";
+        QTest::newRow("import of a missing program") << QStringList{"import", path("nema.pas"), path("p.tkv")} << 1
+                                                     << path("nema.pas");
+        QTest::newRow("import into a missing folder")
+            << QStringList{"import", program, path("nema/p.tkv")} << 1 << path("nema/p.tkv");
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
             << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
@@ -590,8 +602,8 @@ private slots:
     {
         const Run r = run({QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
-        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "--scale", "print", "strana N od M", "check", "dump", "--obnovi",
-                                 "\"connectors\"", "\"parent\""})
+        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "--scale", "print", "strana N od M", "check", "dump",
+                                 "--obnovi", "\"connectors\"", "\"parent\"", "import", "--declarations"})
             QVERIFY2(r.out.contains(QLatin1String(word)), word);
     }
 };

@@ -111,10 +111,14 @@ private slots:
         QVERIFY(rows.contains(QStringLiteral("Ctrl+/ (samo u meniju)|Proc: Ubacuje poziv procedure ili funkcije")));
         for (const KeyHelp &k : movementKeys())
             QVERIFY2(keys.contains(QString::fromUtf8(k.keys)), k.keys);
+        // Every key of an entry, "Ponovi" with Ctrl+Y and Ctrl+Shift+Z.
         for (QAction *top : w->Form1.menuBar()->actions())
             for (QAction *a : top->menu()->actions())
-                if (!a->shortcut().isEmpty())
-                    QVERIFY2(keys.contains(a->shortcut().toString(QKeySequence::NativeText)), qPrintable(a->text()));
+                for (const QKeySequence &k : a->shortcuts())
+                    QVERIFY2(std::any_of(keys.begin(), keys.end(), [&](const QString &listed) {
+                                 return listed.split(QStringLiteral(", ")).contains(k.toString(QKeySequence::NativeText));
+                             }), qPrintable(a->text() + QLatin1Char(' ') + k.toString()));
+        QVERIFY(rows.contains(QStringLiteral("Ctrl+Y, Ctrl+Shift+Z|Uredi > Ponovi")));
         QVERIFY(rows.contains(QStringLiteral("Ctrl+J|Alatke > Probna stavka")));
         QVERIFY(rows.contains(QStringLiteral("F1|Alatke > Obnovi")));
         QVERIFY(keys.contains(QStringLiteral("Shift+F10, Menu")));

@@ -136,9 +136,15 @@ private slots:
         Editor &e = w->editor;
         QTest::keyClick(keys(*w), Qt::Key_Up);
         e.modified = false;
-        // With Shift it is another command's key, not "Brisi blok".
+        // With Shift it is "Iseci": the statement goes onto the clipboard
+        // too. Ctrl+Z brings it back.
         QTest::keyClick(keys(*w), Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(e.diagram(0).size(), std::size_t(2));
+        QCOMPARE(w->Form1.Ponisti1->statusTip(), QStringLiteral("Ponisti: Iseci"));
+        QTest::keyClick(keys(*w), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e.diagram(0).size(), std::size_t(3));
+        QCOMPARE(e.koje_mesto, 1);
+        e.modified = false;
         QTest::keyClick(keys(*w), Qt::Key_Delete);
         QCOMPARE(e.diagram(0).size(), std::size_t(2));
         QCOMPARE(e.diagram(0)[1]->oblik, oblici::krajp);

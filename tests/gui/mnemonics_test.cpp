@@ -89,7 +89,7 @@ private slots:
         QMap<QString, QMenu *> menus;
         for (QAction *a : f.menuBar()->actions())
             menus[mnemonicOf(a->text())] = a->menu();
-        QVERIFY(menus.contains(QStringLiteral("D")) && menus.contains(QStringLiteral("A")));
+        QVERIFY(menus.contains(QStringLiteral("D")) && menus.contains(QStringLiteral("U")) && menus.contains(QStringLiteral("A")));
         const std::int64_t blocks = w->editor.blockCount();
         for (char c = 'A'; c <= 'Z'; ++c) {
             const QString letter(QLatin1Char{c});
@@ -115,6 +115,14 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), f.Alatke1);
         QTest::keyClick(f.Alatke1, Qt::Key_O);
         QCOMPARE(obnovi.count(), 1);
+        // "Uvezi Pascal...", the newest entry of "Datoteke", by its own letter.
+        QSignalSpy uvezi(f.UveziPascal1, &QAction::triggered);
+        guitest::onNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QTest::keyClick(f.canvas(), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), f.Datoteke1);
+        QTest::keyClick(f.Datoteke1, Qt::Key_U);
+        QCOMPARE(uvezi.count(), 1);
+        QVERIFY(!w->editor.modified);
         // The block menu's keys are as they were.
         QTest::keyClick(f.canvas(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->Form3.isVisible());

@@ -74,17 +74,25 @@ private slots:
         auto w = guitest::startEditor();
         TForm1 &f = w->Form1;
         const QList<QAction *> top = f.menuBar()->actions();
-        QCOMPARE(top.size(), 4);
+        QCOMPARE(top.size(), 5);
         QCOMPARE(top[0]->text(), QStringLiteral("&Datoteke"));
-        QCOMPARE(top[1]->text(), QStringLiteral("&Alatke"));
-        QCOMPARE(top[2]->text(), QStringLiteral("P&omoc"));
-        QCOMPARE(top[3]->text(), QStringLiteral("&Pogled"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Uredi"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Alatke"));
+        QCOMPARE(top[3]->text(), QStringLiteral("P&omoc"));
+        QCOMPARE(top[4]->text(), QStringLiteral("&Pogled"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"&Novi|Ctrl+N", "&Otvori|Ctrl+O", "&Snimi|Ctrl+S", "Snimi &kao...|",
-                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Pregled stampe|", "-", "S&tampaj|", "-",
-                                    "I&zlaz|"}));
+                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "&Pregled stampe|", "-", "S&tampaj|",
+                                    "-", "I&zlaz|"}));
+        QStringList edit;
+        for (QAction *a : f.Uredi1->actions())
+            edit << (a->isSeparator() ? QStringLiteral("-")
+                                      : a->text() + "|" + QKeySequence::listToString(a->shortcuts()));
+        QCOMPARE(edit, QStringList({"&Ponisti|Ctrl+Z", "Pono&vi|Ctrl+Y; Ctrl+Shift+Z", "-",
+                                    "&Kopiraj|Ctrl+Shift+C; Ctrl+Ins", "&Iseci|Ctrl+X; Shift+Del",
+                                    "&Nalepi|Ctrl+V; Shift+Ins"}));
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());

@@ -207,6 +207,8 @@ private slots:
                                       << QStringLiteral("&Snimi");
         QTest::newRow("Izvezi sliku...") << QStringLiteral("Izvezi sliku...") << QStringLiteral("Izvezi sliku")
                                          << QStringLiteral("&Snimi");
+        QTest::newRow("Uvezi Pascal...") << QStringLiteral("Uvezi Pascal...") << QStringLiteral("Uvezi Pascal")
+                                         << QStringLiteral("&Otvori");
     }
 
     void theFileDialogsSpeakSerbian()
@@ -288,7 +290,8 @@ private slots:
         }
 
         // The file dialogs, with the context menus of their list and name field.
-        for (const QString &entry : {QStringLiteral("Otvori"), QStringLiteral("Snimi kao..."), QStringLiteral("Izvezi sliku...")}) {
+        for (const QString &entry : {QStringLiteral("Otvori"), QStringLiteral("Snimi kao..."), QStringLiteral("Izvezi sliku..."),
+                                     QStringLiteral("Uvezi Pascal...")}) {
             guitest::onNextModal([&](QWidget *m) {
                 auto *dialog = qobject_cast<QFileDialog *>(m);
                 if (dialog) {
@@ -357,6 +360,13 @@ private slots:
         QVERIFY(bar->isVisible());
         menus << popupEntries([&] { rightClick(bar, QPoint(bar->width() / 2, bar->height() / 2)); });
 
+        // The main menus, with their entries' keys beside them ("Uredi": Ctrl+Ins, Shift+Del).
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QMenuBar *menuBar = f.menuBar();
+        for (QAction *top : menuBar->actions())
+            menus << popupEntries([&] { QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(top).center()); });
+
         QCoreApplication::removeTranslator(&recorder);
         for (const char *context : {"QPlatformTheme", "QFileDialog", "QFileSystemModel", "QLineEdit", "QWidgetTextControl",
                                     "QScrollBar", "QPrintDialog", "QPrintWidget", "QPrintSettingsOutput", "QPageSetupWidget",
@@ -373,6 +383,7 @@ private slots:
             for (QChar c : entry)
                 QVERIFY2(c.unicode() < 128, qPrintable(entry));
         QVERIFY2(menus.contains(QStringLiteral("&Kopiraj")) && menus.contains(QStringLiteral("Pomeri ovde"))
+                     && menus.contains(QStringLiteral("Pono&vi")) && menus.contains(QStringLiteral("&Nalepi"))
                      && menus.contains(QStringLiteral("&Preimenuj")),
                  qPrintable(menus.join(QLatin1Char(','))));
     }

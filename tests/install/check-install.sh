@@ -61,8 +61,10 @@ for page in tokovnik tokovnik-cli; do
   man=$prefix/share/man/man1/$page.1.gz
   warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
-  zcat "$man" | groff -man -Tascii -P-c 2>/dev/null | col -bx | grep -Eq "^ +$page +- " ||
-    fail "$page.1 has no NAME line for $page"
+  # Read to its end first: grep -q stops at the NAME line, and the formatter
+  # still writing would then fail the pipeline with SIGPIPE.
+  text=$(zcat "$man" | groff -man -Tascii -P-c 2>/dev/null | col -bx)
+  grep -Eq "^ +$page +- " <<<"$text" || fail "$page.1 has no NAME line for $page"
 done
 
 # The Debian package: its control data and every file, under /usr.

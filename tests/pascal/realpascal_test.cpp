@@ -2,6 +2,8 @@
 // translated, completed with the declarations a person types into the code
 // window, compiled with Free Pascal and run.
 #include "document/documentcommands.h"
+#include "editing/clipboard.h"
+#include "pascal/clipboardpascal.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 
@@ -299,6 +301,50 @@ TEST(RealPascal, PrimeTestWithALoopInsideABranch)
                    {"9\n", "9 nije prost\n"},
                    {"13\n", "13 je prost\n"},
                    {"49\n", "49 nije prost\n"}});
+}
+
+// The text that goes onto the clipboard beside copied blocks is their
+// Pascal: statements for blocks, a procedure for a procedure's diagram. Put
+// into a program as a person would, it compiles and runs.
+std::vector<std::string> clipboardLines(Session &s)
+{
+    std::vector<std::string> code;
+    std::istringstream text(pascalOfClipboard(*s.ui.clipboard));
+    for (std::string line; std::getline(text, line);)
+        code.push_back(line);
+    return code;
+}
+
+TEST(RealPascal, TheClipboardTextOfACopiedLoopAndProcedure)
+{
+    Session s;
+    s.newSubDiagram(false, 600, 40, {"kvadrat(k: integer)"});
+    run(s, C::iznos, {"k * k"});
+    run(s, C::kp);
+    s.select(0);
+    run(s, C::prvi, {"n := 5"});
+    run(s, C::wpo, {"i < n"});
+    const std::int64_t head = s.editor.koje_mesto;
+    run(s, C::prvi, {"i := i + 1"});
+    run(s, C::pf, {"kvadrat(i)"});
+    run(s, C::wkr);
+    run(s, C::iznos, {"'kraj'"});
+
+    s.select(head);
+    ASSERT_TRUE(copySelected(s.editor));
+    const std::vector<std::string> loop = clipboardLines(s);
+    EXPECT_EQ(listing(loop), listing({"  while i < n do", "  begin", "    i := i + 1;", "    kvadrat(i);", "  end;"}));
+    s.select(0, 1);
+    ASSERT_TRUE(copySelected(s.editor));
+    const std::vector<std::string> procedure = clipboardLines(s);
+    EXPECT_EQ(listing(procedure), listing({"procedure kvadrat(k: integer);", "begin", "  writeln(k * k);", "end;"}));
+
+    std::vector<std::string> code = {"program uzorak(input,output);", "var i, n: integer;"};
+    code.insert(code.end(), procedure.begin(), procedure.end());
+    code.insert(code.end(), {"begin", "  n := 3;"});
+    code.insert(code.end(), loop.begin(), loop.end());
+    code.push_back("end.");
+    compileAndRun(testName(), code, {{"", "1\n4\n9\n"}});
 }
 
 // The program line names the program after the document, whatever the file

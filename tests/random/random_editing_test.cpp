@@ -7,6 +7,12 @@
 // with unsaved changes is replaced only after No to the prompt or once it is
 // in a file.
 //
+// Undo and redo come among the commands, and so do copy, cut and paste. Each brings back the state it
+// names exactly: every field, node, segment and the selection as they were
+// before the step it undoes, or right after the step it redoes. At the end of
+// a sequence every step is undone, which gives the document as the history
+// began, and redone, which gives the newest step's.
+//
 // TOKOVNIK_RANDOM_SEED=N       runs only sequence N and prints its commands.
 // TOKOVNIK_RANDOM_SEQUENCES=N  sequences per shard (default 500, ten shards).
 // TOKOVNIK_RANDOM_COMMANDS=N   commands per sequence (default 200).
@@ -15,9 +21,11 @@
 //                              DIR/SEED.txt, to compare two builds' results.
 #include "fuzz/driver.h"
 #include "fuzz/invariants.h"
+#include "fuzz/historywatch.h"
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "editing/clipboard.h"
 #include "layout/moving.h"
 #include "pascal/translator.h"
 #include "support/documentdump.h"
@@ -73,6 +81,7 @@ public:
     Sequence(std::uint64_t seed, bool verbose, const std::string &folder)
         : rng_(seed), verbose_(verbose), folder_(folder)
     {
+        ui().onChange = [this](const Changes &) { history_.noticed(); };
         ui().answer = [this](const std::string &text, MessageKind, Buttons b) {
             Answer a = Answer::ok;
             switch (b) {
@@ -121,16 +130,29 @@ public:
     // Runs the sequence; returns the first broken rule, or "" when none broke.
     std::string run(std::FILE *dumps = nullptr)
     {
+        history_.noticed();
+        history_.markSaved();
         for (int step = 0; step < commandsPerSequence; ++step) {
-            oneCommand();
+            if (rng_.chance(8))
+                undoOrRedo(rng_.chance(70));
+            else if (rng_.chance(5))
+                clipboardCommand();
+            else
+                oneCommand();
             if (dumps)
                 std::fputs(dumpDocument(ed()).c_str(), dumps);
+            // The state the next gesture starts from, even where no notice
+            // told of it: a new procedure's dialog answered Otkazi leaves the
+            // selection unmarked as the dialog's opening did, whose notice
+            // came while the dialog waited.
+            history_.noticed();
             std::string why = checkAfterCommand();
             if (!why.empty())
                 return "after command " + std::to_string(step) + ": " + why;
         }
         log("blocks at the end: " + std::to_string(ed().blockCount()));
-        return checkAfterSequence();
+        std::string why = history_.walkTheWholeHistory();
+        return why.empty() ? checkAfterSequence() : why;
     }
 
     const std::vector<std::string> &trace() const { return trace_; }
@@ -296,25 +318,29 @@ private:
         } else if (r < 965) {
             log("Snimi");
             const bool was = ed().modified;
-            apply(ed(), command::Save{});
+            const CommandResult done = apply(ed(), command::Save{});
             workFault_ = savedWhereItSays(was);
+            history_.saved(done);
         } else if (r < 975) {
             log("Snimi kao");
             const bool was = ed().modified;
-            apply(ed(), command::SaveAs{});
+            const CommandResult done = apply(ed(), command::SaveAs{});
             workFault_ = savedWhereItSays(was);
+            history_.saved(done);
         } else if (r < 985) {
             log("Otvori");
             const Before before = remember();
-            apply(ed(), command::OpenDocument{});
+            const CommandResult done = apply(ed(), command::OpenDocument{});
             workFault_ = lostWork(before);
+            history_.saved(done);
             endHandOverIfReplaced();
             return true;
         } else {
             log("Novi");
             const Before before = remember();
-            apply(ed(), command::NewDocument{});
+            const CommandResult done = apply(ed(), command::NewDocument{});
             workFault_ = lostWork(before);
+            history_.saved(done);
             endHandOverIfReplaced();
             return true;
         }
@@ -381,6 +407,40 @@ private:
                              : "without a prompt");
     }
 
+    // "Kopiraj", "Iseci" or "Nalepi" on the selected block, or a paste after
+    // a press on the background (which a copied diagram goes to).
+    void clipboardCommand()
+    {
+        const std::int64_t r = rng_.below(10);
+        if (r < 4) {
+            log("Kopiraj");
+            copySelected(ed());
+        } else if (r < 6) {
+            log("Iseci");
+            apply(ed(), command::Cut{});
+        } else {
+            if (rng_.chance(30)) {
+                const std::int64_t x = rng_.below(1500), y = rng_.below(1000);
+                log("press at " + std::to_string(x) + "," + std::to_string(y));
+                apply(ed(), command::BackgroundPress{x, y});
+            }
+            const CommandResult r = apply(ed(), command::Paste{});
+            log("Nalepi" + std::string(r.done() ? "" : " refused " + std::to_string(int(r.refusal))));
+        }
+    }
+
+    void undoOrRedo(bool undo)
+    {
+        log(undo ? "Ponisti" : "Ponovi");
+        workFault_ = history_.step(undo);
+        // Undo brings back the hand-over's state too, in which no block is marked.
+        handOver_ = true;
+        for (auto &l : ed().diagrams)
+            for (auto &b : *l)
+                if (b->selektovan)
+                    handOver_ = false;
+    }
+
     std::string checkAfterCommand()
     {
         if (!workFault_.empty())
@@ -434,6 +494,7 @@ private:
     bool verbose_;
     std::string folder_;
     fuzz::Driver d_;
+    fuzz::HistoryWatch history_{d_.editor};
     bool handOver_ = false;
     std::optional<Answer> promptAnswer_;
     std::string workFault_;

@@ -8,7 +8,9 @@
 //                           for tokovnik-cli to draw.
 #include "document/diagramfile.h"
 #include "pascal/pascalfile.h"
+#include "pascal/pascalimport.h"
 #include "pascal/translator.h"
+#include "pascal/unclosed.h"
 
 #include "support/documentdump.h"
 #include "support/session.h"
@@ -611,6 +613,35 @@ TEST_P(Scenario, ComesBackFromItsFile)
     EXPECT_EQ(back.lastDiagramIndex, s.editor.lastDiagramIndex);
     const std::string made = fileStructure(s.editor), read = fileStructure(back);
     EXPECT_TRUE(made == read) << "the document read back differs, " << firstDifference(made, read);
+}
+
+// A document whose translation is a whole program: every structure closed,
+// every diagram ended, every head and heading with its text ("while  do" is
+// no Pascal).
+bool wholeProgram(const Editor &e)
+{
+    if (!findUnclosed(e).empty())
+        return false;
+    for (const auto &d : e.diagrams)
+        for (const auto &b : *d)
+            if (affixesOf(b->oblik) && b->oblik != oblici::prav && b->oblik != oblici::ulaz
+                && b->oblik != oblici::izlaz && b->oblik != oblici::func && b->lineCount() == 0)
+                return false;
+    return true;
+}
+
+// "Uvezi Pascal..." of the scenario's program gives diagrams whose
+// translation is that program again.
+TEST_P(Scenario, ImportOfItsPascalTranslatesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(runCommands());
+    if (!wholeProgram(s.editor))
+        GTEST_SKIP() << "not a whole program: a structure or diagram is not closed, or a head has no text";
+    std::vector<std::string> pascal = translateToPascal(s.editor);
+    Session back;
+    const PascalImport imported = importPascal(back.editor, joined(pascal), s.editor.documentName());
+    ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal);
+    EXPECT_EQ(joined(translateToPascal(back.editor)), joined(pascal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, Scenario, ::testing::ValuesIn(scenarioNames()),

@@ -32,6 +32,7 @@ static std::optional<std::string> next(std::deque<std::optional<std::string>> &q
 }
 
 std::optional<std::string> FakeUi::askOpenPath() { return next(openPaths, "open"); }
+std::optional<std::string> FakeUi::askPascalPath() { return next(pascalPaths, "pascal"); }
 std::optional<std::string> FakeUi::askSavePath() { return next(savePaths, "save"); }
 
 } // namespace tok::test

@@ -36,7 +36,7 @@ public:
     // Every change notice, in order: one per command that changed something.
     std::vector<Changes> changes;
     std::int64_t width = 1000, height = 700, sx = 0, sy = 0;
-    std::deque<std::optional<std::string>> openPaths, savePaths;
+    std::deque<std::optional<std::string>> openPaths, savePaths, pascalPaths;
     bool quitCalled = false;
     // The paths whose folder became the current directory, in order.
     std::vector<std::string> enteredFolders;
@@ -61,8 +61,13 @@ public:
     void setScroll(std::int64_t x, std::int64_t y) override { sx = x; sy = y; }
     std::optional<std::string> askOpenPath() override;
     std::optional<std::string> askSavePath() override;
+    std::optional<std::string> askPascalPath() override;
     void enterFolderOf(const std::string &path) override { enteredFolders.push_back(path); }
     void quit() override { quitCalled = true; }
+    // The clipboard: what was put there last.
+    std::optional<std::vector<std::uint8_t>> clipboard;
+    void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override { clipboard = bytes; }
+    std::optional<std::vector<std::uint8_t>> clipboardBlocks() override { return clipboard; }
 };
 
 } // namespace tok::test

@@ -1,0 +1,579 @@
+#include "pascal/importparser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <set>
+#include <utility>
+
+namespace tok {
+namespace {
+
+using Kind = PascalStatement::Kind;
+
+// Words that begin, end or divide statements and declarations: none of them
+// can stand inside a statement's or a head's text.
+const std::set<std::string, std::less<>> structureWords = {
+    "begin", "end",  "if",    "then",  "else",  "case",    "of",        "while",   "do",
+    "for",   "to",   "downto", "repeat", "until", "with",    "goto",      "procedure", "function",
+    "var",   "const", "type",  "label", "program", "uses",  "try",       "except",  "finally",
+    "raise", "asm",  "unit",  "library", "constructor", "destructor", "operator", "otherwise",
+    "threadvar", "resourcestring", "initialization", "finalization", "interface", "implementation"};
+
+// Words that join two operands; any other word is one.
+const std::set<std::string, std::less<>> operatorWords = {"and", "or",  "not", "xor", "div", "mod", "shl",
+                                                          "shr", "in",  "is",  "as",  "inherited"};
+
+const std::set<std::string, std::less<>> sectionWords = {"uses", "const", "type", "var", "threadvar",
+                                                         "resourcestring"};
+
+struct Refused {
+    ImportRefusal refusal;
+};
+
+std::string quoted(const std::string &s) { return "\"" + s + "\""; }
+
+class Parser {
+public:
+    Parser(std::string_view text, std::vector<Token> tokens, SourcePlace end)
+        : text_(text), t_(std::move(tokens)), end_(end)
+    {
+    }
+
+    ParsedPascal run()
+    {
+        ParsedPascal out;
+        try {
+            program(out);
+            std::set<std::string> names;
+            for (const PascalRoutine &r : out.routines)
+                names.insert(nameOf(r.heading));
+            markCalls(out.main, names);
+            for (PascalRoutine &r : out.routines)
+                markCalls(r.body, names);
+        } catch (const Refused &r) {
+            out = ParsedPascal{};
+            out.refusal = r.refusal;
+        }
+        return out;
+    }
+
+private:
+    std::string_view text_;
+    std::vector<Token> t_;
+    SourcePlace end_;
+    std::size_t i_ = 0;
+
+    // ---- tokens
+
+    bool atEnd() const { return i_ >= t_.size(); }
+    const Token *peek(std::size_t ahead = 0) const { return i_ + ahead < t_.size() ? &t_[i_ + ahead] : nullptr; }
+    bool is(std::string_view word) const { return peek() && peek()->is(word); }
+    bool isSymbol(std::string_view symbol) const { return peek() && peek()->isSymbol(symbol); }
+    SourcePlace here() const { return atEnd() ? end_ : t_[i_].at; }
+
+    [[noreturn]] void refuse(SourcePlace at, std::string reason) const { throw Refused{{at, std::move(reason)}}; }
+    [[noreturn]] void refuseHere(std::string reason) const { refuse(here(), std::move(reason)); }
+
+    [[noreturn]] void expected(const std::string &what) const
+    {
+        if (atEnd())
+            refuseHere("ocekuje se " + quoted(what) + ", a program se ovde zavrsava");
+        refuseHere("ocekuje se " + quoted(what) + " umesto " + quoted(t_[i_].text));
+    }
+
+    void expectWord(std::string_view word)
+    {
+        if (!is(word))
+            expected(std::string(word));
+        ++i_;
+    }
+    void expectSymbol(std::string_view symbol)
+    {
+        if (!isSymbol(symbol))
+            expected(std::string(symbol));
+        ++i_;
+    }
+
+    // What the editor cannot draw, named as the user wrote it.
+    void refuseUndrawable(const Token &t) const
+    {
+        const std::string &w = t.lower;
+        if (w == "goto" || w == "label")
+            refuse(t.at, "skok (goto) i oznake ne mogu da se nacrtaju kao dijagram");
+        if (w == "with")
+            refuse(t.at, "\"with\" ne moze da se nacrta; napisite puna imena polja");
+        if (w == "try" || w == "raise" || w == "except" || w == "finally")
+            refuse(t.at, "izuzeci (try, raise) ne mogu da se nacrtaju");
+        if (w == "asm")
+            refuse(t.at, "asembler ne moze da se nacrta");
+        if (w == "constructor" || w == "destructor" || w == "operator" || w == "class" || w == "generic")
+            refuse(t.at, "klase, metode i operatori ne mogu da se nacrtaju");
+    }
+
+    // ---- text
+
+    // Tokens [a, b] as one line: what stands between two tokens stays when
+    // it is only spaces, else (a line end, a tab, a comment) it becomes one space.
+    std::string lineOf(std::size_t a, std::size_t b) const
+    {
+        std::string s;
+        for (std::size_t k = a; k <= b; ++k) {
+            if (k > a)
+                s += t_[k].onlySpacesBefore ? std::string(text_.substr(t_[k - 1].end, t_[k].begin - t_[k - 1].end))
+                                            : std::string(" ");
+            s += t_[k].text;
+        }
+        return s;
+    }
+
+    // The same, a new line wherever the program goes on in its next line.
+    std::vector<std::string> linesOf(std::size_t a, std::size_t b) const
+    {
+        std::vector<std::string> lines;
+        std::size_t from = a;
+        for (std::size_t k = a + 1; k <= b; ++k)
+            if (t_[k].newlineBefore) {
+                lines.push_back(lineOf(from, k - 1));
+                from = k;
+            }
+        lines.push_back(lineOf(from, b));
+        return lines;
+    }
+
+    // The program's text from token a to token b as it stands, line by line:
+    // a declaration the way it was written.
+    std::vector<std::string> sourceLines(std::size_t a, std::size_t b) const
+    {
+        std::vector<std::string> lines;
+        std::string_view rest = text_.substr(t_[a].begin, t_[b].end - t_[a].begin);
+        while (true) {
+            const std::size_t nl = rest.find('\n');
+            std::string line(rest.substr(0, nl));
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+                line.pop_back();
+            if (!line.empty())
+                lines.push_back(std::move(line));
+            if (nl == std::string_view::npos)
+                break;
+            rest.remove_prefix(nl + 1);
+        }
+        return lines;
+    }
+
+    // ---- program
+
+    void program(ParsedPascal &out)
+    {
+        directives(out);
+        if (is("unit") || is("library"))
+            refuseHere("ovo nije program nego " + t_[i_].lower + "; uvozi se samo program");
+        if (is("program")) {
+            ++i_;
+            if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower))
+                expected("ime programa");
+            ++i_;
+            if (isSymbol("(")) {
+                while (!atEnd() && !isSymbol(")"))
+                    ++i_;
+                expectSymbol(")");
+            }
+            expectSymbol(";");
+        }
+        for (;;) {
+            directives(out);
+            if (atEnd())
+                expected("begin");
+            const Token &t = t_[i_];
+            if (t.is("begin"))
+                break;
+            if (t.kind == TokenKind::word && sectionWords.count(t.lower)) {
+                const std::size_t from = i_;
+                section();
+                for (std::string &line : sourceLines(from, i_ - 1))
+                    out.declarations.push_back(std::move(line));
+            } else if (t.is("procedure") || t.is("function")) {
+                routine(out);
+            } else {
+                refuseUndrawable(t);
+                expected("begin");
+            }
+        }
+        out.main = block();
+        expectSymbol(".");
+    }
+
+    // Directives among the declarations are typed with them.
+    void directives(ParsedPascal &out)
+    {
+        while (peek() && peek()->kind == TokenKind::directive)
+            out.declarations.push_back(t_[i_++].text);
+    }
+
+    // A "var", "const", "type" or "uses" section from its word to its last
+    // ";". It ends where a declaration would begin with a word that starts
+    // something else; records, objects and parentheses nest.
+    void section()
+    {
+        ++i_;
+        int depth = 0;
+        bool declarationStart = true;
+        while (!atEnd()) {
+            const Token &t = t_[i_];
+            if (depth == 0 && declarationStart
+                && (t.is("begin") || t.is("procedure") || t.is("function") || t.kind == TokenKind::directive
+                    || (t.kind == TokenKind::word
+                        && (sectionWords.count(t.lower) || t.is("label") || t.is("constructor")
+                            || t.is("destructor") || t.is("operator") || t.is("generic")))))
+                return;
+            if (t.kind == TokenKind::directive)
+                refuse(t.at, "direktiva prevodiocu usred deklaracije ne moze da se uveze");
+            declarationStart = false;
+            if (t.isSymbol("(") || t.isSymbol("[") || t.is("record") || t.is("object")
+                || ((t.is("class") || t.is("interface")) && i_ > 0 && t_[i_ - 1].isSymbol("=") && peek(1)
+                    && !peek(1)->is("of") && !peek(1)->isSymbol(";")))
+                ++depth;
+            else if (t.isSymbol(")") || t.isSymbol("]") || t.is("end"))
+                depth = std::max(depth - 1, 0);
+            else if (t.isSymbol(";") && depth == 0)
+                declarationStart = true;
+            ++i_;
+        }
+    }
+
+    static std::string nameOf(const std::string &heading)
+    {
+        std::string name;
+        for (char c : heading) {
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+                break;
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return name;
+    }
+
+    void routine(ParsedPascal &out)
+    {
+        const std::size_t keyword = i_;
+        PascalRoutine r;
+        r.function = t_[i_].is("function");
+        r.at = t_[i_].at;
+        ++i_;
+        if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower))
+            expected("ime");
+        const std::size_t name = i_++;
+        if (isSymbol("."))
+            refuseHere("klase, metode i operatori ne mogu da se nacrtaju");
+        int depth = 0;
+        bool declarationStart = false;
+        std::size_t lastSemicolon = 0;
+        for (;; ++i_) {
+            if (atEnd())
+                expected("begin");
+            const Token &t = t_[i_];
+            if (depth == 0 && t.is("begin") && !declarationStart)
+                expected(";");
+            if (depth == 0 && declarationStart) {
+                if (t.is("begin"))
+                    break;
+                if (t.is("forward") || t.is("external")) {
+                    // A heading with no body here is a declaration of the main program.
+                    while (!atEnd() && !isSymbol(";"))
+                        ++i_;
+                    expectSymbol(";");
+                    for (std::string &line : sourceLines(keyword, i_ - 1))
+                        out.declarations.push_back(std::move(line));
+                    return;
+                }
+                if (t.is("procedure") || t.is("function"))
+                    refuse(t.at, "procedura ili funkcija unutar druge ne moze da se nacrta");
+                if (t.is("label") || t.is("asm"))
+                    refuseUndrawable(t);
+            }
+            if (t.kind == TokenKind::directive)
+                refuse(t.at, "direktiva prevodiocu u proceduri ili funkciji ne moze da se uveze");
+            declarationStart = false;
+            if (t.isSymbol("(") || t.isSymbol("[") || t.is("record") || t.is("object"))
+                ++depth;
+            else if (t.isSymbol(")") || t.isSymbol("]") || t.is("end"))
+                depth = std::max(depth - 1, 0);
+            else if (t.isSymbol(";") && depth == 0) {
+                declarationStart = true;
+                lastSemicolon = i_;
+            }
+        }
+        r.heading = lineOf(name, lastSemicolon - 1);
+        r.body = block();
+        expectSymbol(";");
+        out.routines.push_back(std::move(r));
+    }
+
+    // ---- statements
+
+    // begin ... end, its statements.
+    std::vector<PascalStatement> block()
+    {
+        expectWord("begin");
+        std::vector<PascalStatement> list = statements("end");
+        expectWord("end");
+        return list;
+    }
+
+    bool endsStatement() const
+    {
+        return atEnd() || isSymbol(";") || is("end") || is("else") || is("until");
+    }
+
+    // Statements divided by ";" up to `closer`, which stays.
+    std::vector<PascalStatement> statements(std::string_view closer)
+    {
+        std::vector<PascalStatement> list;
+        for (;;) {
+            statement(list);
+            if (isSymbol(";")) {
+                ++i_;
+                continue;
+            }
+            if (is(closer))
+                return list;
+            if (atEnd() || is("end") || is("until") || is("else"))
+                expected(std::string(closer));
+            expected(";");
+        }
+    }
+
+    // One statement, appended to `out`: nothing for an empty one, the
+    // statements of a begin ... end.
+    void statement(std::vector<PascalStatement> &out)
+    {
+        if (endsStatement())
+            return;
+        const Token &t = t_[i_];
+        if (t.kind == TokenKind::directive)
+            refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
+        if (t.is("begin")) {
+            std::vector<PascalStatement> inner = block();
+            std::move(inner.begin(), inner.end(), std::back_inserter(out));
+            return;
+        }
+        PascalStatement s;
+        s.at = t.at;
+        if (t.is("if"))
+            ifStatement(s);
+        else if (t.is("while") || t.is("for"))
+            loop(s);
+        else if (t.is("repeat"))
+            repeatStatement(s);
+        else if (t.is("case"))
+            caseStatement(s);
+        else
+            simple(s);
+        out.push_back(std::move(s));
+    }
+
+    // The statement after "then", "else", "do" or a case label.
+    std::vector<PascalStatement> single()
+    {
+        std::vector<PascalStatement> list;
+        statement(list);
+        return list;
+    }
+
+    // The tokens of a head up to `closer` (not taken): its lines.
+    std::vector<std::string> head(std::string_view closer, const std::string &what)
+    {
+        const std::size_t from = i_;
+        int depth = 0;
+        while (!atEnd() && !(depth == 0 && (is(closer) || (closer == ":" && isSymbol(":"))))) {
+            const Token &t = t_[i_];
+            if (t.kind == TokenKind::directive)
+                refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
+            // A for head counts "to" or "downto".
+            const bool counting = closer == "do" && (t.is("to") || t.is("downto"));
+            if (t.kind == TokenKind::word && structureWords.count(t.lower) && !counting) {
+                refuseUndrawable(t);
+                expected(std::string(closer));
+            }
+            if (t.isSymbol("(") || t.isSymbol("["))
+                ++depth;
+            else if (t.isSymbol(")") || t.isSymbol("]"))
+                --depth;
+            else if (t.isSymbol(";"))
+                expected(std::string(closer));
+            ++i_;
+        }
+        if (atEnd())
+            expected(std::string(closer));
+        if (i_ == from)
+            refuseHere("nedostaje " + what);
+        return linesOf(from, i_ - 1);
+    }
+
+    void ifStatement(PascalStatement &s)
+    {
+        ++i_;
+        s.text = head("then", "uslov");
+        ++i_;
+        s.body = single();
+        if (is("else")) {
+            ++i_;
+            s.otherwise = single();
+        }
+        // An empty "Ne" branch says nothing: the condition is an if-then.
+        s.kind = s.otherwise.empty() ? Kind::ifThen : Kind::ifThenElse;
+    }
+
+    void loop(PascalStatement &s)
+    {
+        const bool isFor = t_[i_].is("for");
+        ++i_;
+        s.kind = isFor ? Kind::forDo : Kind::whileDo;
+        s.text = head("do", isFor ? "brojac petlje" : "uslov");
+        ++i_;
+        s.body = single();
+    }
+
+    void repeatStatement(PascalStatement &s)
+    {
+        ++i_;
+        s.kind = Kind::repeatUntil;
+        s.body = statements("until");
+        ++i_;
+        const std::size_t from = i_;
+        int depth = 0;
+        while (!atEnd() && !(depth == 0 && endsStatement())) {
+            const Token &t = t_[i_];
+            if (t.kind == TokenKind::word && structureWords.count(t.lower)) {
+                refuseUndrawable(t);
+                expected(";");
+            }
+            if (t.isSymbol("(") || t.isSymbol("["))
+                ++depth;
+            else if (t.isSymbol(")") || t.isSymbol("]"))
+                --depth;
+            ++i_;
+        }
+        if (i_ == from)
+            refuseHere("nedostaje uslov");
+        s.text = linesOf(from, i_ - 1);
+    }
+
+    void caseStatement(PascalStatement &s)
+    {
+        const SourcePlace at = t_[i_].at;
+        ++i_;
+        s.kind = Kind::caseOf;
+        s.text = head("of", "izraz");
+        ++i_;
+        for (;;) {
+            if (is("else") || is("otherwise"))
+                refuseHere("\"case\" sa granom " + quoted(t_[i_].lower) + " ne moze da se nacrta");
+            if (is("end"))
+                break;
+            PascalCaseBranch b;
+            b.at = here();
+            b.labels = head(":", "oznaka grane");
+            ++i_;
+            b.body = single();
+            s.branches.push_back(std::move(b));
+            if (isSymbol(";"))
+                ++i_;
+            else if (!is("end") && !is("else") && !is("otherwise"))
+                expected(";");
+        }
+        expectWord("end");
+        if (s.branches.size() < 2)
+            refuse(at, "\"case\" treba bar dve grane da bi se nacrtao");
+    }
+
+    // An assignment, a call, anything else up to the end of the statement:
+    // one typed line. "readln(...)" and "writeln(...)" with something to
+    // read or write are input and output.
+    void simple(PascalStatement &s)
+    {
+        const std::size_t from = i_;
+        int depth = 0;
+        while (!atEnd() && !(depth == 0 && endsStatement())) {
+            const Token &t = t_[i_];
+            if (t.kind == TokenKind::directive)
+                refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
+            if (t.kind == TokenKind::word && structureWords.count(t.lower)) {
+                refuseUndrawable(t);
+                refuse(t.at, "ovde ne moze da stoji " + quoted(t.text));
+            }
+            if (i_ == from && (t.kind == TokenKind::number || t.kind == TokenKind::word) && peek(1)
+                && peek(1)->isSymbol(":"))
+                refuse(t.at, "skok (goto) i oznake ne mogu da se nacrtaju kao dijagram");
+            // Two operands with nothing between them: a ";" is missing.
+            if (i_ > from && operand(t) && (operand(t_[i_ - 1]) || t_[i_ - 1].isSymbol(")") || t_[i_ - 1].isSymbol("]")))
+                expected(";");
+            if (t.isSymbol("(") || t.isSymbol("["))
+                ++depth;
+            else if (t.isSymbol(")") || t.isSymbol("]"))
+                --depth;
+            ++i_;
+        }
+        const std::size_t last = i_ - 1;
+        s.kind = Kind::statement;
+        s.text = {lineOf(from, last)};
+        const Token &first = t_[from];
+        if (first.kind != TokenKind::word)
+            return;
+        const bool bare = last == from;
+        const bool withArguments = last > from && t_[from + 1].isSymbol("(") && t_[last].isSymbol(")")
+            && closingParenthesis(from + 1) == last;
+        if (!bare && !withArguments)
+            return;
+        if (withArguments && last > from + 2 && (first.is("readln") || first.is("writeln"))) {
+            s.kind = first.is("readln") ? Kind::input : Kind::output;
+            s.text = {lineOf(from + 2, last - 1)};
+            return;
+        }
+        s.callee = first.lower;
+    }
+
+    static bool operand(const Token &t)
+    {
+        return t.kind == TokenKind::number || t.kind == TokenKind::string
+            || (t.kind == TokenKind::word && !operatorWords.count(t.lower));
+    }
+
+    std::size_t closingParenthesis(std::size_t open) const
+    {
+        int depth = 0;
+        for (std::size_t k = open; k < t_.size(); ++k) {
+            if (t_[k].isSymbol("(") || t_[k].isSymbol("["))
+                ++depth;
+            else if ((t_[k].isSymbol(")") || t_[k].isSymbol("]")) && --depth == 0)
+                return k;
+        }
+        return t_.size();
+    }
+
+    static void markCalls(std::vector<PascalStatement> &list, const std::set<std::string> &names)
+    {
+        for (PascalStatement &s : list) {
+            if (s.kind == Kind::statement && !s.callee.empty() && names.count(s.callee))
+                s.kind = Kind::call;
+            markCalls(s.body, names);
+            markCalls(s.otherwise, names);
+            for (PascalCaseBranch &b : s.branches)
+                markCalls(b.body, names);
+        }
+    }
+};
+
+} // namespace
+
+ParsedPascal parsePascal(std::string_view text)
+{
+    LexedProgram lexed = lexPascal(text);
+    if (lexed.refusal) {
+        ParsedPascal out;
+        out.refusal = lexed.refusal;
+        return out;
+    }
+    return Parser(text, std::move(lexed.tokens), lexed.end).run();
+}
+
+} // namespace tok
