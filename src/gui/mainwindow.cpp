@@ -168,6 +168,8 @@ void TForm1::buildMainMenu()
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::readClipboard);
     readClipboard();
 
+    buildViewMenu();
+
     Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
     Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click,
@@ -184,7 +186,6 @@ void TForm1::buildMainMenu()
                    "Svi tasteri programa");
     Oprogramu1 = add(Pomoc1, "Oprogramu1", "O &programu", QKeySequence(), &TForm1::Oprogramu1Click,
                      "Sta je Tokovnik");
-    buildViewMenu();
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -77,9 +77,9 @@ private slots:
         QCOMPARE(top.size(), 5);
         QCOMPARE(top[0]->text(), QStringLiteral("&Datoteke"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Uredi"));
-        QCOMPARE(top[2]->text(), QStringLiteral("&Alatke"));
-        QCOMPARE(top[3]->text(), QStringLiteral("P&omoc"));
-        QCOMPARE(top[4]->text(), QStringLiteral("&Pogled"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Pogled"));
+        QCOMPARE(top[3]->text(), QStringLiteral("&Alatke"));
+        QCOMPARE(top[4]->text(), QStringLiteral("P&omoc"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
