@@ -9,6 +9,7 @@
 
 #include "editing/apply.h"
 #include "gui/imageexport.h"
+#include "gui/printing.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 #include "pascal/unclosed.h"
@@ -37,14 +38,20 @@ const char *const helpText =
     "      UTF-8). Bez -o ide u folder ulazne datoteke (tamo bi je snimio i editor\n"
     "      posle \"Otvori\"); sa -o u FOLDER, koji se pravi ako ne postoji. Kad dve\n"
     "      datoteke daju isto ime, druga prepisuje prvu, uz upozorenje.\n"
-    "  tokovnik-cli image DATOTEKA.tkv SLIKA.png|SLIKA.svg|SLIKA.pdf\n"
+    "  tokovnik-cli image DATOTEKA.tkv SLIKA.png|SLIKA.svg|SLIKA.pdf [--scale N]\n"
     "      Crta sve dijagrame kao na ekranu, bez crvenog okvira izabranog bloka,\n"
     "      isecene na nacrtano uz beli rub od 20 piksela. Format se bira po nastavku.\n"
-    "      PNG se pise i u dvostrukoj velicini, pored njega, sa \"@2x\" pre nastavka.\n"
+    "      Pise samo tu jednu datoteku. PNG sa --scale N (1 do 4, bez nje 1) ima N\n"
+    "      piksela po strani za svaki piksel ekrana (za ostrinu pri stampi).\n"
     "      Slika se crta i pise deo po deo, pa velicinu ogranicava samo format: PNG\n"
     "      ima najvise 8388608 piksela u sirinu i 4294967296 piksela u svemu; SVG i\n"
     "      PDF nemaju granicu (PDF visi od 200 inca ide na vise strana, deli se\n"
     "      izmedju blokova, a siri se smanjuje na tu sirinu).\n"
+    "  tokovnik-cli print DATOTEKA.tkv STAMPA.pdf\n"
+    "      Pise PDF sa stranama kakve daje \"Stampaj\" u editoru: A4, margine od\n"
+    "      15 mm, svi dijagrami, smanjeni na sirinu strane kad su siri, na onoliko\n"
+    "      strana koliko treba, podeljeni izmedju blokova, a u dnu svake strane ime\n"
+    "      dokumenta i \"strana N od M\".\n"
     "  tokovnik-cli check DATOTEKA.tkv...\n"
     "      Za svaku datoteku kaze da li se otvara i koje strukture nisu zatvorene\n"
     "      (while, for i repeat petlja, if-then, if-then-else, case) i koji dijagram\n"
@@ -179,8 +186,19 @@ int runPas(const std::vector<std::string> &args)
     return status;
 }
 
-int runImage(const std::vector<std::string> &args)
+int runImage(std::vector<std::string> args)
 {
+    int scale = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--scale")
+            continue;
+        const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+        if (value.size() != 1 || value[0] < '1' || value[0] - '0' > largestPngScale)
+            return usageError("image: posle --scale treba broj od 1 do " + std::to_string(largestPngScale));
+        scale = value[0] - '0';
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
     for (const std::string &a : args)
         if (isOption(a))
             return usageError("image: nepoznata opcija " + a);
@@ -199,8 +217,33 @@ int runImage(const std::vector<std::string> &args)
         return exitFailed;
     }
     QString exportError;
-    if (!exportImage(editor, out, &exportError)) {
+    if (!exportImage(editor, out, &exportError, scale)) {
         report(exportError.toStdString());
+        return exitFailed;
+    }
+    std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
+    return exitOk;
+}
+
+int runPrint(const std::vector<std::string> &args)
+{
+    for (const std::string &a : args)
+        if (isOption(a))
+            return usageError("print: nepoznata opcija " + a);
+    if (args.size() != 2)
+        return usageError("print: treba tacno jedna datoteka .tkv i jedno ime PDF datoteke");
+    const std::string &file = args[0];
+    const QString out = QString::fromStdString(args[1]);
+    if (QFileInfo(out).suffix().toLower() != QLatin1String("pdf"))
+        return usageError("print: " + args[1] + ": ime mora da se zavrsava sa .pdf");
+    LoadedDocument doc(file);
+    if (!doc.ok) {
+        report(doc.error);
+        return exitFailed;
+    }
+    QString error;
+    if (!printToPdf(doc.editor, out, &error)) {
+        report(error.toStdString());
         return exitFailed;
     }
     std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
@@ -294,6 +337,8 @@ int main(int argc, char **argv)
         return runPas(args);
     if (command == "image")
         return runImage(args);
+    if (command == "print")
+        return runPrint(args);
     if (command == "check")
         return runCheck(args);
     if (command == "dump")

@@ -2,6 +2,7 @@
 
 #include "editing/apply.h"
 #include "gui/scenepainter.h"
+#include "gui/zoom.h"
 #include "layout/moving.h"
 
 #include <QApplication>
@@ -10,8 +11,10 @@
 #include <QPainter>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -42,9 +45,112 @@ QPoint CanvasWidget::origin() const
     return QPoint(scrollArea_.horizontalScrollBar()->value(), scrollArea_.verticalScrollBar()->value());
 }
 
-void CanvasWidget::ensureVisible(QPoint p, int xMargin, int yMargin)
+CanvasWidget::DocPoint CanvasWidget::toDocument(QPointF w) const
 {
-    // As a scroll area shows a point of its widget.
+    const QPoint at = origin();
+    return {static_cast<std::int64_t>(std::floor((w.x() + at.x()) / zoom_)),
+            static_cast<std::int64_t>(std::floor((w.y() + at.y()) / zoom_))};
+}
+
+QPoint CanvasWidget::toCanvas(QPoint widgetPos) const
+{
+    const DocPoint d = toDocument(widgetPos);
+    return QPoint(toInt(d.x), toInt(d.y));
+}
+
+QPoint CanvasWidget::toWidget(QPoint p) const
+{
+    return QPoint(static_cast<int>(std::floor(p.x() * zoom_)), static_cast<int>(std::floor(p.y() * zoom_))) - origin();
+}
+
+CanvasWidget::DocPoint CanvasWidget::documentScroll() const { return toDocument(QPointF(0, 0)); }
+
+std::int64_t CanvasWidget::visibleWidth() const
+{
+    return static_cast<std::int64_t>(std::floor(scrollArea_.viewport()->width() / zoom_));
+}
+
+std::int64_t CanvasWidget::visibleHeight() const
+{
+    return static_cast<std::int64_t>(std::floor(scrollArea_.viewport()->height() / zoom_));
+}
+
+// A zoomed length as a scroll bar takes it.
+static int zoomed(double v)
+{
+    return static_cast<int>(std::clamp<double>(std::floor(v), 0, std::numeric_limits<int>::max()));
+}
+
+void CanvasWidget::scrollToDocument(DocPoint p)
+{
+    // The range must already cover the blocks scrolled to.
+    updateExtent();
+    scrollArea_.horizontalScrollBar()->setValue(zoomed(static_cast<double>(p.x) * zoom_));
+    scrollArea_.verticalScrollBar()->setValue(zoomed(static_cast<double>(p.y) * zoom_));
+}
+
+void CanvasWidget::setZoom(double zoom, QPoint anchor)
+{
+    zoom = clampZoom(zoom);
+    if (zoom == zoom_)
+        return;
+    // The document point under the anchor, in fractions of a pixel.
+    const QPoint at = origin();
+    const double docX = (at.x() + anchor.x()) / zoom_, docY = (at.y() + anchor.y()) / zoom_;
+    zoom_ = zoom;
+    updateExtent();
+    scrollArea_.horizontalScrollBar()->setValue(zoomed(docX * zoom_ - anchor.x() + 0.5));
+    scrollArea_.verticalScrollBar()->setValue(zoomed(docY * zoom_ - anchor.y() + 0.5));
+    update();
+    emit zoomChanged(zoom_);
+}
+
+void CanvasWidget::setZoom(double zoom)
+{
+    QPoint anchor = rect().center();
+    if (const TBlok *b = editor_.selectedBlock()) {
+        const QPoint centre = toWidget(QPoint(toInt(b->Left + b->Width / 2), toInt(b->Top + b->Height / 2)));
+        if (rect().contains(centre))
+            anchor = centre;
+    }
+    setZoom(zoom, anchor);
+}
+
+void CanvasWidget::fitDocument()
+{
+    const DocRect bounds = scene_.bounds();
+    if (bounds.isEmpty()) {
+        setZoom(1.0);
+        return;
+    }
+    // The scroll range runs from the document's origin to the scroll margin
+    // past its last block; all of that in the view.
+    const QSize view = scrollArea_.viewport()->size();
+    const double w = static_cast<double>(std::max<std::int64_t>(bounds.right + 1 + scrollMargin, 1));
+    const double h = static_cast<double>(std::max<std::int64_t>(bounds.bottom + 1 + scrollMargin, 1));
+    setZoom(std::min({1.0, view.width() / w, view.height() / h}), QPoint(0, 0));
+    // Below the smallest zoom, the view starts at the first block.
+    scrollToDocument({bounds.left - scrollMargin, bounds.top - scrollMargin});
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel zoom around the pointer; the wheel alone is the
+    // scroll area's.
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    setZoom(event->angleDelta().y() > 0 ? zoomIn(zoom_) : zoomOut(zoom_), event->position().toPoint());
+    event->accept();
+}
+
+void CanvasWidget::ensureVisible(QPoint canvasPos, int xMargin, int yMargin)
+{
+    // As a scroll area shows a point of its widget, in zoomed pixels.
+    const QPoint p(zoomed(canvasPos.x() * zoom_), zoomed(canvasPos.y() * zoom_));
+    xMargin = zoomed(xMargin * zoom_);
+    yMargin = zoomed(yMargin * zoom_);
     const QSize view = scrollArea_.viewport()->size();
     QScrollBar *across = scrollArea_.horizontalScrollBar(), *down = scrollArea_.verticalScrollBar();
     if (p.x() - xMargin < across->value())
@@ -93,8 +199,8 @@ void CanvasWidget::updateExtent()
     const DocRect bounds = scene_.bounds();
     std::int64_t w = 0, h = 0;
     if (!bounds.isEmpty()) {
-        w = bounds.right + 1 + scrollMargin;
-        h = bounds.bottom + 1 + scrollMargin;
+        w = static_cast<std::int64_t>(std::ceil(static_cast<double>(bounds.right + 1 + scrollMargin) * zoom_));
+        h = static_cast<std::int64_t>(std::ceil(static_cast<double>(bounds.bottom + 1 + scrollMargin) * zoom_));
     }
     // A scroll bar reaches as far as an int does.
     const auto reach = [](std::int64_t v) {
@@ -123,17 +229,24 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, Qt::white);
+    // The document pixels that meet the clip, the last one partly.
+    const DocPoint from = toDocument(clip.topLeft());
+    const DocPoint to = toDocument(QPointF(clip.right() + 1, clip.bottom() + 1));
+    // The painter's origin is the document's, zoomed and scrolled.
     const QPoint at = origin();
-    paintScene(scene_, painter,
-               DocRect::of(std::int64_t(clip.x()) + at.x(), std::int64_t(clip.y()) + at.y(), clip.width(),
-                           clip.height()),
-               at.x(), at.y(), PaintOptions{true, runMarks_});
+    painter.translate(-at.x(), -at.y());
+    painter.scale(zoom_, zoom_);
+    paintScene(scene_, painter, DocRect{from.x, from.y, to.x, to.y}, 0, 0, PaintOptions{true, runMarks_});
 }
 
 void CanvasWidget::updateBlock(BlockId id)
 {
-    if (const TBlok *b = editor_.block(id))
-        update(toQRect(blockArea(*b), origin().x(), origin().y()));
+    if (const TBlok *b = editor_.block(id)) {
+        const DocRect r = blockArea(*b);
+        const QPoint from = toWidget(QPoint(toInt(r.left), toInt(r.top)));
+        const QPoint to = toWidget(QPoint(toInt(r.right + 1), toInt(r.bottom + 1)));
+        update(QRect(from, to).adjusted(-1, -1, 1, 1));
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)

@@ -5,8 +5,9 @@
 //
 // The canvas is a view: it fills the scroll area's viewport and shows the
 // part of the scene the scroll bars point at, so the scene may be larger
-// than any widget can be. Canvas coordinates are the scene's; a point on
-// the widget is the canvas point minus origin().
+// than any widget can be. Canvas coordinates are the scene's (the
+// document's); the scroll bars count zoomed pixels, so a point on the
+// widget is the canvas point times the zoom, minus origin().
 #include "editing/apply.h"
 #include "gui/sceneindex.h"
 #include "model/commandresult.h"
@@ -32,6 +33,12 @@ public:
     // Made inside `scrollArea`'s viewport, which it fills.
     CanvasWidget(Editor &editor, QAbstractScrollArea &scrollArea);
 
+    // A point of the document, anywhere an int64 reaches.
+    struct DocPoint {
+        std::int64_t x = 0, y = 0;
+        bool operator==(const DocPoint &) const = default;
+    };
+
     // What lies under a point in canvas coordinates.
     struct Hit {
         const TBlok *block = nullptr;
@@ -46,12 +53,36 @@ public:
     // That extent: what the scroll bars move the viewport over.
     QSize extent() const { return extent_; }
 
-    // The canvas point at the widget's top left, where the scroll bars stand.
+    // Where the scroll bars stand, in zoomed pixels: the widget's top left.
     QPoint origin() const;
-    QPoint toCanvas(QPoint widgetPos) const { return widgetPos + origin(); }
-    QPoint toWidget(QPoint canvasPos) const { return canvasPos - origin(); }
-    // Scrolls as little as shows the canvas point with the margins around it.
+    // The document pixel under a widget point, and the widget pixel where a
+    // document pixel begins, at the current zoom and scroll.
+    DocPoint toDocument(QPointF widgetPos) const;
+    QPoint toCanvas(QPoint widgetPos) const;
+    QPoint toWidget(QPoint canvasPos) const;
+    // Scrolls as little as shows the canvas point with the margins (in
+    // document pixels) around it.
     void ensureVisible(QPoint canvasPos, int xMargin, int yMargin);
+
+    // The view in document pixels: the point at the top-left corner and
+    // how much of the document it shows; the core scrolls by these.
+    DocPoint documentScroll() const;
+    std::int64_t visibleWidth() const;
+    std::int64_t visibleHeight() const;
+    // Scrolls so that the document point is at the top-left corner, as far
+    // as the scroll range goes.
+    void scrollToDocument(DocPoint point);
+
+    // Screen pixels per document pixel, 0.25 to 4.
+    double zoom() const { return zoom_; }
+    // Changes the zoom keeping the document point under `anchor` (a widget
+    // point) where it is on screen.
+    void setZoom(double zoom, QPoint anchor);
+    // Changes the zoom around the selected block when it is in view, else
+    // around the middle of the view.
+    void setZoom(double zoom);
+    // The largest zoom, up to 100%, that shows every block and segment.
+    void fitDocument();
 
     // A command changed the model: the scene's index and extent follow the
     // blocks and segments, then what changed is repainted.
@@ -80,6 +111,7 @@ public:
 signals:
     void blockMenuRequested(tok::BlockId block, QPoint globalPos);
     void backgroundMenuRequested(QPoint globalPos);
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -88,6 +120,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -105,6 +138,7 @@ private:
     QSize extent_;
     // Where the picture on the widget was painted from.
     QPoint shownOrigin_;
+    double zoom_ = 1.0;
     const RunMarks *runMarks_ = nullptr;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made

@@ -20,6 +20,7 @@ EditorWindows::EditorWindows()
         Form4.showTranslation();
     };
     Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
+    Form1.onPrintPreview = [this] { PregledStampe1Click(editor, &Form1); };
     // The program's diagrams drawn once they all stand; its declarations
     // typed into the code window, which shows the program as it now reads.
     Form1.onImport = [this] {

@@ -8,7 +8,10 @@
 #include "gui/settings.h"
 #include "gui/svgwriter.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
@@ -113,19 +116,7 @@ bool writePdf(const SceneIndex &scene, const DocRect &area, const QString &title
     const double pointsPerPixel = 72.0 / screenDpi;
     const double scale = std::min(1.0, largestPdfPoints / (static_cast<double>(area.width()) * pointsPerPixel));
     const auto pageRows = static_cast<std::int64_t>(largestPdfPoints / pointsPerPixel / scale);
-    std::vector<DocRect> pages;
-    {
-        const std::vector<std::int64_t> starts = pageStarts(scene, area.top, area.bottom, pageRows);
-        std::vector<const TBlok *> blocks;
-        std::vector<const Segment *> segments;
-        for (std::size_t p = 0; p < starts.size(); ++p) {
-            const std::int64_t end = p + 1 < starts.size() ? starts[p + 1] : area.bottom + 1;
-            const DocRect strip{area.left, starts[p], area.right, end - 1};
-            scene.collect(strip, blocks, segments);
-            if (starts.size() == 1 || !blocks.empty() || !segments.empty())
-                pages.push_back(strip);
-        }
-    }
+    const std::vector<DocRect> pages = pageStrips(scene, area, pageRows);
     SinkDevice device(sink);
     {
         QPdfWriter writer(&device);
@@ -186,15 +177,7 @@ DocRect exportArea(const Editor &editor)
     return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
 }
 
-QString doubleSizePath(const QString &pngPath)
-{
-    const QFileInfo info(pngPath);
-    const QString suffix = info.suffix();
-    const QString stem = pngPath.left(pngPath.size() - suffix.size() - 1);
-    return stem + QStringLiteral("@2x.") + suffix;
-}
-
-bool exportImage(const Editor &editor, const QString &path, QString *error)
+bool exportImage(const Editor &editor, const QString &path, QString *error, int scale)
 {
     const Format format = formatOf(path);
     if (format == Format::unknown) {
@@ -207,20 +190,16 @@ bool exportImage(const Editor &editor, const QString &path, QString *error)
     if (area.isEmpty())
         area = DocRect::of(0, 0, 1, 1);
     area = area.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
-    // Both PNG sizes are checked before either is drawn.
-    for (int scale : {1, format == Format::png ? 2 : 1}) {
-        if (const QString why = tooLarge(format, area, scale); !why.isEmpty()) {
-            if (error)
-                *error = path + QStringLiteral(": ") + why;
-            return false;
-        }
+    scale = format == Format::png ? std::clamp(scale, 1, largestPngScale) : 1;
+    if (const QString why = tooLarge(format, area, scale); !why.isEmpty()) {
+        if (error)
+            *error = path + QStringLiteral(": ") + why;
+        return false;
     }
     const QString title = QString::fromStdString(editor.documentName());
     switch (format) {
     case Format::png:
-        return writeStreamed(path, [&](const ByteSink &sink) { return writePng(scene, area, 1, sink); }, error)
-            && writeStreamed(doubleSizePath(path),
-                             [&](const ByteSink &sink) { return writePng(scene, area, 2, sink); }, error);
+        return writeStreamed(path, [&](const ByteSink &sink) { return writePng(scene, area, scale, sink); }, error);
     case Format::svg:
         return writeStreamed(
             path, [&](const ByteSink &sink) { return writeSvg(scene, area, title.toStdString(), sink); }, error);
@@ -240,6 +219,18 @@ bool exportImageDialog(const Editor &editor, QWidget *parent)
     dialog.setNameFilters(filters);
     prepareFileDialog(dialog);
     dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
+    // The scale of a PNG (SVG and PDF need none), on a row under the dialog's.
+    auto *scale = new QComboBox(&dialog);
+    scale->setObjectName(QStringLiteral("razmera"));
+    for (int k = 1; k <= largestPngScale; ++k)
+        scale->addItem(QStringLiteral("%1x (%2 dpi)").arg(k).arg(screenDpi * k), k);
+    auto *scaleLabel = new QLabel(QStringLiteral("&Razmera PNG slike:"), &dialog);
+    scaleLabel->setBuddy(scale);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(scaleLabel, row, 0);
+        grid->addWidget(scale, row, 1);
+    }
     // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
     // decides where "Snimi PAS" writes.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -253,7 +244,7 @@ bool exportImageDialog(const Editor &editor, QWidget *parent)
         file += QLatin1Char('.') + QLatin1String(suffixes[i]);
     }
     QString error;
-    if (!exportImage(editor, file, &error)) {
+    if (!exportImage(editor, file, &error, scale->currentData().toInt())) {
         QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
         return false;
     }

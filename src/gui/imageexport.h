@@ -19,17 +19,18 @@ inline constexpr int exportMargin = 20;
 // The exported area in document coordinates: the scene with its margin.
 DocRect exportArea(const Editor &editor);
 
-// Writes the picture to `path`, the format chosen by its extension (.png,
-// .svg, .pdf, any case). A PNG also gets a twice-as-large copy beside it,
-// named with "@2x" before the extension and marked 192 dpi, for sharp print.
+// The scales a PNG can be written at: `scale` pixels a side for each of the
+// screen's, marked at 96 times as many dpi, so that it prints at the same size.
+inline constexpr int largestPngScale = 4;
+
+// Writes the picture to `path` and nothing else, the format chosen by its
+// extension (.png, .svg, .pdf, any case), a PNG at `scale` (1 to
+// largestPngScale; SVG and PDF draw lines and text, sharp at any size).
 // On failure returns false with the reason in `error`. Leaves `modified`.
-bool exportImage(const Editor &editor, const QString &path, QString *error);
+bool exportImage(const Editor &editor, const QString &path, QString *error, int scale = 1);
 
-// The name of the 2x copy of a PNG: "a/b.png" gives "a/b@2x.png".
-QString doubleSizePath(const QString &pngPath);
-
-// The menu entry: asks for a file name, exports, shows a failure in a box.
-// Returns whether a file was written.
+// The menu entry: asks for a file name and a PNG's scale, exports, shows a
+// failure in a box. Returns whether a file was written.
 bool exportImageDialog(const Editor &editor, QWidget *parent);
 
 } // namespace tok

@@ -13,7 +13,9 @@
 #include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
+#include "gui/zoom.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -28,6 +30,8 @@
 #include <QAbstractScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+#include <cmath>
 
 namespace tok {
 namespace {
@@ -86,6 +90,13 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     buildBlockMenu();
     buildStatusBar();
     setWindowTitle(QString::fromStdString(editor_.caption));
+    // The zoom the last run ended with.
+    canvas_->setZoom(settings::zoom(), QPoint(0, 0));
+    showZoom(canvas_->zoom());
+    connect(canvas_, &CanvasWidget::zoomChanged, this, [this](double zoom) {
+        showZoom(zoom);
+        settings::setZoom(zoom);
+    });
 }
 
 void TForm1::buildMainMenu()
@@ -128,6 +139,8 @@ void TForm1::buildMainMenu()
     connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
     UveziPascal1 = add(Datoteke1, "UveziPascal1", "&Uvezi Pascal...", QKeySequence(), &TForm1::UveziPascal1Click,
                        "Pravi dijagrame od Pascal programa, kao novi dokument");
+    PregledStampe1 = add(Datoteke1, "PregledStampe1", "&Pregled stampe", QKeySequence(), &TForm1::PregledStampe1Click,
+                         "Prikazuje strane kako ce biti odstampane");
     Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click,
                    "Stampa sve dijagrame");
@@ -155,6 +168,8 @@ void TForm1::buildMainMenu()
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::readClipboard);
     readClipboard();
 
+    buildViewMenu();
+
     Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
     Alatke1->setObjectName(QStringLiteral("Alatke1"));
     Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click,
@@ -178,6 +193,51 @@ void TForm1::buildMainMenu()
              "Novi dijagram procedure, ovde");
     Funkcija1 = add(PopupMenu1, "Funkcija1", "&Funkcija", QKeySequence(), &TForm1::Funkcija1Click,
                     "Novi dijagram funkcije, ovde");
+}
+
+void TForm1::buildViewMenu()
+{
+    auto add = [this](const char *name, const char *caption, QList<QKeySequence> keys, void (TForm1::*slot)(),
+                      const char *tip) {
+        QAction *a = Pogled1->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromUtf8(name));
+        a->setStatusTip(QString::fromUtf8(tip));
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    Pogled1 = menuBar()->addMenu(QStringLiteral("&Pogled"));
+    Pogled1->setObjectName(QStringLiteral("Pogled1"));
+    // Ctrl and = is where + lies on most keyboards, under Shift.
+    Uvecaj1 = add("Uvecaj1", "&Uvecaj", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  &TForm1::Uvecaj1Click, "Uvecava prikaz dijagrama");
+    Umanji1 = add("Umanji1", "U&manji", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::Umanji1Click,
+                  "Umanjuje prikaz dijagrama");
+    Stvarna1 = add("Stvarna1", "&Stvarna velicina", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::Stvarna1Click,
+                   "Prikazuje dijagrame u stvarnoj velicini (100%)");
+    Ceo1 = add("Ceo1", "&Ceo dokument", {}, &TForm1::Ceo1Click, "Umanjuje prikaz tako da se vidi ceo dokument");
+    Pogled1->addSeparator()->setObjectName(QStringLiteral("N4"));
+    auto *steps = new QActionGroup(this);
+    for (std::size_t i = 0; i < zoomPercents.size(); ++i) {
+        const int percent = zoomPercents[i];
+        QAction *a = Pogled1->addAction(QStringLiteral("&%1  %2%").arg(i + 1).arg(percent));
+        a->setObjectName(QStringLiteral("Zoom%1").arg(percent));
+        a->setStatusTip(QStringLiteral("Prikaz u velicini %1%").arg(percent));
+        a->setCheckable(true);
+        steps->addAction(a);
+        connect(a, &QAction::triggered, this, [this, percent] { canvas_->setZoom(percent / 100.0); });
+        zoomItems.push_back(a);
+    }
+}
+
+void TForm1::showZoom(double zoom)
+{
+    const int percent = static_cast<int>(std::lround(zoom * 100));
+    zoomLabel->setText(QStringLiteral("%1%").arg(percent));
+    for (std::size_t i = 0; i < zoomItems.size(); ++i)
+        zoomItems[i]->setChecked(zoomPercents[i] == percent);
+    Uvecaj1->setEnabled(zoom < largestZoom);
+    Umanji1->setEnabled(zoom > smallestZoom);
 }
 
 void TForm1::syncEditMenu()
@@ -216,6 +276,8 @@ void TForm1::buildStatusBar()
     refusalLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     selectionLabel = new QLabel(this);
     selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
+    zoomLabel = new QLabel(this);
+    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     // Set apart from the white drawing area by the ordinary window colour.
@@ -225,6 +287,7 @@ void TForm1::buildStatusBar()
     bar->setAutoFillBackground(true);
     bar->addWidget(refusalLabel, 1);
     bar->addPermanentWidget(selectionLabel);
+    bar->addPermanentWidget(zoomLabel);
     // Menus opened at a point, not from the menu bar, send their entries'
     // tips to themselves; the tips belong on this window's status bar.
     QList<QMenu *> menus = me->findChildren<QMenu *>();
@@ -464,6 +527,17 @@ void TForm1::Stampaj1Click()
     if (onPrint)
         onPrint();
 }
+
+void TForm1::PregledStampe1Click()
+{
+    if (onPrintPreview)
+        onPrintPreview();
+}
+
+void TForm1::Uvecaj1Click() { canvas_->setZoom(zoomIn(canvas_->zoom())); }
+void TForm1::Umanji1Click() { canvas_->setZoom(zoomOut(canvas_->zoom())); }
+void TForm1::Stvarna1Click() { canvas_->setZoom(1.0); }
+void TForm1::Ceo1Click() { canvas_->fitDocument(); }
 
 void TForm1::algpas1Click()
 {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 #include <optional>
 
 class QAction;
@@ -56,6 +57,7 @@ public:
     // Filled by whoever owns the code window and the printing.
     std::function<void()> onTranslate;
     std::function<void()> onPrint;
+    std::function<void()> onPrintPreview;
     std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
@@ -69,6 +71,7 @@ public:
     QAction *Izvezi1 = nullptr;
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
+    QAction *PregledStampe1 = nullptr;
     QAction *UveziPascal1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
@@ -85,11 +88,19 @@ public:
     QAction *Oblici1 = nullptr;
     QAction *Tasteri1 = nullptr;
     QAction *Oprogramu1 = nullptr;
+    // "Pogled": the canvas's zoom; one checkable entry per step.
+    QMenu *Pogled1 = nullptr;
+    QAction *Uvecaj1 = nullptr;
+    QAction *Umanji1 = nullptr;
+    QAction *Stvarna1 = nullptr;
+    QAction *Ceo1 = nullptr;
+    std::vector<QAction *> zoomItems;
 
     // The status bar: why the last command was refused, and the selection.
     // Status tips show over the first while a menu entry is under the mouse.
     QLabel *refusalLabel = nullptr;
     QLabel *selectionLabel = nullptr;
+    QLabel *zoomLabel = nullptr;
     BlockShapesWindow *shapesWindow = nullptr;
     KeysWindow *keysWindow = nullptr;
 
@@ -114,6 +125,7 @@ public slots:
     void Izvezi1Click();
     void UveziPascal1Click();
     void Stampaj1Click();
+    void PregledStampe1Click();
     void Izlaz1Click();
     void Ponisti1Click();
     void Ponovi1Click();
@@ -127,6 +139,10 @@ public slots:
     void Oblici1Click();
     void Tasteri1Click();
     void Oprogramu1Click();
+    void Uvecaj1Click();
+    void Umanji1Click();
+    void Stvarna1Click();
+    void Ceo1Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -138,6 +154,9 @@ private:
     void buildMainMenu();
     void buildBlockMenu();
     void buildStatusBar();
+    void buildViewMenu();
+    // The zoom changed: the status bar, the checked step, the settings.
+    void showZoom(double zoom);
     // "Uredi" as the document and the clipboard stand: "Ponisti" and
     // "Ponovi" when there is a step to take, named in their status tips;
     // "Kopiraj" and "Iseci" when the selected block can go; "Nalepi" when the

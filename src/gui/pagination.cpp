@@ -60,4 +60,22 @@ std::vector<std::int64_t> pageStarts(const SceneIndex &scene, std::int64_t top, 
     return starts;
 }
 
+std::vector<DocRect> pageStrips(const SceneIndex &scene, const DocRect &area, std::int64_t pageRows)
+{
+    const std::vector<std::int64_t> starts = pageStarts(scene, area.top, area.bottom, pageRows);
+    std::vector<DocRect> pages;
+    std::vector<const TBlok *> blocks;
+    std::vector<const Segment *> segments;
+    for (std::size_t p = 0; p < starts.size(); ++p) {
+        const std::int64_t end = p + 1 < starts.size() ? starts[p + 1] : area.bottom + 1;
+        const DocRect strip{area.left, starts[p], area.right, end - 1};
+        scene.collect(strip, blocks, segments);
+        if (!blocks.empty() || !segments.empty())
+            pages.push_back(strip);
+    }
+    if (pages.empty())
+        pages.push_back(DocRect{area.left, area.top, area.right, starts.size() > 1 ? starts[1] - 1 : area.bottom});
+    return pages;
+}
+
 } // namespace tok

@@ -16,4 +16,9 @@ namespace tok {
 std::vector<std::int64_t> pageStarts(const SceneIndex &scene, std::int64_t top, std::int64_t bottom,
                                      std::int64_t pageRows);
 
+// The pages of `area` cut as pageStarts cuts them, each the full width of
+// `area`, leaving out the pages nothing is drawn on (a gap between diagrams
+// far apart); there is always at least one.
+std::vector<DocRect> pageStrips(const SceneIndex &scene, const DocRect &area, std::int64_t pageRows);
+
 } // namespace tok

@@ -54,7 +54,10 @@ void QtCanvas::applyPen()
 {
     QPen pen(pen_);
     pen.setWidth(1);
-    pen.setCosmetic(true);
+    // One device pixel however small the picture is drawn (printing fitted
+    // to a page, zoomed out); zoomed in, as wide as the zoom makes a pixel,
+    // as the connector lines are.
+    pen.setCosmetic(p_.worldTransform().m11() <= 1 && p_.worldTransform().m22() <= 1);
     p_.setPen(pen);
 }
 

@@ -16,19 +16,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QAbstractScrollArea>
-#include <QScrollBar>
-
-#include <algorithm>
-#include <limits>
 
 namespace tok {
 namespace {
-
-int clampScroll(std::int64_t v)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
-}
 
 // The "Vrsta" column of the file dialogs in the program's words. Qt takes
 // a file's kind from the desktop's MIME database, which speaks the
@@ -147,19 +137,16 @@ void QtUi::changed(const Changes &changes)
         afterChange();
 }
 
-std::int64_t QtUi::clientWidth() { return main_ ? main_->scrollArea()->viewport()->width() : 0; }
-std::int64_t QtUi::clientHeight() { return main_ ? main_->scrollArea()->viewport()->height() : 0; }
-std::int64_t QtUi::scrollX() { return main_ ? main_->scrollArea()->horizontalScrollBar()->value() : 0; }
-std::int64_t QtUi::scrollY() { return main_ ? main_->scrollArea()->verticalScrollBar()->value() : 0; }
+// The core measures and scrolls in document pixels, whatever the zoom.
+std::int64_t QtUi::clientWidth() { return main_ ? main_->canvas()->visibleWidth() : 0; }
+std::int64_t QtUi::clientHeight() { return main_ ? main_->canvas()->visibleHeight() : 0; }
+std::int64_t QtUi::scrollX() { return main_ ? main_->canvas()->documentScroll().x : 0; }
+std::int64_t QtUi::scrollY() { return main_ ? main_->canvas()->documentScroll().y : 0; }
 
 void QtUi::setScroll(std::int64_t x, std::int64_t y)
 {
-    if (!main_)
-        return;
-    // The range must already cover the blocks the core is scrolling to.
-    main_->canvas()->updateExtent();
-    main_->scrollArea()->horizontalScrollBar()->setValue(clampScroll(x));
-    main_->scrollArea()->verticalScrollBar()->setValue(clampScroll(y));
+    if (main_)
+        main_->canvas()->scrollToDocument({x, y});
 }
 
 std::optional<std::string> QtUi::askOpenPath()

@@ -4,6 +4,7 @@
 #include "gui/qtcanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -47,9 +48,21 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
     // A segment is a rectangle outlined in black and filled white; one pixel
     // thin, it shows as a line.
     painter.setPen(Qt::NoPen);
+    // Drawn smaller than the document (printing fitted to a page, zoomed
+    // out), a line stays one device pixel thick, as the blocks' outlines do.
+    const QTransform device = painter.worldTransform();
+    const bool shrunk = device.m11() < 1 || device.m22() < 1;
     for (const Segment *s : segments) {
         const QRect r = toQRect(segmentArea(*s), originX, originY);
-        if (r.width() == 1 || r.height() == 1) {
+        if ((r.width() == 1 || r.height() == 1) && shrunk) {
+            const QRectF d = device.mapRect(QRectF(r));
+            const QPointF at(std::floor(d.left()), std::floor(d.top()));
+            painter.save();
+            painter.resetTransform();
+            painter.fillRect(QRectF(at, QSizeF(std::max(1.0, std::round(d.width())), std::max(1.0, std::round(d.height())))),
+                             Qt::black);
+            painter.restore();
+        } else if (r.width() == 1 || r.height() == 1) {
             painter.fillRect(r, Qt::black);
         } else {
             painter.fillRect(r, Qt::white);

@@ -1,5 +1,7 @@
 #include "gui/settings.h"
 
+#include "gui/zoom.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +11,7 @@ namespace {
 const QString recentKey = QStringLiteral("files/recent");
 const QString folderKey = QStringLiteral("files/lastFolder");
 const QString geometryKey = QStringLiteral("mainWindow/geometry");
+const QString zoomKey = QStringLiteral("view/zoom");
 
 } // namespace
 
@@ -54,6 +57,10 @@ QString lastFolder()
 }
 
 void setLastFolder(const QString &folder) { store()->setValue(folderKey, QDir(folder).absolutePath()); }
+
+double zoom() { return clampZoom(store()->value(zoomKey, 1.0).toDouble()); }
+
+void setZoom(double zoom) { store()->setValue(zoomKey, clampZoom(zoom)); }
 
 QByteArray mainWindowGeometry() { return store()->value(geometryKey).toByteArray(); }
 

@@ -29,6 +29,11 @@ void removeRecentFile(const QString &path);
 QString lastFolder();
 void setLastFolder(const QString &folder);
 
+// The canvas's zoom ("Pogled"), 1 before it was first changed; whatever the
+// file holds comes back within 25% to 400%.
+double zoom();
+void setZoom(double zoom);
+
 // The main window's QWidget::saveGeometry(), empty before its first close.
 QByteArray mainWindowGeometry();
 void setMainWindowGeometry(const QByteArray &geometry);

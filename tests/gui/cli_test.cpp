@@ -6,6 +6,7 @@
 #include "document/blockrecordcodec.h"
 #include "document/diagramfile.h"
 #include "gui/imageexport.h"
+#include "gui/printing.h"
 #include "layout/placeblocks.h"
 #include "model/canvas.h"
 #include "gui/qtcanvas.h"
@@ -383,7 +384,17 @@ private slots:
         QImage cliImage(path("slika.png"));
         QVERIFY(!cliImage.isNull());
         QCOMPARE(cliImage, QImage(path("ovde.png")));
-        QCOMPARE(QImage(path("slika@2x.png")).size(), cliImage.size() * 2);
+        // Only the file named; a larger one when asked for, as the editor's.
+        QVERIFY(!QFile::exists(path("slika@2x.png")));
+        QCOMPARE(run({QStringLiteral("image"), example, path("velika.png"), QStringLiteral("--scale"), QStringLiteral("3")}).code, 0);
+        QVERIFY(exportImage(e, path("ovde3.png"), &error, 3));
+        QCOMPARE(QImage(path("velika.png")), QImage(path("ovde3.png")));
+        QCOMPARE(QImage(path("velika.png")).size(), cliImage.size() * 3);
+        for (const char *scale : {"0", "5", "x", ""}) {
+            const Run bad = run({QStringLiteral("image"), example, path("losa.png"), QStringLiteral("--scale"), QLatin1String(scale)});
+            QCOMPARE(bad.code, 2);
+            QVERIFY(!QFile::exists(path("losa.png")));
+        }
 
         for (const char *ext : {"svg", "pdf"}) {
             const QString out = path(QStringLiteral("slika.%1").arg(QLatin1String(ext)));
@@ -392,10 +403,56 @@ private slots:
         }
     }
 
+    // "print" writes the pages "Stampaj" prints: the same pages, pixel for
+    // pixel, for a document taller and wider than a page.
+    void printWritesTheEditorsPages()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        Session s;
+        s.ui.measure = qtTextWidth;
+        for (int i = 0; i < 70; ++i)
+            s.command(MenuCommand::prvi, {"blok " + std::to_string(i)});
+        s.command(MenuCommand::kp);
+        s.newSubDiagram(false, 1400, 20, {"Daleko"});
+        s.command(MenuCommand::kp);
+        const QString file = path("Strane.tkv");
+        QVERIFY(writeDiagramFile(s.editor, file.toStdString()).ok());
+
+        const Run r = run({QStringLiteral("print"), file, path("alat.pdf")}, true);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        FakeUi ui;
+        Editor e(ui);
+        openHere(e, file, "Strane");
+        QString error;
+        QVERIFY2(printToPdf(e, path("editor.pdf"), &error), qPrintable(error));
+        auto pages = [&](const QString &pdf, const QString &prefix) {
+            QProcess conv;
+            conv.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path(prefix)});
+            QList<QImage> images;
+            if (!conv.waitForFinished(60000) || conv.exitCode() != 0)
+                return images;
+            for (const QString &f : QDir(tmp.path()).entryList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+                images << QImage(path(f));
+            return images;
+        };
+        const QList<QImage> tool = pages(path("alat.pdf"), QStringLiteral("alat"));
+        const QList<QImage> editor = pages(path("editor.pdf"), QStringLiteral("editor"));
+        QVERIFY(tool.size() > 1);
+        QCOMPARE(tool.size(), editor.size());
+        for (int i = 0; i < tool.size(); ++i)
+            QVERIFY2(tool[i] == editor[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
+
+        QCOMPARE(run({QStringLiteral("print"), file, path("strane.png")}).code, 2);
+        QCOMPARE(run({QStringLiteral("print"), file}).code, 2);
+        QCOMPARE(run({QStringLiteral("print"), path("nema.tkv"), path("nema.pdf")}).code, 1);
+        QVERIFY(!QFile::exists(path("nema.pdf")));
+    }
+
     // A picture is drawn and written in bands of rows, so that a PNG of a
     // document whose whole picture would take more memory than the tool may
-    // have is made all the same (6,000 statements: 1 and 4 million pixels
-    // for the two sizes). What a format cannot hold is refused with a word
+    // have is made all the same (6,000 statements: 1 million pixels). What a format cannot hold is refused with a word
     // before anything is drawn, leaving no file; SVG and PDF take any size,
     // a PDF taller than a PDF page in pages cut between blocks, without the
     // empty ones between blocks far apart.
@@ -405,18 +462,20 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("pdfPageCount");
-        QTest::newRow("tall document, PNG") << "visok" << "png" << "" << 0;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("tall document, PNG") << "visok" << "png" << "" << 0 << 1;
+        QTest::newRow("tall document, PNG at twice the size") << "visok" << "png" << "" << 0 << 2;
         // As many pages as its height needs: -1.
-        QTest::newRow("tall document, PDF") << "visok" << "pdf" << "" << -1;
-        QTest::newRow("tall document, SVG") << "visok" << "svg" << "" << 0;
-        QTest::newRow("block 5,000,000 wide, PNG")
-            << "sirok" << "png" << "slika je prevelika za PNG (10000080 x 326 piksela)" << 0;
-        QTest::newRow("block 5,000,000 wide, SVG") << "sirok" << "svg" << "" << 0;
-        QTest::newRow("block 5,000,000 wide, PDF") << "sirok" << "pdf" << "" << 1;
+        QTest::newRow("tall document, PDF") << "visok" << "pdf" << "" << -1 << 1;
+        QTest::newRow("tall document, SVG") << "visok" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 5,000,000 wide, PNG at twice the size")
+            << "sirok" << "png" << "slika je prevelika za PNG (10000080 x 326 piksela)" << 0 << 2;
+        QTest::newRow("block 5,000,000 wide, SVG") << "sirok" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 5,000,000 wide, PDF") << "sirok" << "pdf" << "" << 1 << 1;
         QTest::newRow("block 2,000,000,000 down, PNG")
-            << "daleko" << "png" << "slika je prevelika za PNG (" << 0;
-        QTest::newRow("block 2,000,000,000 down, SVG") << "daleko" << "svg" << "" << 0;
-        QTest::newRow("block 2,000,000,000 down, PDF") << "daleko" << "pdf" << "" << 2;
+            << "daleko" << "png" << "slika je prevelika za PNG (" << 0 << 1;
+        QTest::newRow("block 2,000,000,000 down, SVG") << "daleko" << "svg" << "" << 0 << 1;
+        QTest::newRow("block 2,000,000,000 down, PDF") << "daleko" << "pdf" << "" << 2 << 1;
     }
 
     void picturesOfAnySize()
@@ -425,6 +484,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, refusal);
         QFETCH(int, pdfPageCount);
+        QFETCH(int, scale);
         const QString file = path(document + QStringLiteral(".tkv"));
         if (!QFile::exists(file)) {
             if (document == QLatin1String("visok")) {
@@ -446,7 +506,10 @@ private slots:
 #else
         const rlim_t memory = refusal.isEmpty() ? rlim_t{400} << 20 : RLIM_INFINITY;
 #endif
-        const Run r = run({QStringLiteral("image"), file, out}, true, RLIM_INFINITY, QString(), memory);
+        QStringList args{QStringLiteral("image"), file, out};
+        if (scale > 1)
+            args << QStringLiteral("--scale") << QString::number(scale);
+        const Run r = run(args, true, RLIM_INFINITY, QString(), memory);
         if (!refusal.isEmpty()) {
             QCOMPARE(r.code, 1);
             QVERIFY2(r.err.contains(refusal), qPrintable(r.err));
@@ -459,9 +522,8 @@ private slots:
         QVERIFY(readDiagramFile(e, file.toStdString()).ok());
         const DocRect area = exportArea(e);
         if (format == QLatin1String("png")) {
-            QCOMPARE(QImageReader(out).size(), QSize(toInt(area.width()), toInt(area.height())));
-            QCOMPARE(QImageReader(path(document + QStringLiteral("@2x.png"))).size(),
-                     QSize(toInt(area.width()), toInt(area.height())) * 2);
+            QCOMPARE(QImageReader(out).size(), QSize(toInt(area.width()), toInt(area.height())) * scale);
+            QVERIFY(!QFile::exists(path(document + QStringLiteral("@2x.png"))));
         } else if (format == QLatin1String("svg")) {
             QSvgRenderer svg(out);
             QVERIFY(svg.isValid());
@@ -540,8 +602,8 @@ private slots:
     {
         const Run r = run({QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
-        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "@2x", "check", "dump", "--obnovi",
-                                 "\"connectors\"", "\"parent\"", "import", "--declarations"})
+        for (const char *word : {"pas", "-o", "image", ".svg", ".pdf", "--scale", "print", "strana N od M", "check", "dump",
+                                 "--obnovi", "\"connectors\"", "\"parent\"", "import", "--declarations"})
             QVERIFY2(r.out.contains(QLatin1String(word)), word);
     }
 };

@@ -15,34 +15,13 @@ namespace {
 
 QWidget *keys(EditorWindows &w) { return w.Form1.canvas(); }
 
-// A shortcut of the main menu, in the window that is active, as a user's.
-void shortcut(EditorWindows &w, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    if (!w.Form1.isActiveWindow()) {
-        w.Form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.Form1));
-    }
-    QTest::keyClick(keys(w), key, modifiers);
-}
-
-void keyWithText(EditorWindows &w, Qt::Key key, const QString &text)
-{
-    if (!w.Form1.isActiveWindow()) {
-        w.Form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.Form1));
-    }
-    QTest::keyClick(keys(w), key, Qt::ControlModifier);
-    QVERIFY(w.Form3.isVisible());
-    guitest::typeAndConfirm(w, {text});
-}
-
 // START, a while loop "i > 0" holding "x := 1", and "y := 2" after it.
 void loopAndStatement(EditorWindows &w)
 {
-    keyWithText(w, Qt::Key_W, QStringLiteral("i > 0"));
-    keyWithText(w, Qt::Key_P, QStringLiteral("x := 1"));
+    guitest::keyWithText(w, Qt::Key_W, QStringLiteral("i > 0"));
+    guitest::keyWithText(w, Qt::Key_P, QStringLiteral("x := 1"));
     QTest::keyClick(keys(w), Qt::Key_W, Qt::ShiftModifier);
-    keyWithText(w, Qt::Key_P, QStringLiteral("y := 2"));
+    guitest::keyWithText(w, Qt::Key_P, QStringLiteral("y := 2"));
     QCOMPARE(w.editor.diagram(0).size(), std::size_t(5));
 }
 
@@ -78,7 +57,7 @@ private slots:
         QVERIFY(!second->Form1.Nalepi1->isEnabled());
 
         click(*first, 1);
-        shortcut(*first, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        guitest::keyInMainWindow(*first, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasFormat(QString::fromLatin1(blocksMimeType)));
         // Beside the blocks, their Pascal for a text editor.
@@ -90,7 +69,7 @@ private slots:
 
         // The second editor now offers "Nalepi"; Ctrl+V puts the loop after its START.
         QTRY_VERIFY(second->Form1.Nalepi1->isEnabled());
-        shortcut(*second, Qt::Key_V, Qt::ControlModifier);
+        guitest::keyInMainWindow(*second, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(kinds(*second), (std::vector<oblici>{oblici::krug, oblici::wpetlja, oblici::prav, oblici::krajw}));
         QCOMPARE(second->editor.diagram(0)[1]->lines[0], std::string("i > 0"));
         QCOMPARE(second->editor.diagram(0)[2]->lines[0], std::string("x := 1"));
@@ -101,7 +80,7 @@ private slots:
             QCOMPARE(second->editor.diagram(0)[i]->Top, first->editor.diagram(0)[i]->Top);
         }
         // Shift+Insert pastes too, after the selected end of the loop.
-        shortcut(*second, Qt::Key_Insert, Qt::ShiftModifier);
+        guitest::keyInMainWindow(*second, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(second->editor.diagram(0).size(), std::size_t(7));
     }
 
@@ -115,13 +94,13 @@ private slots:
 
         QString asked;
         guitest::answerNextMessage(QMessageBox::Ok, &asked);
-        shortcut(*w, Qt::Key_X, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(asked, QStringLiteral("Brise se i telo petlje"));
         QCOMPARE(kinds(*w), (std::vector<oblici>{oblici::krug, oblici::prav}));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(blocksMimeType)));
         QCOMPARE(w->Form1.Ponisti1->statusTip(), QStringLiteral("Ponisti: Iseci"));
 
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(encodeDiagramBytes(w->editor) == before);
         QVERIFY(w->editor.connectors == connectors);
         QCOMPARE(w->editor.koje_mesto, std::int64_t(1));
@@ -129,10 +108,10 @@ private slots:
         // What was cut pastes back: Shift+Delete cuts it again, Ctrl+V after
         // START gives the document once more.
         guitest::answerNextMessage(QMessageBox::Ok, nullptr);
-        shortcut(*w, Qt::Key_Delete, Qt::ShiftModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(2));
         click(*w, 0);
-        shortcut(*w, Qt::Key_V, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(encodeDiagramBytes(w->editor) == before);
     }
 
@@ -152,7 +131,7 @@ private slots:
 
         QString seen;
         guitest::answerNextMessage(QMessageBox::Ok, &seen);
-        shortcut(*w, Qt::Key_V, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(seen, QString::fromLatin1(damagedClipboardMessage));
         QVERIFY(encodeDiagramBytes(w->editor) == before);
         QCOMPARE(historyOf(w->editor)->undoCount(), steps);
@@ -176,7 +155,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("x := 1;"));
         QTRY_VERIFY(!f.Nalepi1->isEnabled());
         // Ctrl+Insert copies.
-        shortcut(*w, Qt::Key_Insert, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Insert, Qt::ControlModifier);
         QTRY_VERIFY(f.Nalepi1->isEnabled());
         // The menu entry pastes, as the key does.
         f.Nalepi1->trigger();
@@ -187,7 +166,7 @@ private slots:
         QTest::keyClick(keys(*w), Qt::Key_K, Qt::ControlModifier);
         click(*w, 6);
         QVERIFY(!f.Nalepi1->isEnabled());
-        shortcut(*w, Qt::Key_V, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(7));
         click(*w, 5);
         QVERIFY(f.Nalepi1->isEnabled());

@@ -427,12 +427,12 @@ private slots:
 
     void aPictureTooLargeIsRefusedAndTheDocumentStays()
     {
-        // 768 bytes: a statement 5,000,000 pixels wide, twice that in the 2x PNG.
+        // 768 bytes: a statement 9,000,000 pixels wide, more than a PNG row takes.
         const QString file = tmp(QStringLiteral("sirok.tkv"));
-        test::writeOddDocument(file, recordOffset::Width, 5000000);
+        test::writeOddDocument(file, recordOffset::Width, 9000000);
         QCOMPARE(QFileInfo(file).size(), 768);
         auto w = guitest::startEditor(file);
-        QCOMPARE(w->editor.diagram(0)[1]->Width, 5000000);
+        QCOMPARE(w->editor.diagram(0)[1]->Width, 9000000);
         const QString png = tmp(QStringLiteral("sirok.png"));
         {
             Modals m({typeName(png), press(QMessageBox::Ok)});
@@ -440,14 +440,14 @@ private slots:
             QCOMPARE(m.seen, QStringList({QStringLiteral("dialog Izvezi sliku [PNG slika (*.png);SVG slika (*.svg);"
                                                          "PDF dokument (*.pdf)] ."),
                                           "Critical [Ok] " + png
-                                              + ": slika je prevelika za PNG (10000080 x 326 piksela); SVG i PDF "
+                                              + ": slika je prevelika za PNG (9000040 x 163 piksela); SVG i PDF "
                                                 "mogu da je prikazu"}));
         }
         QVERIFY(!QFileInfo::exists(png));
         QVERIFY(!QFileInfo::exists(tmp(QStringLiteral("sirok@2x.png"))));
         QVERIFY(w->Form1.isVisible());
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
-        QCOMPARE(w->editor.diagram(0)[1]->Width, 5000000);
+        QCOMPARE(w->editor.diagram(0)[1]->Width, 9000000);
         // What the box offers is made.
         {
             Modals m({typeName(tmp(QStringLiteral("sirok.svg")))});

@@ -8,6 +8,7 @@
 #include "gui/qtcanvas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -97,9 +98,11 @@ private slots:
         for (const QPoint &p : inkPoints(s.editor))
             QVERIFY2(darkNear(img, p - origin), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
 
-        // The copy for print: twice the pixels, twice the resolution.
-        QImage big(doubleSizePath(path("primer.png")));
-        QCOMPARE(doubleSizePath(path("primer.png")), path("primer@2x.png"));
+        // Only the file asked for; a larger one only when asked for, with
+        // twice the pixels and twice the resolution.
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("primer*")}, QDir::Files | QDir::CaseSensitive), QStringList{"primer.png"});
+        QVERIFY2(exportImage(s.editor, path("primer-2x.png"), &error, 2), qPrintable(error));
+        QImage big(path("primer-2x.png"));
         QCOMPARE(big.size(), img.size() * 2);
         QVERIFY(qAbs(big.dotsPerMeterX() - 2 * img.dotsPerMeterX()) <= 1);
         QVERIFY(qAbs(img.dotsPerMeterX() - 3780) <= 1);
@@ -193,11 +196,27 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Return);
             });
         };
-        // Offered under the document's name, as a PNG.
+        // Offered under the document's name, as a PNG, and only that file.
         answer(QString(), QString());
         QVERIFY(exportImageDialog(s.editor, nullptr));
-        QVERIFY(!QImage(path("Primer.png")).isNull());
-        QVERIFY(QFile::exists(path("Primer@2x.png")));
+        const QImage plain(path("Primer.png"));
+        QVERIFY(!plain.isNull());
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("Primer*")}, QDir::Files | QDir::CaseSensitive), QStringList{"Primer.png"});
+        // The scale chosen in the dialog, by its label's Alt key and the arrows.
+        guitest::onNextModal([](QWidget *modal) {
+            auto *scale = modal->findChild<QComboBox *>(QStringLiteral("razmera"));
+            auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(scale && edit);
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("Dvostruko.png"));
+            QTest::keyClick(modal, Qt::Key_R, Qt::AltModifier);
+            QVERIFY(scale->hasFocus());
+            QTest::keyClick(scale, Qt::Key_Down);
+            QCOMPARE(edit->text(), QStringLiteral("Dvostruko.png"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QVERIFY(exportImageDialog(s.editor, nullptr));
+        QCOMPARE(QImage(path("Dvostruko.png")).size(), plain.size() * 2);
         // A name typed without extension takes the chosen format's.
         answer(QStringLiteral("SVG slika (*.svg)"), QStringLiteral("crtez"));
         QVERIFY(exportImageDialog(s.editor, nullptr));

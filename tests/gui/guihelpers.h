@@ -165,6 +165,26 @@ inline void typeAndConfirm(tok::EditorWindows &w, const QStringList &lines)
     QTest::keyClick(memo, Qt::Key_Return);
 }
 
+// A key on the canvas in the main window, made active first: a main menu's
+// shortcut needs the active window, which offscreen nobody gives back when
+// a dialog or a second window closes.
+inline void keyInMainWindow(tok::EditorWindows &w, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!w.Form1.isActiveWindow()) {
+        w.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form1));
+    }
+    QTest::keyClick(w.Form1.canvas(), key, modifiers);
+}
+
+// A block menu key (with Ctrl) whose command asks for text, answered with `text`.
+inline void keyWithText(tok::EditorWindows &w, Qt::Key key, const QString &text)
+{
+    keyInMainWindow(w, key, Qt::ControlModifier);
+    QVERIFY(w.Form3.isVisible());
+    typeAndConfirm(w, {text});
+}
+
 // Runs `act` inside the application's own loop, which is the only place
 // where "the program ends" can be seen: returns 0 when the loop was ended
 // (Izlaz, or the window closed), else `notEnded`. Running the application

@@ -1,6 +1,7 @@
 // The editor as it starts: one diagram with the selected START block, the
 // window's caption and menus.
 #include "gui/guihelpers.h"
+#include "gui/zoom.h"
 #include "odddocument.h"
 
 #include "gui/qtcanvas.h"
@@ -73,16 +74,18 @@ private slots:
         auto w = guitest::startEditor();
         TForm1 &f = w->Form1;
         const QList<QAction *> top = f.menuBar()->actions();
-        QCOMPARE(top.size(), 4);
+        QCOMPARE(top.size(), 5);
         QCOMPARE(top[0]->text(), QStringLiteral("&Datoteke"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Uredi"));
-        QCOMPARE(top[2]->text(), QStringLiteral("&Alatke"));
-        QCOMPARE(top[3]->text(), QStringLiteral("P&omoc"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Pogled"));
+        QCOMPARE(top[3]->text(), QStringLiteral("&Alatke"));
+        QCOMPARE(top[4]->text(), QStringLiteral("P&omoc"));
         QStringList file;
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"&Novi|Ctrl+N", "&Otvori|Ctrl+O", "&Snimi|Ctrl+S", "Snimi &kao...|",
-                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "-", "S&tampaj|", "-", "I&zlaz|"}));
+                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "&Pregled stampe|", "-", "S&tampaj|",
+                                    "-", "I&zlaz|"}));
         QStringList edit;
         for (QAction *a : f.Uredi1->actions())
             edit << (a->isSeparator() ? QStringLiteral("-")
@@ -98,6 +101,18 @@ private slots:
         for (QAction *a : f.Pomoc1->actions())
             help << a->text();
         QCOMPARE(help, QStringList({"&Oblici blokova", "&Tasteri", "O &programu"}));
+        QStringList view;
+        for (QAction *a : f.Pogled1->actions()) {
+            QStringList keys;
+            for (const QKeySequence &k : a->shortcuts())
+                keys << k.toString();
+            view << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + keys.join(QLatin1Char(' ')));
+        }
+        QStringList expectedView{"&Uvecaj|Ctrl++ Ctrl+=", "U&manji|Ctrl+-", "&Stvarna velicina|Ctrl+0",
+                                 "&Ceo dokument|", "-"};
+        for (std::size_t i = 0; i < zoomPercents.size(); ++i)
+            expectedView << QStringLiteral("&%1  %2%|").arg(i + 1).arg(zoomPercents[i]);
+        QCOMPARE(view, expectedView);
     }
 
     void scrollRangeCoversFarBlocksWithMargin()

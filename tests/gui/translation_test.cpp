@@ -328,6 +328,17 @@ private slots:
         });
         f.Stampaj1->trigger();
 
+        // "Pregled stampe": its tool bar, and its page setup.
+        guitest::onNextModal([&](QWidget *m) {
+            for (auto *button : m->findChildren<QToolButton *>())
+                if (button->defaultAction() && button->defaultAction()->objectName() == QStringLiteral("pageSetupAction")) {
+                    guitest::onNextModal([](QWidget *p) { QTest::keyClick(p, Qt::Key_Escape); });
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        f.PregledStampe1->trigger();
+
         // The context menus of the text fields and of the canvas's scroll bar.
         QTest::keyClick(f.canvas(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->Form3.isVisible());
@@ -358,7 +369,8 @@ private slots:
 
         QCoreApplication::removeTranslator(&recorder);
         for (const char *context : {"QPlatformTheme", "QFileDialog", "QFileSystemModel", "QLineEdit", "QWidgetTextControl",
-                                    "QScrollBar", "QPrintDialog", "QPrintWidget", "QPrintSettingsOutput", "QPageSetupWidget"})
+                                    "QScrollBar", "QPrintDialog", "QPrintWidget", "QPrintSettingsOutput", "QPageSetupWidget",
+                                    "QPrintPreviewDialog"})
             QVERIFY2(recorder.asked.contains(QLatin1String(context)), context);
         QStringList missing;
         for (const QString &m : recorder.missing)

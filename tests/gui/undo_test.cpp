@@ -17,33 +17,14 @@ namespace {
 
 QWidget *keys(EditorWindows &w) { return w.Form1.canvas(); }
 
-// A shortcut of the main menu: it needs the active window, which offscreen
-// nobody gives back when a dialog closes.
-void shortcut(EditorWindows &w, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    if (!w.Form1.isActiveWindow()) {
-        w.Form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.Form1));
-    }
-    QTest::keyClick(keys(w), key, modifiers);
-}
-
-// A block menu key whose command asks for text, answered with `text`.
-void keyWithText(EditorWindows &w, Qt::Key key, const QString &text)
-{
-    QTest::keyClick(keys(w), key, Qt::ControlModifier);
-    QVERIFY(w.Form3.isVisible());
-    guitest::typeAndConfirm(w, {text});
-}
-
 // START, a while loop "i > 0" with the statement "a := 1" in its body, and
 // "b := 2" after it.
 void loopWithBody(EditorWindows &w)
 {
-    keyWithText(w, Qt::Key_W, QStringLiteral("i > 0"));
-    keyWithText(w, Qt::Key_P, QStringLiteral("a := 1"));
+    guitest::keyWithText(w, Qt::Key_W, QStringLiteral("i > 0"));
+    guitest::keyWithText(w, Qt::Key_P, QStringLiteral("a := 1"));
     QTest::keyClick(keys(w), Qt::Key_W, Qt::ShiftModifier);
-    keyWithText(w, Qt::Key_P, QStringLiteral("b := 2"));
+    guitest::keyWithText(w, Qt::Key_P, QStringLiteral("b := 2"));
     QCOMPARE(w.editor.diagram(0).size(), std::size_t(5));
 }
 
@@ -91,22 +72,22 @@ private slots:
         QCOMPARE(e.diagram(0).size(), std::size_t(2));
         const std::string after = test::undoState(e);
 
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e.diagram(0).size(), std::size_t(5));
         QVERIFY2(test::undoState(e) == before, test::firstDifferentLine(before, test::undoState(e)).c_str());
         QVERIFY(e.selectedBlock());
         QCOMPARE(e.selectedBlock()->serial, headSerial);
         QVERIFY(e.selectedBlock()->selektovan);
 
-        shortcut(*w, Qt::Key_Y, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(e.diagram(0).size(), std::size_t(2));
         QVERIFY(test::undoState(e) == after);
         // Ctrl+Shift+Z redoes too.
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(test::undoState(e) == after);
         // The picture follows: the restored loop is painted as it was.
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w->Form1.canvas()->grab().toImage() == picture);
     }
 
@@ -127,7 +108,7 @@ private slots:
         QTest::keyClick(keys(*w), Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(f.Ponisti1->statusTip(), QStringLiteral("Ponisti: Brisi blok"));
 
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(f.Ponovi1->isEnabled());
         QCOMPARE(f.Ponovi1->statusTip(), QStringLiteral("Ponovi: Brisi blok"));
         QCOMPARE(f.Ponisti1->statusTip(), QStringLiteral("Ponisti: Prav"));
@@ -148,13 +129,13 @@ private slots:
 
         // Undone to the start, nothing is left to undo.
         for (int i = 0; i < 5; ++i)
-            shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+            guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
         QVERIFY(!f.Ponisti1->isEnabled());
         QVERIFY(f.Ponovi1->isEnabled());
         QCOMPARE(f.Ponovi1->statusTip(), QStringLiteral("Ponovi: While petlja > Pocetak"));
         // A new edit ends what could be redone.
-        keyWithText(*w, Qt::Key_P, QStringLiteral("c"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("c"));
         QVERIFY(!f.Ponovi1->isEnabled());
     }
 
@@ -163,33 +144,33 @@ private slots:
         QTemporaryDir dir;
         auto w = guitest::startEditor();
         Editor &e = w->editor;
-        keyWithText(*w, Qt::Key_P, QStringLiteral("a"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("a"));
         QTimer::singleShot(0, [path = dir.filePath(QStringLiteral("saved.tkv"))] { answerNextFileDialog(path); });
         w->Form1.Snimikao1->trigger();
         QVERIFY(!e.modified);
         QCOMPARE(e.caption, std::string("Tokovnik - Saved"));
 
-        keyWithText(*w, Qt::Key_P, QStringLiteral("b"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("b"));
         QVERIFY(e.modified);
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!e.modified);
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(e.modified);
-        shortcut(*w, Qt::Key_Y, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(!e.modified);
-        shortcut(*w, Qt::Key_Y, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(e.modified);
-        shortcut(*w, Qt::Key_Z, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!e.modified);
     }
 
     void noviStartsAnEmptyHistory()
     {
         auto w = guitest::startEditor();
-        keyWithText(*w, Qt::Key_P, QStringLiteral("a"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("a"));
         QVERIFY(w->Form1.Ponisti1->isEnabled());
         guitest::answerNextMessage(QMessageBox::No, nullptr);
-        shortcut(*w, Qt::Key_N, Qt::ControlModifier);
+        guitest::keyInMainWindow(*w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w->editor.diagram(0).size(), std::size_t(1));
         QVERIFY(!w->Form1.Ponisti1->isEnabled());
         QVERIFY(!w->Form1.Ponovi1->isEnabled());
