@@ -282,6 +282,16 @@ struct PassIndex {
         return stop < 0 || m.firstOpener < stop ? m.firstOpener : -1;
     }
 
+    // The end at i has added up its run, the last of runs: kept for the scans
+    // of the ends around it where its head was found, dropped where not.
+    void settleRun(std::int64_t i, bool found)
+    {
+        if (found)
+            runOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(runs.size() - 1);
+        else
+            runs.pop_back();
+    }
+
     const RunSummary *runAt(std::int64_t k) const
     {
         const std::int32_t r = runOf[static_cast<std::size_t>(k)];
@@ -458,12 +468,8 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
             --k;
         }
     }
-    if (pass) {
-        if (found)
-            pass->runOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(pass->runs.size() - 1);
-        else
-            pass->runs.pop_back();
-    }
+    if (pass)
+        pass->settleRun(i, found);
     if (!found)
         return; // the head was not met (malformed): no rails
 
@@ -609,12 +615,8 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
             --k;
         }
     }
-    if (pass) {
-        if (found)
-            pass->runOf[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(pass->runs.size() - 1);
-        else
-            pass->runs.pop_back();
-    }
+    if (pass)
+        pass->settleRun(i, found);
     n = std::min<std::int64_t>(n, maxCaseBranches);
     const TBlok *S = blockAt(L, P->cgde);
     // Without its selector or any branch head (malformed) the case end gets no lines.
