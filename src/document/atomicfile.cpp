@@ -1,5 +1,7 @@
 #include "document/atomicfile.h"
 
+#include "document/descriptor.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,20 +25,6 @@ WriteResult failure(WriteFailure what, int err)
         r.systemText = std::strerror(err);
     return r;
 }
-
-// Owns a file descriptor; closing it is the caller's to test where it matters.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    int release() { const int fd = fd_; fd_ = -1; return fd; }
-
-private:
-    int fd_;
-};
 
 // A temporary file that is removed unless it was renamed into place.
 class TemporaryFile {

@@ -1,5 +1,6 @@
 #include "diagramfile.h"
 
+#include "document/descriptor.h"
 #include "layout/connectors.h"
 
 #include <cerrno>
@@ -50,20 +51,6 @@ FileRefusal refusalOf(RecordFault f)
     }
     return FileRefusal::none;
 }
-
-// Owns a file descriptor; closing it is the caller's to test where it matters.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    int release() { const int fd = fd_; fd_ = -1; return fd; }
-
-private:
-    int fd_;
-};
 
 // Reads the rest of the file in bounded steps, checking every record as it
 // arrives: a large file that is no document is refused at its first bad
