@@ -1,24 +1,11 @@
 #include "layout/listindex.h"
 
+#include "model/diagramstore.h"
 #include "model/structure.h"
 
 #include <algorithm>
 
 namespace tok {
-namespace {
-
-// findOpener's own scan, on `list`.
-std::int64_t scanOpener(const BlockList &list, std::int64_t index, const NestNode *target)
-{
-    for (std::int64_t k = std::min(index, count(list)) - 1; k >= 0; --k) {
-        const TBlok *x = blockAt(list, k);
-        if (x && x->nest == target)
-            return k;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::int64_t firstNoBranchBlock(const BlockList &list, std::int64_t from, const NestNode *joinParent)
 {
@@ -64,7 +51,7 @@ std::int64_t ListIndex::opener(std::int64_t index, const TBlok &block) const
     if (m.ownerPass != pass_)
         return -1; // no block of this list holds it
     if (m.shared)
-        return scanOpener(list_, index, target);
+        return findOpener(list_, index, block);
     return m.owner < std::min(index, count(list_)) ? m.owner : -1;
 }
 

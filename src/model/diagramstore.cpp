@@ -57,7 +57,11 @@ void closeGap(Editor &editor, std::int64_t index)
 
 std::int64_t findOpener(Editor &editor, std::int64_t index, const TBlok &block)
 {
-    auto &list = *editor.currentDiagram;
+    return findOpener(*editor.currentDiagram, index, block);
+}
+
+std::int64_t findOpener(const BlockList &list, std::int64_t index, const TBlok &block)
+{
     const NestNode *target = block.nest ? block.nest->parent : nullptr;
     if (!target)
         return -1;

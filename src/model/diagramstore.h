@@ -22,6 +22,8 @@ void closeGap(Editor &editor, std::int64_t index);
 // entry before `index` whose node is block's parent. -1 when there is none
 // (only in a malformed diagram).
 std::int64_t findOpener(Editor &editor, std::int64_t index, const TBlok &block);
+// The same on `list`.
+std::int64_t findOpener(const BlockList &list, std::int64_t index, const TBlok &block);
 
 BlockRecord makeInsertRequest(oblici kind, NestNode *node, std::int64_t x, std::int64_t y,
                               std::int64_t hy);
