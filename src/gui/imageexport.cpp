@@ -171,10 +171,7 @@ QString tooLarge(Format format, const DocRect &area, int scale)
 
 DocRect exportArea(const Editor &editor)
 {
-    DocRect bounds = sceneBounds(editor);
-    if (bounds.isEmpty())
-        bounds = DocRect::of(0, 0, 1, 1);
-    return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+    return drawnArea(SceneIndex(editor), exportMargin);
 }
 
 bool exportImage(const Editor &editor, const QString &path, QString *error, int scale)
@@ -186,10 +183,7 @@ bool exportImage(const Editor &editor, const QString &path, QString *error, int 
         return false;
     }
     const SceneIndex scene(editor);
-    DocRect area = scene.bounds();
-    if (area.isEmpty())
-        area = DocRect::of(0, 0, 1, 1);
-    area = area.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+    const DocRect area = drawnArea(scene, exportMargin);
     scale = format == Format::png ? std::clamp(scale, 1, largestPngScale) : 1;
     if (const QString why = tooLarge(format, area, scale); !why.isEmpty()) {
         if (error)

@@ -35,12 +35,6 @@ QRect paintRect(const QPrinter &printer)
     return printer.pageLayout().paintRectPixels(printer.resolution());
 }
 
-DocRect drawingArea(const SceneIndex &scene)
-{
-    const DocRect bounds = scene.bounds();
-    return bounds.isEmpty() ? DocRect::of(0, 0, 1, 1) : bounds;
-}
-
 void paintFooter(QPainter &painter, const QRect &page, const PrintLayout &layout, const QString &name, int number)
 {
     painter.save();
@@ -61,7 +55,7 @@ PrintLayout printLayout(const SceneIndex &scene, const QPrinter &printer)
 {
     PrintLayout layout;
     const QRect page = paintRect(printer);
-    const DocRect area = drawingArea(scene);
+    const DocRect area = drawnArea(scene);
     layout.unitsPerPixel = printer.resolution() / documentDpi;
     layout.footerHeight = static_cast<int>(std::lround(footerPixels * layout.unitsPerPixel));
     // Scaled down to the page's width, never up past the screen's size.

@@ -50,6 +50,10 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
 // there is nothing to draw.
 DocRect sceneBounds(const Editor &editor);
 
+// What a picture of the whole scene shows: its bounds, or the pixel at the
+// origin when there is nothing to draw, with `margin` pixels around.
+DocRect drawnArea(const SceneIndex &scene, int margin = 0);
+
 // The whole scene on white, `margin` pixels around its bounds.
 QImage renderScene(const Editor &editor, bool markSelection, int margin = 10);
 
