@@ -24,8 +24,6 @@
 namespace tok {
 namespace {
 
-// The document's pixels are the screen's at this many dots per inch.
-constexpr double documentDpi = 96;
 // The footer's band under the drawing and its text, in document pixels.
 constexpr int footerPixels = 24;
 constexpr int footerTextPixels = 11;
@@ -56,7 +54,7 @@ PrintLayout printLayout(const SceneIndex &scene, const QPrinter &printer)
     PrintLayout layout;
     const QRect page = paintRect(printer);
     const DocRect area = drawnArea(scene);
-    layout.unitsPerPixel = printer.resolution() / documentDpi;
+    layout.unitsPerPixel = printer.resolution() / static_cast<double>(documentDpi);
     layout.footerHeight = static_cast<int>(std::lround(footerPixels * layout.unitsPerPixel));
     // Scaled down to the page's width, never up past the screen's size.
     layout.scale = std::min(1.0, page.width() / (static_cast<double>(area.width()) * layout.unitsPerPixel));

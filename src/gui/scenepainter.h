@@ -41,6 +41,10 @@ struct PaintOptions {
     bool colours() const { return markSelection || marks; }
 };
 
+// The document's pixels are the screen's at this many dots per inch: what a
+// printed page, a PDF, an SVG and a PNG's resolution are measured from.
+inline constexpr int documentDpi = 96;
+
 // Paints everything of `scene` that meets `area` (document coordinates),
 // with the document point (originX, originY) at the painter's (0, 0).
 void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
