@@ -27,8 +27,6 @@
 namespace tok {
 namespace {
 
-constexpr int screenDpi = 96;
-
 // The widest row a band is painted in; the raster engine keeps its
 // coordinates well inside this.
 constexpr std::int64_t widestPngRow = 1 << 23;
@@ -63,7 +61,7 @@ bool writePng(const SceneIndex &scene, const DocRect &area, int scale, const Byt
     const bool grey = !options.colours();
     const std::int64_t width = area.width() * scale, height = area.height() * scale;
     PngWriter png(sink, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), grey,
-                  static_cast<std::uint32_t>(qRound(screenDpi * scale / 0.0254)));
+                  static_cast<std::uint32_t>(qRound(documentDpi * scale / 0.0254)));
     // Whole document rows in each band, so that every band starts on one.
     std::int64_t rows = std::clamp<std::int64_t>(bandBytes / (width * 4), 1, 256);
     rows = std::max<std::int64_t>(scale, rows - rows % scale);
@@ -113,7 +111,7 @@ private:
 // cut into pages between its blocks, leaving out pages with nothing on them.
 bool writePdf(const SceneIndex &scene, const DocRect &area, const QString &title, const ByteSink &sink)
 {
-    const double pointsPerPixel = 72.0 / screenDpi;
+    const double pointsPerPixel = 72.0 / documentDpi;
     const double scale = std::min(1.0, largestPdfPoints / (static_cast<double>(area.width()) * pointsPerPixel));
     const auto pageRows = static_cast<std::int64_t>(largestPdfPoints / pointsPerPixel / scale);
     const std::vector<DocRect> pages = pageStrips(scene, area, pageRows);
@@ -123,7 +121,7 @@ bool writePdf(const SceneIndex &scene, const DocRect &area, const QString &title
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Tokovnik"));
         // One device unit per screen pixel.
-        writer.setResolution(screenDpi);
+        writer.setResolution(documentDpi);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -171,10 +169,7 @@ QString tooLarge(Format format, const DocRect &area, int scale)
 
 DocRect exportArea(const Editor &editor)
 {
-    DocRect bounds = sceneBounds(editor);
-    if (bounds.isEmpty())
-        bounds = DocRect::of(0, 0, 1, 1);
-    return bounds.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+    return drawnArea(SceneIndex(editor), exportMargin);
 }
 
 bool exportImage(const Editor &editor, const QString &path, QString *error, int scale)
@@ -186,10 +181,7 @@ bool exportImage(const Editor &editor, const QString &path, QString *error, int 
         return false;
     }
     const SceneIndex scene(editor);
-    DocRect area = scene.bounds();
-    if (area.isEmpty())
-        area = DocRect::of(0, 0, 1, 1);
-    area = area.adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin);
+    const DocRect area = drawnArea(scene, exportMargin);
     scale = format == Format::png ? std::clamp(scale, 1, largestPngScale) : 1;
     if (const QString why = tooLarge(format, area, scale); !why.isEmpty()) {
         if (error)
@@ -223,7 +215,7 @@ bool exportImageDialog(const Editor &editor, QWidget *parent)
     auto *scale = new QComboBox(&dialog);
     scale->setObjectName(QStringLiteral("razmera"));
     for (int k = 1; k <= largestPngScale; ++k)
-        scale->addItem(QStringLiteral("%1x (%2 dpi)").arg(k).arg(screenDpi * k), k);
+        scale->addItem(QStringLiteral("%1x (%2 dpi)").arg(k).arg(documentDpi * k), k);
     auto *scaleLabel = new QLabel(QStringLiteral("&Razmera PNG slike:"), &dialog);
     scaleLabel->setBuddy(scale);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {

@@ -24,8 +24,6 @@
 namespace tok {
 namespace {
 
-// The document's pixels are the screen's at this many dots per inch.
-constexpr double documentDpi = 96;
 // The footer's band under the drawing and its text, in document pixels.
 constexpr int footerPixels = 24;
 constexpr int footerTextPixels = 11;
@@ -33,12 +31,6 @@ constexpr int footerTextPixels = 11;
 QRect paintRect(const QPrinter &printer)
 {
     return printer.pageLayout().paintRectPixels(printer.resolution());
-}
-
-DocRect drawingArea(const SceneIndex &scene)
-{
-    const DocRect bounds = scene.bounds();
-    return bounds.isEmpty() ? DocRect::of(0, 0, 1, 1) : bounds;
 }
 
 void paintFooter(QPainter &painter, const QRect &page, const PrintLayout &layout, const QString &name, int number)
@@ -61,8 +53,8 @@ PrintLayout printLayout(const SceneIndex &scene, const QPrinter &printer)
 {
     PrintLayout layout;
     const QRect page = paintRect(printer);
-    const DocRect area = drawingArea(scene);
-    layout.unitsPerPixel = printer.resolution() / documentDpi;
+    const DocRect area = drawnArea(scene);
+    layout.unitsPerPixel = printer.resolution() / static_cast<double>(documentDpi);
     layout.footerHeight = static_cast<int>(std::lround(footerPixels * layout.unitsPerPixel));
     // Scaled down to the page's width, never up past the screen's size.
     layout.scale = std::min(1.0, page.width() / (static_cast<double>(area.width()) * layout.unitsPerPixel));

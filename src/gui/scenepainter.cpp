@@ -97,13 +97,16 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
 
 DocRect sceneBounds(const Editor &editor) { return SceneIndex(editor).bounds(); }
 
+DocRect drawnArea(const SceneIndex &scene, int margin)
+{
+    const DocRect bounds = scene.bounds().isEmpty() ? DocRect::of(0, 0, 1, 1) : scene.bounds();
+    return bounds.adjusted(-margin, -margin, margin, margin);
+}
+
 QImage renderScene(const Editor &editor, bool markSelection, int margin)
 {
     const SceneIndex scene(editor);
-    DocRect bounds = scene.bounds();
-    if (bounds.isEmpty())
-        bounds = DocRect::of(0, 0, 1, 1);
-    const DocRect area = bounds.adjusted(-margin, -margin, margin, margin);
+    const DocRect area = drawnArea(scene, margin);
     QImage image(toInt(area.width()), toInt(area.height()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -41,6 +41,10 @@ struct PaintOptions {
     bool colours() const { return markSelection || marks; }
 };
 
+// The document's pixels are the screen's at this many dots per inch: what a
+// printed page, a PDF, an SVG and a PNG's resolution are measured from.
+inline constexpr int documentDpi = 96;
+
 // Paints everything of `scene` that meets `area` (document coordinates),
 // with the document point (originX, originY) at the painter's (0, 0).
 void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
@@ -49,6 +53,10 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
 // The rectangle covering every block and every visible segment; empty when
 // there is nothing to draw.
 DocRect sceneBounds(const Editor &editor);
+
+// What a picture of the whole scene shows: its bounds, or the pixel at the
+// origin when there is nothing to draw, with `margin` pixels around.
+DocRect drawnArea(const SceneIndex &scene, int margin = 0);
 
 // The whole scene on white, `margin` pixels around its bounds.
 QImage renderScene(const Editor &editor, bool markSelection, int margin = 10);

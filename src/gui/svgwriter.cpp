@@ -1,6 +1,7 @@
 #include "gui/svgwriter.h"
 
 #include "gui/qtcanvas.h"
+#include "gui/scenepainter.h"
 #include "model/canvas.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@
 namespace tok {
 namespace {
 
-constexpr double millimetresPerPixel = 25.4 / 96;
+constexpr double millimetresPerPixel = 25.4 / documentDpi;
 
 // Collects the text and hands it to the sink in pieces of some size.
 class Out {
