@@ -30,7 +30,8 @@ struct Stop {
 
 class Parser {
 public:
-    explicit Parser(const std::vector<BlockRecord> &records) : r_(records) {}
+    // Reads `records` from the one at `from`.
+    explicit Parser(const std::vector<BlockRecord> &records, std::size_t from = 0) : r_(records), i_(from) {}
 
     bool atEnd() const { return i_ >= r_.size(); }
     const BlockRecord *next() const { return atEnd() ? nullptr : &r_[i_]; }
@@ -132,8 +133,7 @@ std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, b
         heading.kind = h.oblik;
         takeText(h, heading.lines, heading.wrapped);
         f.heading = std::move(heading);
-        std::vector<BlockRecord> rest(records.begin() + 1, records.end());
-        Parser body(rest);
+        Parser body(records, 1);
         if (!body.sequence(f.pieces, Stop{}) || !body.atEnd())
             return std::nullopt;
         return f;

@@ -394,10 +394,8 @@ private:
                 refuseUndrawable(t);
                 expected(std::string(closer));
             }
-            if (t.isSymbol("(") || t.isSymbol("["))
-                ++depth;
-            else if (t.isSymbol(")") || t.isSymbol("]"))
-                --depth;
+            if (const int step = nesting(t))
+                depth += step;
             else if (t.isSymbol(";"))
                 expected(std::string(closer));
             ++i_;
@@ -447,10 +445,7 @@ private:
                 refuseUndrawable(t);
                 expected(";");
             }
-            if (t.isSymbol("(") || t.isSymbol("["))
-                ++depth;
-            else if (t.isSymbol(")") || t.isSymbol("]"))
-                --depth;
+            depth += nesting(t);
             ++i_;
         }
         if (i_ == from)
@@ -507,10 +502,7 @@ private:
             // Two operands with nothing between them: a ";" is missing.
             if (i_ > from && operand(t) && (operand(t_[i_ - 1]) || t_[i_ - 1].isSymbol(")") || t_[i_ - 1].isSymbol("]")))
                 expected(";");
-            if (t.isSymbol("(") || t.isSymbol("["))
-                ++depth;
-            else if (t.isSymbol(")") || t.isSymbol("]"))
-                --depth;
+            depth += nesting(t);
             ++i_;
         }
         const std::size_t last = i_ - 1;
@@ -538,13 +530,23 @@ private:
             || (t.kind == TokenKind::word && !operatorWords.count(t.lower));
     }
 
+    // How a token changes the depth of parentheses and brackets.
+    static int nesting(const Token &t)
+    {
+        if (t.isSymbol("(") || t.isSymbol("["))
+            return 1;
+        if (t.isSymbol(")") || t.isSymbol("]"))
+            return -1;
+        return 0;
+    }
+
     std::size_t closingParenthesis(std::size_t open) const
     {
         int depth = 0;
         for (std::size_t k = open; k < t_.size(); ++k) {
-            if (t_[k].isSymbol("(") || t_[k].isSymbol("["))
-                ++depth;
-            else if ((t_[k].isSymbol(")") || t_[k].isSymbol("]")) && --depth == 0)
+            const int step = nesting(t_[k]);
+            depth += step;
+            if (step < 0 && depth == 0)
                 return k;
         }
         return t_.size();
