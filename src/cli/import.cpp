@@ -7,8 +7,8 @@
 #include "document/documentcommands.h"
 #include "pascal/pascalimport.h"
 
-#include <QFile>
-
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace tok::cli {
@@ -45,21 +45,13 @@ std::optional<ImportOptions> parse(const std::vector<std::string> &args, int *st
     return o;
 }
 
-bool writeLines(const std::string &path, const std::vector<std::string> &lines)
+// The main program's declarations, one a line, as `run --declarations` reads them.
+std::string declarationBytes(const std::vector<std::string> &lines)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    QByteArray bytes;
+    std::string bytes;
     for (const std::string &line : lines)
-        bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    return true;
+        bytes.append(line).append("\n");
+    return bytes;
 }
 
 } // namespace
@@ -70,29 +62,41 @@ int importCommand(const std::vector<std::string> &args)
     const std::optional<ImportOptions> o = parse(args, &status);
     if (!o)
         return status;
-    QFile in(QString::fromStdString(o->source));
-    if (!in.open(QIODevice::ReadOnly)) {
-        fileError(o->source, in.errorString().toStdString());
+    std::string error;
+    const std::optional<std::string> text = readPascalFile(o->source, &error);
+    if (!text) {
+        fileError(o->source, error);
         return exitFailed;
     }
-    const QByteArray text = in.readAll();
     CliUi ui;
     ui.file = o->source;
     Editor editor(ui);
     const PascalImport imported =
-        importPascal(editor, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                     documentNameOf(o->source));
+        importPascal(editor, *text, documentNameOf(o->source));
     if (!imported.done()) {
         fileError(o->source, importRefusalText(*imported.refusal));
         return exitNotImported;
     }
-    const FileResult saved = writeDiagramFile(editor, o->document);
-    if (!saved.ok()) {
-        fileError(o->document, fileErrorText(saved, o->document));
+    const std::vector<std::uint8_t> records = encodeDiagramBytes(editor);
+    if (records.empty()) {
+        FileResult none;
+        none.status = FileStatus::noConversion;
+        none.systemText = std::strerror(errno);
+        fileError(o->document, fileErrorText(none, o->document));
         return exitFailed;
     }
-    if (!o->declarations.empty() && !writeLines(o->declarations, imported.declarations))
+    const std::string declarations = declarationBytes(imported.declarations);
+    std::vector<FileBytes> files = {
+        {o->document, std::string_view(reinterpret_cast<const char *>(records.data()), records.size())}};
+    if (!o->declarations.empty())
+        files.push_back({o->declarations, declarations});
+    // The document and its declarations together, or neither: a failure
+    // leaves both files as they were.
+    std::string failedPath;
+    if (const WriteResult written = writeFilesAtomically(files, &failedPath); !written.ok()) {
+        fileError(failedPath, writeErrorText(written, failedPath));
         return exitFailed;
+    }
     std::printf("%s -> %s\n", o->source.c_str(), o->document.c_str());
     return exitOk;
 }

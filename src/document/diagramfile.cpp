@@ -2,6 +2,7 @@
 
 #include "document/descriptor.h"
 #include "layout/connectors.h"
+#include "model/controlcharacters.h"
 
 #include <cerrno>
 #include <climits>
@@ -125,9 +126,11 @@ NestNode *parentFor(const OpenConditions &open, std::int64_t hy)
     return hy > 1 ? open.at(hy - 1) : nullptr;
 }
 
-void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
-                   LoadedDocument &doc)
+// Returns the lines whose control characters became spaces.
+int buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
+                  LoadedDocument &doc)
 {
+    int cleaned = 0;
     OpenConditions open;
     for (std::int64_t k = 0; k < records; ++k) {
         const BlockRecord r = decodeRecord(bytes.data() + k * recordSize, text);
@@ -148,6 +151,8 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         b.brred = r.brred;
         if (carriesText(r.oblik)) {
             b.lines = r.lines;
+            for (std::string &line : b.lines)
+                cleaned += replaceControlCharacters(line) > 0;
             b.wrapped = r.wrapped;
             b.editOnDoubleClick = true;
         }
@@ -176,6 +181,7 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         }
         doc.diagrams.back()->push_back(std::move(block));
     }
+    return cleaned;
 }
 
 void fill(Editor &editor, LoadedDocument &doc)
@@ -322,14 +328,15 @@ FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &byt
     Cp1250 text;
     if (!text.ok())
         return failure(FileStatus::noConversion, errno);
+    FileResult result;
     try {
         LoadedDocument doc;
-        buildDocument(bytes, records, text, doc);
+        result.cleanedLines = buildDocument(bytes, records, text, doc);
         install(editor, doc);
     } catch (const std::bad_alloc &) {
         return failure(FileStatus::outOfMemory, ENOMEM);
     }
-    return {};
+    return result;
 }
 
 FileResult readDiagramFile(Editor &editor, const std::string &path)
@@ -386,6 +393,12 @@ std::string fileErrorText(const FileResult &result, const std::string &path)
 std::string cutLinesText(int lines)
 {
     return "Broj linija teksta skracenih na 32 znaka: " + std::to_string(lines);
+}
+
+std::string cleanedLinesText(int lines)
+{
+    return "Broj linija teksta u kojima su kontrolni znakovi (kraj reda, tab) zamenjeni razmacima: "
+        + std::to_string(lines);
 }
 
 } // namespace tok

@@ -6,6 +6,7 @@
 #include "editing/history.h"
 #include "editing/subdiagram.h"
 #include "editing/texthandover.h"
+#include "model/controlcharacters.h"
 #include "model/diagramstore.h"
 
 #include <algorithm>
@@ -163,10 +164,20 @@ CommandResult pasteClipboard(Editor &editor)
     const std::optional<std::vector<std::uint8_t>> bytes = editor.ui.clipboardBlocks();
     if (!bytes)
         return CommandResult::refused(Refusal::nothingToPaste);
-    const std::optional<Fragment> fragment = decodeClipboard(*bytes);
+    const auto records = clipboardRecords(*bytes);
+    const std::optional<Fragment> fragment = records ? parseFragment(records->first, records->second) : std::nullopt;
     if (!fragment) {
         editor.ui.message(damagedClipboardMessage, MessageKind::information, Buttons::ok);
         return CommandResult::refused(Refusal::damagedClipboard);
+    }
+    // Said before anything is made, as OK would say it of the first such block.
+    std::string text;
+    for (const BlockRecord &r : records->first)
+        for (const std::string &line : r.lines)
+            text += line;
+    if (const std::vector<std::string> bad = controlCharacters(text); !bad.empty()) {
+        editor.ui.message(controlMessage(bad), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::controlCharacters);
     }
     const bool modified = editor.modified;
     Replay replay(editor);

@@ -7,11 +7,14 @@
 #include "layout/moving.h"
 #include "pascal/importparser.h"
 
+#include "document/descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tok {
 namespace {
@@ -306,23 +309,39 @@ private:
     }
 };
 
-std::optional<std::string> readWhole(const std::string &path, std::string *error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    return text.str();
-}
-
 } // namespace
+
+std::optional<std::string> readPascalFile(const std::string &path, std::string *error)
+{
+    // Without blocking: a FIFO chosen by mistake must not hang the editor.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        *error = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "to nije obicna datoteka";
+        return std::nullopt;
+    }
+    // One byte past the limit, for the import to name where the file crosses it.
+    std::string text(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxPascalBytes) + 1, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    text.resize(done);
+    return text;
+}
 
 std::string importRefusalText(const ImportRefusal &refusal)
 {
@@ -386,7 +405,7 @@ ImportCommand UveziPascal1Click(Editor &editor)
         return out;
     }
     std::string error;
-    const std::optional<std::string> text = readWhole(*path, &error);
+    const std::optional<std::string> text = readPascalFile(*path, &error);
     if (!text) {
         editor.ui.message("Datoteka " + *path + " ne moze da se procita: " + error, MessageKind::critical,
                           Buttons::ok);
