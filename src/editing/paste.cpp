@@ -58,8 +58,6 @@ public:
     }
 
     Refusal refusal = Refusal::none;
-    // Entries carried out; a refusal of the first refuses the paste alone.
-    int done = 0;
 
     // The pieces after the block `anchor`, the first into the branch
     // `branch` when the anchor is a condition; the block the last one ends
@@ -137,7 +135,6 @@ private:
             refusal = r.refusal;
             return 0;
         }
-        ++done;
         const TBlok *selected = editor_.selectedBlock();
         return selected ? selected->serial : 0;
     }
@@ -180,6 +177,7 @@ CommandResult pasteClipboard(Editor &editor)
         return CommandResult::refused(Refusal::controlCharacters);
     }
     const bool modified = editor.modified;
+    const bool press = editor.unusedBackgroundPress;
     Replay replay(editor);
     BlockId last = 0;
     if (fragment->heading) {
@@ -196,9 +194,11 @@ CommandResult pasteClipboard(Editor &editor)
         last = replay.sequence(selected->serial, fragment->pieces);
     }
     if (!last) {
-        if (replay.done > 0)
-            historyFor(editor).revert(editor);
+        // Even a refusal of the first entry may have moved the selection (a
+        // new heading takes it from the selected block): all goes back.
+        historyFor(editor).revert(editor);
         editor.modified = modified;
+        editor.unusedBackgroundPress = press;
         return CommandResult::refused(replay.refusal);
     }
     return {Changes::document(), Refusal::none};

@@ -272,6 +272,8 @@ TEST(PascalImport, RefusalsNameTheirLineAndColumn)
          "  jj, kk, ll, mm, nn, oo, pp, qq, rr: integer;\nbegin end;\nbegin\nend.",
          2, 1},
         {"characters a file cannot keep", program("x := 1;\n  writeln('Здраво')"), 4, 3},
+        {"a tab in a string", program("  writeln('a\tb')"), 3, 13},
+        {"a control character in a case label", program("case c of 'x\x01': x := 1; 'y': x := 2 end"), 3, 13},
         {"an unclosed comment", program("x := 1; { a\n"), 3, 9},
         {"a comment that nests in Free Pascal's own mode", program("  x := 1 { a { b } ;\n  y := 2"), 3, 10},
         {"an unclosed string", program("  writeln('a)"), 3, 11},
