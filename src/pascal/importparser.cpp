@@ -120,26 +120,38 @@ private:
     bool isSymbol(std::string_view symbol) const { return peek() && peek()->isSymbol(symbol); }
     SourcePlace here() const { return atEnd() ? end_ : t_[i_].at; }
 
+    // The statements nest as deep as the program, each level a few frames
+    // of these functions: what a refusal builds, and what the helpers that
+    // do not recurse keep on the stack, stays out of those frames (an
+    // address sanitizer's frames keep every temporary apart).
     [[noreturn]] void refuse(SourcePlace at, std::string reason) const { throw Refused{{at, std::move(reason)}}; }
-    [[noreturn]] void refuseHere(std::string reason) const { refuse(here(), std::move(reason)); }
-
-    [[noreturn]] void expected(const std::string &what) const
+    [[noreturn, gnu::noinline]] void refuse(SourcePlace at, const char *reason) const
     {
-        if (atEnd())
-            refuseHere("ocekuje se " + quoted(what) + ", a program se ovde zavrsava");
-        refuseHere("ocekuje se " + quoted(what) + " umesto " + quoted(std::string(t_[i_].text)));
+        refuse(at, std::string(reason));
     }
+    [[noreturn]] void refuseHere(std::string reason) const { refuse(here(), std::move(reason)); }
+    [[noreturn, gnu::noinline]] void refuseHere(const char *reason) const { refuse(here(), std::string(reason)); }
+
+    [[noreturn, gnu::noinline]] void expected(std::string_view what) const
+    {
+        const std::string w(what);
+        if (atEnd())
+            refuseHere("ocekuje se " + quoted(w) + ", a program se ovde zavrsava");
+        refuseHere("ocekuje se " + quoted(w) + " umesto " + quoted(std::string(t_[i_].text)));
+    }
+
+    [[noreturn, gnu::noinline]] void tooDeep(SourcePlace at, const char *what) const { refuse(at, nestingReason(what)); }
 
     void expectWord(std::string_view word)
     {
         if (!is(word))
-            expected(std::string(word));
+            expected(word);
         ++i_;
     }
     void expectSymbol(std::string_view symbol)
     {
         if (!isSymbol(symbol))
-            expected(std::string(symbol));
+            expected(symbol);
         ++i_;
     }
 
@@ -149,7 +161,7 @@ private:
     {
         depth += step;
         if (depth > maxPascalNesting)
-            refuse(t.at, nestingReason(what));
+            tooDeep(t.at, what);
     }
 
     // A statement inside another while it lives; past the limit, refused at
@@ -159,7 +171,7 @@ private:
         Level(Parser &p, SourcePlace at) : p_(p)
         {
             if (p_.depth_ >= maxPascalNesting)
-                p_.refuse(at, nestingReason("naredbe"));
+                p_.tooDeep(at, "naredbe");
             ++p_.depth_;
         }
         ~Level() { --p_.depth_; }
@@ -190,7 +202,7 @@ private:
 
     // Tokens [a, b] as one line: what stands between two tokens stays when
     // it is only spaces, else (a line end, a tab, a comment) it becomes one space.
-    std::string lineOf(std::size_t a, std::size_t b) const
+    [[gnu::noinline]] std::string lineOf(std::size_t a, std::size_t b) const
     {
         std::string s;
         for (std::size_t k = a; k <= b; ++k) {
@@ -220,7 +232,7 @@ private:
     }
 
     // The same, a new line wherever the program goes on in its next line.
-    std::vector<std::string> linesOf(std::size_t a, std::size_t b) const
+    [[gnu::noinline]] std::vector<std::string> linesOf(std::size_t a, std::size_t b) const
     {
         std::vector<std::string> lines;
         std::size_t from = a;
@@ -429,7 +441,7 @@ private:
             if (is(closer))
                 return list;
             if (atEnd() || is("end") || is("until") || is("else"))
-                expected(std::string(closer));
+                expected(closer);
             expected(";");
         }
     }
@@ -478,7 +490,7 @@ private:
     }
 
     // The tokens of a head up to `closer` (not taken): its lines.
-    std::vector<std::string> head(std::string_view closer, const std::string &what)
+    [[gnu::noinline]] std::vector<std::string> head(std::string_view closer, const char *what)
     {
         const std::size_t from = i_;
         int depth = 0;
@@ -490,22 +502,22 @@ private:
             const bool counting = closer == "do" && (t.is("to") || t.is("downto"));
             if (t.kind == TokenKind::word && structureWords.count(t.lower()) && !counting) {
                 refuseUndrawable(t);
-                expected(std::string(closer));
+                expected(closer);
             }
             if (const int step = nesting(t))
                 deeper(depth, step, t, "zagrade");
             else if (t.isSymbol(";"))
-                expected(std::string(closer));
+                expected(closer);
             ++i_;
         }
         if (atEnd())
-            expected(std::string(closer));
+            expected(closer);
         if (i_ == from)
-            refuseHere("nedostaje " + what);
+            refuseHere(std::string("nedostaje ") + what);
         return linesOf(from, i_ - 1);
     }
 
-    void ifStatement(PascalStatement &s)
+    [[gnu::noinline]] void ifStatement(PascalStatement &s)
     {
         ++i_;
         s.text = head("then", "uslov");
@@ -519,7 +531,7 @@ private:
         s.kind = s.otherwise.empty() ? Kind::ifThen : Kind::ifThenElse;
     }
 
-    void loop(PascalStatement &s)
+    [[gnu::noinline]] void loop(PascalStatement &s)
     {
         const bool isFor = t_[i_].is("for");
         ++i_;
@@ -529,12 +541,18 @@ private:
         s.body = single();
     }
 
-    void repeatStatement(PascalStatement &s)
+    [[gnu::noinline]] void repeatStatement(PascalStatement &s)
     {
         ++i_;
         s.kind = Kind::repeatUntil;
         s.body = statements("until");
         ++i_;
+        s.text = untilCondition();
+    }
+
+    // What follows "until", up to the end of the statement.
+    [[gnu::noinline]] std::vector<std::string> untilCondition()
+    {
         const std::size_t from = i_;
         int depth = 0;
         while (!atEnd() && !(depth == 0 && endsStatement())) {
@@ -548,10 +566,15 @@ private:
         }
         if (i_ == from)
             refuseHere("nedostaje uslov");
-        s.text = linesOf(from, i_ - 1);
+        return linesOf(from, i_ - 1);
     }
 
-    void caseStatement(PascalStatement &s)
+    [[noreturn, gnu::noinline]] void refuseCaseElse() const
+    {
+        refuseHere("\"case\" sa granom " + quoted(t_[i_].lower()) + " ne moze da se nacrta");
+    }
+
+    [[gnu::noinline]] void caseStatement(PascalStatement &s)
     {
         const SourcePlace at = t_[i_].at;
         ++i_;
@@ -560,7 +583,7 @@ private:
         ++i_;
         for (;;) {
             if (is("else") || is("otherwise"))
-                refuseHere("\"case\" sa granom " + quoted(t_[i_].lower()) + " ne moze da se nacrta");
+                refuseCaseElse();
             if (is("end"))
                 break;
             PascalCaseBranch b;
@@ -582,7 +605,7 @@ private:
     // An assignment, a call, anything else up to the end of the statement:
     // one typed line. "readln(...)" and "writeln(...)" with something to
     // read or write are input and output.
-    void simple(PascalStatement &s)
+    [[gnu::noinline]] void simple(PascalStatement &s)
     {
         const std::size_t from = i_;
         int depth = 0;
