@@ -162,7 +162,13 @@ CommandResult pasteClipboard(Editor &editor)
     if (!bytes)
         return CommandResult::refused(Refusal::nothingToPaste);
     const auto records = clipboardRecords(*bytes);
-    const std::optional<Fragment> fragment = records ? parseFragment(records->first, records->second) : std::nullopt;
+    bool tooDeep = false;
+    const std::optional<Fragment> fragment =
+        records ? parseFragment(records->first, records->second, &tooDeep) : std::nullopt;
+    if (tooDeep) {
+        editor.ui.message(tooDeepClipboardMessage(), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::clipboardTooDeep);
+    }
     if (!fragment) {
         editor.ui.message(damagedClipboardMessage, MessageKind::information, Buttons::ok);
         return CommandResult::refused(Refusal::damagedClipboard);

@@ -73,6 +73,7 @@ const char *reason(std::optional<C> entry, Refusal why)
     case Refusal::nothingToCopy: return "START, END i krajevi struktura se ne kopiraju";
     case Refusal::nothingToPaste: return "na klipbordu nema blokova";
     case Refusal::damagedClipboard: return "blokovi na klipbordu su osteceni";
+    case Refusal::clipboardTooDeep: return "strukture na klipbordu su ugnezdene preduboko";
     }
     return "odbijeno";
 }

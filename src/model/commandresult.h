@@ -50,6 +50,7 @@ enum class Refusal : std::uint8_t {
     nothingToCopy,   // the selected block is START, END or an end block, or none is selected
     nothingToPaste,  // the clipboard holds no blocks
     damagedClipboard, // the clipboard's blocks do not decode (shown)
+    clipboardTooDeep, // the clipboard's structures nest deeper than a paste takes (shown)
     damaged,         // the diagram is not well formed where the command would act
 };
 // The last value, for walking every refusal.
