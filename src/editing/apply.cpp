@@ -6,7 +6,6 @@
 #include "editing/history.h"
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
-#include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"

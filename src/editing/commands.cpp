@@ -5,6 +5,7 @@
 #include "editing/insertion.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
+#include "model/diagramstore.h"
 
 namespace tok {
 namespace {
@@ -22,6 +23,21 @@ CommandResult edited(Editor &editor, Refusal why)
     if (why != Refusal::none)
         return CommandResult::refused(why);
     return {Changes::inDiagram(editor.koja_lista), Refusal::none};
+}
+
+// "Case..of" goes only after the last block of its diagram; elsewhere the
+// user is told so.
+Refusal caseOfCommand(Editor &editor)
+{
+    BlockList *list = editor.selectedDiagram();
+    if (!list)
+        return Refusal::noSelection;
+    if (editor.koje_mesto != count(*list) - 1) {
+        editor.ui.message(caseNotLastMessage, MessageKind::information, Buttons::ok);
+        return Refusal::caseNotLast;
+    }
+    askForText(editor, oblici::cuslov);
+    return Refusal::none;
 }
 
 CommandResult branchChoice(Editor &editor, bool da)
@@ -48,6 +64,13 @@ CommandResult chooseMenuEntry(Editor &editor, MenuCommand entry, BlockId block)
     if (const Refusal why = entryRefusal(*b, entry); why != Refusal::none)
         return CommandResult::refused(why);
     return runMenuCommand(editor, entry);
+}
+
+CommandResult newHeading(Editor &editor, oblici kind)
+{
+    selectBlock(editor, nullptr);
+    askForText(editor, kind);
+    return {Changes::selection(), Refusal::none};
 }
 
 CommandResult runMenuCommand(Editor &editor, MenuCommand command)

@@ -1,6 +1,5 @@
 #include "editing/insertion.h"
 
-#include "editing/texthandover.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "model/blocktext.h"
@@ -337,20 +336,6 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
 
     scrollToShow(editor, b);
     return true;
-}
-
-Refusal caseOfCommand(Editor &editor)
-{
-    BlockList *L = editor.selectedDiagram();
-    if (!L)
-        return Refusal::noSelection;
-    editor.currentDiagram = L;
-    if (editor.koje_mesto != count(*L) - 1) {
-        editor.ui.message(caseNotLastMessage, MessageKind::information, Buttons::ok);
-        return Refusal::caseNotLast;
-    }
-    askForText(editor, oblici::cuslov);
-    return Refusal::none;
 }
 
 Refusal endProgramCommand(Editor &editor)

@@ -10,8 +10,6 @@
 
 namespace tok {
 
-inline constexpr const char *caseNotLastMessage = "\"Case\" struktura se ne moze ubacivati.";
-
 // Inserts a block of `kind` with `text` after the selected block, or where
 // the selected condition or selector puts it.
 Refusal insertKind(Editor &editor, oblici kind, const BlockText &text = {});
@@ -25,8 +23,6 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
 // The request's text: the first six lines of `text`, with their wraps.
 void setRequestText(BlockRecord &request, const BlockText &text);
 
-// Menu entry "Case..of": refused with a message unless the anchor is last.
-Refusal caseOfCommand(Editor &editor);
 // Menu entry "Kraj programa".
 Refusal endProgramCommand(Editor &editor);
 

@@ -1,18 +1,9 @@
 #include "editing/subdiagram.h"
 
 #include "document/newdocument.h"
-#include "editing/texthandover.h"
 #include "model/blocktext.h"
-#include "model/diagramstore.h"
 
 namespace tok {
-
-CommandResult newHeading(Editor &editor, oblici kind)
-{
-    selectBlock(editor, nullptr);
-    askForText(editor, kind);
-    return {Changes::selection(), Refusal::none};
-}
 
 CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &text)
 {
