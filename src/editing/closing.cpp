@@ -21,24 +21,19 @@ bool mayCloseAfter(oblici k)
         && !isLoopHead(k);
 }
 
-// The selected block and its diagram, which becomes currentDiagram.
+// The block a closing goes after, and its diagram.
 struct Anchor {
-    BlockList *L = nullptr;
     std::int64_t S = -1;
     TBlok *A = nullptr;
     // Why there is no A to close after.
     Refusal missing = Refusal::noSelection;
 };
 
-Anchor anchor(Editor &editor)
+Anchor anchorAt(BlockList &list, std::int64_t index)
 {
     Anchor a;
-    a.L = editor.selectedDiagram();
-    if (!a.L)
-        return a;
-    editor.currentDiagram = a.L;
-    a.S = editor.koje_mesto;
-    a.A = blockAt(*a.L, a.S);
+    a.S = index;
+    a.A = blockAt(list, index);
     if (!a.A)
         return a;
     if (!a.A->nest) {
@@ -67,29 +62,29 @@ bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
 // `follows` has moved each later block of the structure's body to the level
 // after it.
 template <class Follows>
-Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
+Refusal endAfter(Editor &editor, BlockList &L, const TBlok &A, std::int64_t S, oblici endKind,
                  const BlockText &text, Follows follows)
 {
-    BlockList &L = *editor.currentDiagram;
-    openGap(editor, S + 1);
+    openGap(L, S + 1);
     for (std::int64_t i = S + 2; i < count(L); ++i)
         if (TBlok *x = blockAt(L, i))
             follows(*x);
     BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
     setRequestText(request, text);
-    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
+    return createBlock(editor, L, request, S + 1, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace
 
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text)
+Refusal closeStructure(Editor &editor, BlockList &list, std::int64_t anchor, oblici headKind,
+                       oblici endKind, const BlockText &text)
 {
-    Anchor a = anchor(editor);
+    Anchor a = anchorAt(list, anchor);
     if (!a.A)
         return a.missing;
     if (a.A->gde == -1)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
+    BlockList &L = list;
     const TBlok &A = *a.A;
     const std::int64_t S = a.S;
     const std::int64_t h = A.gde;
@@ -110,20 +105,20 @@ Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const Bl
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
     const std::int64_t outer = head->gde;
-    return endAfter(editor, A, S, endKind, text, [h, outer](TBlok &x) {
+    return endAfter(editor, L, A, S, endKind, text, [h, outer](TBlok &x) {
         if (x.gde == h)
             x.gde = outer;
     });
 }
 
-Refusal closeCase(Editor &editor)
+Refusal closeCase(Editor &editor, BlockList &list, std::int64_t anchor)
 {
-    Anchor a = anchor(editor);
+    Anchor a = anchorAt(list, anchor);
     if (!a.A)
         return a.missing;
     if (a.A->cgde == -1)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
+    BlockList &L = list;
     const TBlok &A = *a.A;
     const std::int64_t S = a.S;
     const std::int64_t H = A.cgde;
@@ -155,7 +150,7 @@ Refusal closeCase(Editor &editor)
 
     // Blocks of the last branch after A now follow the case.
     const std::int64_t outerCgde = selector->cgde, outerChy = selector->chy;
-    return endAfter(editor, A, S, oblici::krajc, {}, [H, outerCgde, outerChy](TBlok &x) {
+    return endAfter(editor, L, A, S, oblici::krajc, {}, [H, outerCgde, outerChy](TBlok &x) {
         if (x.cgde == H) {
             x.cgde = outerCgde;
             x.chy = outerChy;
@@ -163,14 +158,14 @@ Refusal closeCase(Editor &editor)
     });
 }
 
-Refusal closeIfThenElse(Editor &editor)
+Refusal closeIfThenElse(Editor &editor, BlockList &list, std::int64_t anchor)
 {
-    Anchor a = anchor(editor);
+    Anchor a = anchorAt(list, anchor);
     if (!a.A)
         return a.missing;
     if (a.A->hy < 2 || !a.A->nest->parent)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
+    BlockList &L = list;
     TBlok &A = *a.A;
     const std::int64_t S = a.S;
     const std::int64_t n = count(L);
@@ -188,7 +183,7 @@ Refusal closeIfThenElse(Editor &editor)
         const TBlok *B = blockAt(L, S + 1);
         if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
             return noBranchStart(L, S + 1, CN, D) >= 0 ? Refusal::notBranchEnd : Refusal::emptyBranch;
-        pos = subtreeEnd(editor, CN, D, S);
+        pos = subtreeEnd(L, CN, D, S);
         const TBlok *P = blockAt(L, pos - 1);
         if (pos <= S + 1 || !P)
             return Refusal::damaged;
@@ -235,20 +230,20 @@ Refusal closeIfThenElse(Editor &editor)
     if (pos <= S || pos > n)
         return Refusal::damaged;
 
-    openGap(editor, pos);
-    const TBlok *Q = blockAt(L, findOpener(editor, pos, A));
+    openGap(L, pos);
+    const TBlok *Q = blockAt(L, findOpener(L, pos, A));
     if (!Q || Q->nest != CN) {
-        closeGap(editor, pos);
+        closeGap(L, pos);
         return Refusal::damaged;
     }
     const std::int64_t y = std::max(yYes, yNo);
     const TBlok *after = blockAt(L, pos + 1);
     if (is(after, oblici::krajif) && after->nest && after->nest->parent == Q->nest->parent) {
-        closeGap(editor, pos);
+        closeGap(L, pos);
         return Refusal::alreadyClosed;
     }
     const BlockRecord request = makeInsertRequest(oblici::krajif, Q->nest, Q->centerX(), y, Q->hy);
-    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
+    return createBlock(editor, L, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace tok

@@ -141,7 +141,7 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
         f.chy = 0;
         f.centre = request.Left + (editor.daChecked ? branchOffset : -branchOffset);
     } else if (kind == oblici::krajif) {
-        if (const TBlok *Q = blockAt(L, findOpener(editor, pos, R)))
+        if (const TBlok *Q = blockAt(L, findOpener(L, pos, R)))
             copyFrom(*Q);
     } else if (kind == oblici::krajc) {
         if (const TBlok *Q = blockAt(L, R.cgde); is(Q, oblici::cuslov))
@@ -207,14 +207,10 @@ void setRequestText(BlockRecord &request, const BlockText &text)
     }
 }
 
-Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
+Refusal insertKind(Editor &editor, BlockList &list, std::int64_t anchor, oblici kind, const BlockText &text)
 {
-    BlockList *list = editor.selectedDiagram();
-    if (!list)
-        return Refusal::noSelection;
-    BlockList &L = *list;
-    editor.currentDiagram = &L;
-    const std::int64_t S = editor.koje_mesto;
+    BlockList &L = list;
+    const std::int64_t S = anchor;
     TBlok *A = blockAt(L, S);
     if (!A || !A->nest)
         return Refusal::noSelection;
@@ -230,7 +226,7 @@ Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
             && first->nest->parent == A->nest)
             formerHead = first;
     } else if (A->oblik == oblici::uslov) {
-        const std::int64_t E = std::clamp<std::int64_t>(subtreeEnd(editor, A->nest, A->hy, S), S + 1, n);
+        const std::int64_t E = std::clamp<std::int64_t>(subtreeEnd(L, A->nest, A->hy, S), S + 1, n);
         pos = E;
         for (std::int64_t e = E - 1; e > S; --e) {
             TBlok *x = blockAt(L, e);
@@ -255,22 +251,21 @@ Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
     if (A->oblik == oblici::cuslov && hasLaterCaseEnd(L, S))
         editor.connectors.insert(editor.connectors.end(), caseBranchSegments, Segment{});
 
-    openGap(editor, pos);
+    openGap(L, pos);
     BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
     setRequestText(request, text);
-    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
+    return createBlock(editor, L, request, pos, S) ? Refusal::none : Refusal::damaged;
 }
 
-bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref)
+bool createBlock(Editor &editor, BlockList &list, const BlockRecord &request, std::int64_t pos,
+                 std::int64_t ref)
 {
-    if (!editor.currentDiagram)
-        return false;
-    BlockList &L = *editor.currentDiagram;
+    BlockList &L = list;
     if (pos <= 0 || pos >= count(L) || L[static_cast<std::size_t>(pos)])
         return false;
     TBlok *R = ref < pos ? blockAt(L, ref) : nullptr;
     if (!R) {
-        closeGap(editor, pos);
+        closeGap(L, pos);
         return false;
     }
 
@@ -322,28 +317,25 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     b.draggable = false;
 
     L[static_cast<std::size_t>(pos)] = std::move(made);
-    placeConnectors(editor, true, pos);
+    placeConnectors(editor, L, pos);
 
-    editor.koje_mesto = pos;
-    editor.koja_lista = editor.indexOfDiagram(&L);
-    editor.currentBlock = &b;
+    editor.setSelection(editor.indexOfDiagram(&L), pos);
 
     if (needsFullLayout(L, pos)) {
-        editor.currentDiagram = &L;
-        placeBlocks(editor);
-        placeConnectors(editor, false, 0);
+        placeBlocks(editor, L);
+        placeConnectors(editor);
     }
 
     scrollToShow(editor, b);
     return true;
 }
 
-Refusal endProgramCommand(Editor &editor)
+Refusal endProgramCommand(Editor &editor, BlockList &list, std::int64_t anchor)
 {
-    const Refusal why = insertKind(editor, oblici::krajp);
+    const Refusal why = insertKind(editor, list, anchor, oblici::krajp);
     if (why != Refusal::none)
         return why;
-    for (auto &b : editor.diagram(editor.koja_lista))
+    for (auto &b : list)
         b->endp = true;
     return Refusal::none;
 }

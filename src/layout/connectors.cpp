@@ -642,15 +642,11 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     placeSegment(editor, create, E.right(), eb - 1, rightRail - E.right(), 1);
 }
 
-void connect(Editor &editor, bool create, std::int64_t index, PassIndex *pass)
+void connect(Editor &editor, BlockList &L, bool create, std::int64_t index, PassIndex *pass)
 {
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
     TBlok *E = blockAt(L, index);
     if (!E)
         return;
-    editor.currentBlock = E;
     switch (E->oblik) {
     case oblici::uslov: connectCondition(editor, create, L, index, *E, pass); break;
     case oblici::krajif: connectJoin(editor, create, L, index, *E, pass); break;
@@ -678,20 +674,17 @@ void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t t
     editor.segmentCounter = editor.segmentCounter + 1;
 }
 
-void connectBlock(Editor &editor, bool create, std::int64_t index)
+void connectBlock(Editor &editor, BlockList &list, bool create, std::int64_t index)
 {
-    connect(editor, create, index, nullptr);
+    connect(editor, list, create, index, nullptr);
 }
 
 namespace {
 
 // The incremental pass: the structure the block at `index` changed.
-void placeChanged(Editor &editor, std::int64_t index, PassIndex *pass)
+void placeChanged(Editor &editor, BlockList &L, std::int64_t index, PassIndex *pass)
 {
     editor.segmentCounter = 0;
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
     const TBlok *B = blockAt(L, index);
     if (!B || !B->nest)
         return;
@@ -712,24 +705,24 @@ void placeChanged(Editor &editor, std::int64_t index, PassIndex *pass)
     } else if (B->nest->pos == 1 && B->nest->yesBranch) {
         index = index - 1;
     }
-    connect(editor, true, index, pass);
+    connect(editor, L, true, index, pass);
 }
 
 } // namespace
 
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
+void placeConnectors(Editor &editor, BlockList &list, std::int64_t index)
 {
-    if (incremental) {
-        placeChanged(editor, index, nullptr);
-        return;
-    }
+    placeChanged(editor, list, index, nullptr);
+}
+
+void placeConnectors(Editor &editor)
+{
     editor.segmentCounter = 0;
     for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
         PassIndex pass(editor, *list);
         for (std::int64_t i = 1; i < count(*list); ++i) {
             pass.walkTo(i);
-            connect(editor, false, i, &pass);
+            connect(editor, *list, false, i, &pass);
         }
     }
     const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
@@ -756,10 +749,8 @@ void AppendingConnectors::appended()
     PassIndex &pass = state_->pass;
     const std::int64_t k = count(list_) - 1;
     pass.arriving(list_, k);
-    if (k >= 1) {
-        editor_.currentDiagram = &list_;
-        placeChanged(editor_, k, &pass);
-    }
+    if (k >= 1)
+        placeChanged(editor_, list_, k, &pass);
     pass.walkTo(k + 1);
 }
 

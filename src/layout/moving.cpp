@@ -27,30 +27,27 @@ BlockList *diagramOf(Editor &editor, const TBlok &block)
 
 } // namespace
 
-void moveBranch(Editor &editor)
+void moveBranch(Editor &editor, BlockList &list, std::int64_t index, bool yes)
 {
-    BlockList *list = editor.selectedDiagram();
-    const TBlok *S = list ? blockAt(*list, editor.koje_mesto) : nullptr;
+    const TBlok *S = blockAt(list, index);
     if (S && S->nest) {
-        editor.currentDiagram = list;
-        BlockList &L = *list;
+        BlockList &L = list;
         const std::int64_t d = S->hy;
         const NestNode *N = S->nest;
         // The first block of S's no branch, or the join, back at depth d,
         // ends the walk of the yes branch.
         auto opensNo = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
-        if (editor.daChecked) {
-            for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
+        if (yes) {
+            for (std::int64_t k = index + 1; k < count(L); ++k) {
                 TBlok *F = blockAt(L, k);
                 if (!F || opensNo(*F) || F->hy <= d)
                     break;
-                editor.currentBlock = F;
                 F->Left = F->Left + branchStep;
                 if (F->hy == d + 1)
                     F->pomak = F->pomak + branchStep;
             }
         } else {
-            std::int64_t k = editor.koje_mesto + 1;
+            std::int64_t k = index + 1;
             for (; k < count(L); ++k) {
                 const TBlok *F = blockAt(L, k);
                 if (!F || F->hy <= d || opensNo(*F))
@@ -62,7 +59,6 @@ void moveBranch(Editor &editor)
                     TBlok *G = blockAt(L, k);
                     if (!G || nthParent(G->nest, G->hy - d) != N)
                         break;
-                    editor.currentBlock = G;
                     G->Left = G->Left - branchStep;
                     if (G->hy == d + 1)
                         G->pomak = G->pomak - branchStep;
@@ -70,7 +66,7 @@ void moveBranch(Editor &editor)
             }
         }
     }
-    placeConnectors(editor, false, 0);
+    placeConnectors(editor);
 }
 
 bool FormDragOver(const TBlok *source)
@@ -87,16 +83,14 @@ void FormDragDrop(Editor &editor, TBlok &source, std::int64_t x, std::int64_t y)
         return;
     const std::int64_t dx = x - dropOffset - source.Left;
     const std::int64_t dy = y - dropOffset - source.Top;
-    editor.currentDiagram = list;
     for (auto &b : *list) {
         if (!b)
             continue;
-        editor.currentBlock = b.get();
         b->Left = b->Left + dx;
         b->Top = b->Top + dy;
         b->refy = b->bottom();
     }
-    placeConnectors(editor, false, 0);
+    placeConnectors(editor);
 }
 
 } // namespace tok

@@ -11,7 +11,6 @@ namespace {
 
 // The running state of one pass of placeBlocks.
 struct Placement {
-    Editor &editor;
     BlockList &L;
     ListIndex index;
     std::int64_t y = 0; // the running bottom
@@ -28,7 +27,6 @@ void Placement::place(std::int64_t i)
     // Only a list in the middle of an insertion holds an empty entry.
     if (!B || !P || !B->nest || !P->nest)
         return;
-    editor.currentBlock = B;
     NestNode *bn = B->nest;
     NestNode *pn = P->nest;
 
@@ -142,32 +140,27 @@ void Placement::place(std::int64_t i)
 
 } // namespace
 
-void placeBlocks(Editor &editor)
+void placeBlocks(Editor &editor, BlockList &list)
 {
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
-    TBlok *first = blockAt(L, 0);
+    TBlok *first = blockAt(list, 0);
     if (!first)
         return;
-    editor.currentBlock = first;
-    Placement p{editor, L, ListIndex(editor, L), first->bottom(), 1};
-    for (std::int64_t i = 1; i < count(L); ++i) {
+    Placement p{list, ListIndex(editor, list), first->bottom(), 1};
+    for (std::int64_t i = 1; i < count(list); ++i) {
         p.place(i);
         p.index.walked(i);
     }
 }
 
-std::int64_t subtreeEnd(Editor &editor, const NestNode *node, std::int64_t baseDepth,
+std::int64_t subtreeEnd(const BlockList &list, const NestNode *node, std::int64_t baseDepth,
                         std::int64_t start)
 {
-    BlockList &L = *editor.currentDiagram;
     std::int64_t k = std::max<std::int64_t>(start, -1);
     for (;;) {
         k = k + 1;
-        if (k >= count(L))
-            return count(L);
-        TBlok *X = blockAt(L, k);
+        if (k >= count(list))
+            return count(list);
+        const TBlok *X = blockAt(list, k);
         if (!X || nthParent(X->nest, X->hy - baseDepth) != node)
             return k;
     }
@@ -177,14 +170,12 @@ void placeAllDiagrams(Editor &editor)
 {
     if (editor.diagrams.empty())
         return;
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
-        placeBlocks(editor);
-    }
+    for (auto &list : editor.diagrams)
+        placeBlocks(editor, *list);
     // A full pass places every diagram's segments afresh from the blocks, and
     // the vertical placement never reads what a pass wrote: one pass after
     // the last diagram leaves what a pass after each of them left.
-    placeConnectors(editor, false, 0);
+    placeConnectors(editor);
 }
 
 void Sredi1Click(Editor &editor) { placeAllDiagrams(editor); }
