@@ -10,12 +10,12 @@
 namespace tok {
 namespace {
 
-// Every removal takes a contiguous run [S, end) out of the list. The run is
+// Every removal takes a contiguous run [s, end) out of the list. The run is
 // found first and erased in one go, so a large structure costs one pass.
 struct Run {
     std::int64_t end = 0;
     // The run ends with the structure's own end block (or is a single plain
-    // block): the block that moves up into S may take over `pos` 1.
+    // block): the block that moves up into s may take over `pos` 1.
     bool final = false;
 };
 

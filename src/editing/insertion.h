@@ -10,10 +10,10 @@
 
 namespace tok {
 
-// Inserts a block of `kind` with `text` after the block at `anchor` of
-// `list`, or where that condition or selector puts it; the new block becomes
-// the selected one.
-Refusal insertKind(Editor &editor, BlockList &list, std::int64_t anchor, oblici kind,
+// Inserts a block of `kind` with `text` after the block at `at` of `list`,
+// or where that condition or selector puts it; the new block becomes the
+// selected one.
+Refusal insertKind(Editor &editor, BlockList &list, std::int64_t at, oblici kind,
                    const BlockText &text = {});
 
 // Builds the block of `request` (its kind, anchor node, centre x, top, depth
@@ -26,7 +26,7 @@ bool createBlock(Editor &editor, BlockList &list, const BlockRecord &request, st
 // The request's text: the first six lines of `text`, with their wraps.
 void setRequestText(BlockRecord &request, const BlockText &text);
 
-// Menu entry "Kraj programa" on the block at `anchor` of `list`.
-Refusal endProgramCommand(Editor &editor, BlockList &list, std::int64_t anchor);
+// Menu entry "Kraj programa" on the block at `at` of `list`.
+Refusal endProgramCommand(Editor &editor, BlockList &list, std::int64_t at);
 
 } // namespace tok

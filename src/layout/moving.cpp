@@ -29,39 +29,38 @@ BlockList *diagramOf(Editor &editor, const TBlok &block)
 
 void moveBranch(Editor &editor, BlockList &list, std::int64_t index, bool yes)
 {
-    const TBlok *S = blockAt(list, index);
-    if (S && S->nest) {
-        BlockList &L = list;
-        const std::int64_t d = S->hy;
-        const NestNode *N = S->nest;
-        // The first block of S's no branch, or the join, back at depth d,
-        // ends the walk of the yes branch.
-        auto opensNo = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
+    const TBlok *condition = blockAt(list, index);
+    if (condition && condition->nest) {
+        const std::int64_t d = condition->hy;
+        const NestNode *node = condition->nest;
+        // The first block of the condition's no branch, or the join, back at
+        // depth d, ends the walk of the yes branch.
+        auto opensNo = [node](const TBlok &block) { return opensNoBranchOf(block, node); };
         if (yes) {
-            for (std::int64_t k = index + 1; k < count(L); ++k) {
-                TBlok *F = blockAt(L, k);
-                if (!F || opensNo(*F) || F->hy <= d)
+            for (std::int64_t k = index + 1; k < count(list); ++k) {
+                TBlok *block = blockAt(list, k);
+                if (!block || opensNo(*block) || block->hy <= d)
                     break;
-                F->Left = F->Left + branchStep;
-                if (F->hy == d + 1)
-                    F->pomak = F->pomak + branchStep;
+                block->Left = block->Left + branchStep;
+                if (block->hy == d + 1)
+                    block->pomak = block->pomak + branchStep;
             }
         } else {
             std::int64_t k = index + 1;
-            for (; k < count(L); ++k) {
-                const TBlok *F = blockAt(L, k);
-                if (!F || F->hy <= d || opensNo(*F))
+            for (; k < count(list); ++k) {
+                const TBlok *block = blockAt(list, k);
+                if (!block || block->hy <= d || opensNo(*block))
                     break;
             }
-            const TBlok *F = blockAt(L, k);
-            if (F && opensNo(*F)) {
-                for (; k < count(L); ++k) {
-                    TBlok *G = blockAt(L, k);
-                    if (!G || nthParent(G->nest, G->hy - d) != N)
+            const TBlok *firstNo = blockAt(list, k);
+            if (firstNo && opensNo(*firstNo)) {
+                for (; k < count(list); ++k) {
+                    TBlok *block = blockAt(list, k);
+                    if (!block || nthParent(block->nest, block->hy - d) != node)
                         break;
-                    G->Left = G->Left - branchStep;
-                    if (G->hy == d + 1)
-                        G->pomak = G->pomak - branchStep;
+                    block->Left = block->Left - branchStep;
+                    if (block->hy == d + 1)
+                        block->pomak = block->pomak - branchStep;
                 }
             }
         }
