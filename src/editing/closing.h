@@ -9,12 +9,12 @@
 
 namespace tok {
 
-// Each closes the structure that holds the block at `anchor` of `list` with
-// its end right after that block, which the end follows as the selection.
+// Each closes the structure that holds the block at `at` of `list` with its
+// end right after that block; the end becomes the selected block.
 // While, for, repeat and if-then; `text` is the until condition of krajr.
-Refusal closeStructure(Editor &editor, BlockList &list, std::int64_t anchor, oblici headKind,
+Refusal closeStructure(Editor &editor, BlockList &list, std::int64_t at, oblici headKind,
                        oblici endKind, const BlockText &text = {});
-Refusal closeIfThenElse(Editor &editor, BlockList &list, std::int64_t anchor);
-Refusal closeCase(Editor &editor, BlockList &list, std::int64_t anchor);
+Refusal closeIfThenElse(Editor &editor, BlockList &list, std::int64_t at);
+Refusal closeCase(Editor &editor, BlockList &list, std::int64_t at);
 
 } // namespace tok

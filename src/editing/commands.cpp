@@ -95,9 +95,11 @@ CommandResult runMenuCommand(Editor &editor, MenuCommand command)
     case MenuCommand::nbl: return asks(editor, oblici::ctelo);
     case MenuCommand::kc: return edited(editor, closeCase(editor, list, at));
     case MenuCommand::wpo: return asks(editor, oblici::wpetlja);
-    case MenuCommand::wkr: return edited(editor, closeStructure(editor, list, at, oblici::wpetlja, oblici::krajw));
+    case MenuCommand::wkr:
+        return edited(editor, closeStructure(editor, list, at, oblici::wpetlja, oblici::krajw));
     case MenuCommand::fpo: return asks(editor, oblici::fpetlja);
-    case MenuCommand::fkr: return edited(editor, closeStructure(editor, list, at, oblici::fpetlja, oblici::krajf));
+    case MenuCommand::fkr:
+        return edited(editor, closeStructure(editor, list, at, oblici::fpetlja, oblici::krajf));
     case MenuCommand::rpo: return edited(editor, insertKind(editor, list, at, oblici::rpetlja));
     // The until condition comes first; the completion of the dialog closes the loop.
     case MenuCommand::rkr: return asks(editor, oblici::krajr);

@@ -81,7 +81,8 @@ bool moveSelection(Editor &editor, BlockList &list, Key key)
 
 // Alt+Left and Alt+Right on an if-then-else condition, the block at `at` of
 // `list`: the first block of its "Da" or its "Ne" branch.
-CommandResult enterBranch(Editor &editor, BlockList &list, std::int64_t at, const TBlok &condition, bool yes)
+CommandResult enterBranch(Editor &editor, BlockList &list, std::int64_t at, const TBlok &condition,
+                          bool yes)
 {
     std::int64_t to = -1;
     if (yes) {
