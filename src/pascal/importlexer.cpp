@@ -194,7 +194,7 @@ Token PascalLexer::make(TokenKind kind, std::size_t from, SourcePlace at) const
     t.begin = static_cast<std::uint32_t>(from);
     t.end = static_cast<std::uint32_t>(pos_);
     t.at = at;
-    t.text = s_.substr(from, pos_ - from);
+    t.text = std::string(s_.substr(from, pos_ - from));
     return t;
 }
 

@@ -33,7 +33,6 @@ struct ImportRefusal {
 
 enum class TokenKind : std::uint8_t { word, number, string, symbol, directive };
 
-// One token; its text is a view into the program's text, which outlives it.
 struct Token {
     TokenKind kind = TokenKind::symbol;
     // A line end lies between the token before and this one.
@@ -45,7 +44,7 @@ struct Token {
     std::uint32_t end = 0;
     SourcePlace at;
     // As written.
-    std::string_view text;
+    std::string text;
 
     // A word in lower case, for matching keywords.
     std::string lower() const;

@@ -220,13 +220,14 @@ private:
     // way to write it that keeps the line whole.
     void refuseControlCharacter(const Token &t) const
     {
-        const std::size_t at = firstControlCharacter(t.text);
+        const std::string_view text = t.text;
+        const std::size_t at = firstControlCharacter(text);
         if (at == std::string_view::npos)
             return;
-        const std::string_view c = t.text.substr(at, static_cast<unsigned char>(t.text[at]) < 0x80 ? 1 : 2);
+        const std::string_view c = text.substr(at, static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2);
         const unsigned code = c.size() == 1 ? static_cast<unsigned char>(c[0]) : static_cast<unsigned char>(c[1]);
         SourcePlace place = t.at;
-        place.column += static_cast<int>(characterCount(t.text.substr(0, at)));
+        place.column += static_cast<int>(characterCount(text.substr(0, at)));
         refuse(place, "blok ne moze da sadrzi kontrolni znak " + controlCharacters(c).front() + "; u niski ga napisite kao #"
                           + std::to_string(code));
     }
