@@ -86,16 +86,11 @@ private:
         const BlockRecord &x = r_[i_++];
         p.kind = x.oblik;
         takeText(x, p.lines, p.wrapped);
-        switch (x.oblik) {
-        case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func: case oblici::krajp:
-            return true;
-        case oblici::wpetlja: case oblici::fpetlja: case oblici::rpetlja: case oblici::dauslov:
-        case oblici::uslov: case oblici::cuslov:
-            break;
-        default:
-            // A start block, a branch head outside its case, an end block
-            // that closes nothing.
-            return false;
+        if (!isStructureHead(x.oblik)) {
+            // Not a start block, a branch head outside its case, an end
+            // block that closes nothing.
+            return x.oblik == oblici::prav || x.oblik == oblici::ulaz || x.oblik == oblici::izlaz
+                || x.oblik == oblici::func || x.oblik == oblici::krajp;
         }
         if (depth_ == maxFragmentNesting) {
             tooDeep = true;
