@@ -9,6 +9,7 @@
 #include "document/diagramfile.h"
 #include "editing/texthandover.h"
 #include "model/blocktext.h"
+#include "support/hostilepascal.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -170,6 +171,55 @@ private slots:
         QVERIFY(!w->Form4.isVisible());
         QTest::keyClick(f.canvas(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->Form3.isVisible());
+    }
+
+    // A million nested structures of each kind, a line of 100 MB, a file of
+    // 1 GB: each is refused in a box naming its line and column, the editor
+    // stays open with its document, and it takes the next command.
+    void hostileFilesAreRefusedAndTheEditorStaysOpen()
+    {
+        QTemporaryDir dir;
+        const std::vector<test::HostileProgram> hostile = test::writeHostilePrograms(dir.path().toStdString());
+        QCOMPARE(hostile.size(), std::size_t(8));
+        auto w = guitest::startEditor();
+        TForm1 &f = w->Form1;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("staro := 1"));
+        guitest::answerNextMessage(QMessageBox::No, nullptr); // the change prompt, every time
+        for (const test::HostileProgram &h : hostile) {
+            const QString pas = QString::fromStdString(h.path);
+            const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+            QString shown;
+            std::function<void(int)> typePath = [&](int triesLeft) {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name || QApplication::activeWindow() != dialog) {
+                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                    if (dialog)
+                        dialog->activateWindow();
+                    if (triesLeft > 0)
+                        QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
+                    return;
+                }
+                guitest::answerNextMessage(QMessageBox::Ok, &shown);
+                QTest::keyClicks(name, pas);
+                QTest::keyClick(name, Qt::Key_Return);
+            };
+            QTimer::singleShot(0, [&typePath] { typePath(500); });
+            guitest::keyInMainWindow(*w, Qt::Key_D, Qt::AltModifier);
+            QTest::keyClick(f.Datoteke1, Qt::Key_U);
+            QTRY_VERIFY2(!shown.isEmpty(), qPrintable(pas));
+            QVERIFY2(shown.startsWith(QStringLiteral("Program ne moze da se uveze, ") + QString::fromStdString(h.at)
+                                      + QStringLiteral(": ")),
+                     qPrintable(shown));
+            QVERIFY(f.isVisible());
+            QVERIFY(encodeDiagramBytes(w->editor) == before);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Tokovnik - Primer"));
+        }
+        QCOMPARE(w->editor.diagram(0)[1]->lines[0], std::string("staro := 1"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("novo := 2"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
     }
 
     // The memo of the "Tekst" dialog wraps a typed line where the import
