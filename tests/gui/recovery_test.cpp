@@ -53,14 +53,42 @@ void answerFileDialog(const QString &path)
     });
 }
 
+// Answers each message box as it opens with the next of `answers` (Cancel
+// once they are used up), recording the texts, until stopped.
+struct Answering : std::enable_shared_from_this<Answering> {
+    std::vector<QMessageBox::StandardButton> answers;
+    QStringList asked;
+    bool stopped = false;
+
+    void poll()
+    {
+        if (stopped)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            const auto at = static_cast<std::size_t>(asked.size());
+            asked << box->text();
+            QTest::mouseClick(box->button(at < answers.size() ? answers[at] : QMessageBox::Cancel), Qt::LeftButton);
+        }
+        QTimer::singleShot(10, [self = shared_from_this()] { self->poll(); });
+    }
+};
+
 // The editor mode: opens `file` through "Otvori", types `statement` after
 // START and a procedure "Crtaj", says "ready" and its copy once the copy is
 // on disk, and runs until it is killed.
 int runEditor(const QString &file, const QString &statement)
 {
-    // Not the helpers' start: the copies in this folder are the test's to keep.
+    // Not the helpers' start: the copies in this folder are the test's to
+    // keep. A question at the start means another editor's copy was offered.
+    auto answering = std::make_shared<Answering>();
+    answering->poll();
     auto w = std::make_unique<EditorWindows>();
     w->start();
+    answering->stopped = true;
+    if (!answering->asked.isEmpty()) {
+        std::printf("asked %s\n", qPrintable(answering->asked.join(QLatin1Char('|'))));
+        return 1;
+    }
     answerFileDialog(file);
     w->Form1.Otvori1->trigger();
     QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
@@ -106,26 +134,6 @@ struct ChildEditor {
             return;
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished();
-    }
-};
-
-// Answers each message box as it opens with the next of `answers` (Cancel
-// once they are used up), recording the texts, until stopped.
-struct Answering : std::enable_shared_from_this<Answering> {
-    std::vector<QMessageBox::StandardButton> answers;
-    QStringList asked;
-    bool stopped = false;
-
-    void poll()
-    {
-        if (stopped)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            const auto at = static_cast<std::size_t>(asked.size());
-            asked << box->text();
-            QTest::mouseClick(box->button(at < answers.size() ? answers[at] : QMessageBox::Cancel), Qt::LeftButton);
-        }
-        QTimer::singleShot(10, [self = shared_from_this()] { self->poll(); });
     }
 };
 
