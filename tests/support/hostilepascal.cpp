@@ -3,6 +3,7 @@
 #include "pascal/importlexer.h"
 #include "pascal/importparser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -31,6 +32,10 @@ std::function<void(std::FILE *)> nested(std::string before, std::string opener, 
     };
 }
 
+// What is written of the files that are larger than that: the rest is a
+// hole, which the import never reads.
+constexpr std::size_t written = std::min<std::size_t>(maxPascalBytes + (64 << 10), std::size_t{64} << 20);
+
 } // namespace
 
 std::vector<HostileProgram> writeHostilePrograms(const std::string &folder)
@@ -43,7 +48,7 @@ std::vector<HostileProgram> writeHostilePrograms(const std::string &folder)
     // The opener one past the limit stands on line 2 + levels (+1 after "x :=").
     const std::string deep = place(3 + maxPascalNesting, 1);
     const std::string line = "  x := x + 1; { jos jedan red }\n";
-    const std::size_t lines = maxPascalBytes / line.size() + 1;
+    const std::size_t lines = written / line.size() + 1;
     const Made made[] = {
         {"begin.pas", nested("", "begin", "x := 1", "end"), deep},
         {"if.pas", nested("", "if a then", "x := 1", ""), deep},
@@ -54,10 +59,10 @@ std::vector<HostileProgram> writeHostilePrograms(const std::string &folder)
         {"red.pas",
          [](std::FILE *f) {
              std::fputs("program p;\nbegin\n  x := ", f);
-             const std::string chunk(1 << 20, 'a');
-             for (int k = 0; k < 100; ++k)
-                 std::fwrite(chunk.data(), 1, chunk.size(), f);
-             std::fputs("\nend.\n", f);
+             const std::string letters(written, 'a');
+             std::fwrite(letters.data(), 1, letters.size(), f);
+             std::fflush(f);
+             (void)::ftruncate(::fileno(f), off_t{100} << 20);
          },
          place(3, maxPascalLineLength + 1)},
         {"veliki.pas",

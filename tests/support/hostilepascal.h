@@ -1,8 +1,9 @@
 #pragma once
 // Pascal files past every limit of the import, made on the fly (nothing this
 // large is kept in the repository): a million nested structures of each kind,
-// a line of 100 MB, a file of 1 GB of ordinary lines. The gigabyte's tail
-// past what the import reads is a hole, taking no room on the disk.
+// a line of 100 MB, a file of 1 GB of ordinary lines. Of the last two, what
+// the import reads and a little more is written, at most 64 MB whatever the
+// limits; the rest is a hole, which takes no room on the disk.
 #include <string>
 #include <vector>
 
