@@ -93,22 +93,22 @@ std::int32_t clampToInt32(std::int64_t v)
 
 void recordOf(const TBlok &b, BlockRecord &r)
 {
-    for (const BlockField &f : blockFields) {
-        if (f.type == FieldType::lines)
+    forEachField<blockFields>([&](auto f) {
+        if constexpr (f.row.type == FieldType::lines)
             r.lines = b.lines;
-        else if (f.stored())
+        else if constexpr (f.row.stored())
             f.setRecord(r, f.get(b));
-    }
+    });
 }
 
 void setStoredFields(TBlok &b, const BlockRecord &r)
 {
-    for (const BlockField &f : blockFields) {
-        if (f.type == FieldType::lines)
+    forEachField<blockFields>([&](auto f) {
+        if constexpr (f.row.type == FieldType::lines)
             b.lines = r.lines;
-        else if (f.stored())
+        else if constexpr (f.row.stored())
             f.set(b, f.getRecord(r));
-    }
+    });
 }
 
 BlockRecord recordOf(const TBlok &b)
@@ -123,16 +123,18 @@ void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cu
     // Padding and the reserved field stay zero, as the caller gave them: the
     // desktop recognises a file without its extension by the kind and the
     // seven zero bytes after it.
-    for (const BlockField &f : blockFields) {
-        switch (f.file) {
+    forEachField<blockFields>([&](auto f) {
+        constexpr FileForm form = f.row.file;
+        constexpr int at = f.row.offset;
+        switch (form) {
         case FileForm::none: case FileForm::textSlots: case FileForm::wrapMark: break; // the text, below
-        case FileForm::byte: b[f.offset] = static_cast<std::uint8_t>(f.getRecord(r)); break;
-        case FileForm::int32: put32(b, f.offset, f.getRecord(r)); break;
+        case FileForm::byte: b[at] = static_cast<std::uint8_t>(f.getRecord(r)); break;
+        case FileForm::int32: put32(b, at, f.getRecord(r)); break;
         // The model never holds more than six lines; clamping keeps every
         // file this editor writes readable by it.
-        case FileForm::lineCount: put32(b, f.offset, storedLines(f.getRecord(r))); break;
+        case FileForm::lineCount: put32(b, at, storedLines(f.getRecord(r))); break;
         }
-    }
+    });
     if (!carriesText(r.oblik))
         return;
     const int brred = storedLines(r.brred);
@@ -185,13 +187,15 @@ RecordFault checkRecord(const std::uint8_t *bytes, bool first)
 BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text)
 {
     BlockRecord r;
-    for (const BlockField &f : blockFields) {
-        switch (f.file) {
+    forEachField<blockFields>([&](auto f) {
+        constexpr FileForm form = f.row.file;
+        constexpr int at = f.row.offset;
+        switch (form) {
         case FileForm::none: case FileForm::textSlots: case FileForm::wrapMark: break; // the text, below
-        case FileForm::byte: f.setRecord(r, bytes[f.offset]); break;
-        case FileForm::int32: case FileForm::lineCount: f.setRecord(r, get32(bytes, f.offset)); break;
+        case FileForm::byte: f.setRecord(r, bytes[at]); break;
+        case FileForm::int32: case FileForm::lineCount: f.setRecord(r, get32(bytes, at)); break;
         }
-    }
+    });
     if (carriesText(r.oblik)) {
         const int n = storedLines(r.brred);
         const std::uint8_t wraps = wrapMarkOf(bytes, n);

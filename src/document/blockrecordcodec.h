@@ -1,6 +1,7 @@
 #pragma once
-// The 256-byte record of a diagram file, field by field at fixed offsets,
-// little-endian whatever the host. Integers are 32-bit signed in the file and
+// The 256-byte record of a diagram file, field by field at the fixed offsets
+// of the block field table (model/blockfields.h), little-endian whatever the
+// host. Integers are 32-bit signed in the file and
 // 64-bit in the model: values beyond the 32-bit range are clamped on writing.
 #include "cp1250.h"
 #include "model/blockfields.h"

@@ -29,8 +29,7 @@ using Placement = std::array<std::int64_t, placementFields.size()>;
 Placement placementOf(const TBlok &b)
 {
     Placement p;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        p[i] = placementFields[i].get(b);
+    forEachField<placementFields>([&](auto f) { p[f.index] = f.get(b); });
     return p;
 }
 

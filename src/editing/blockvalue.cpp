@@ -69,16 +69,14 @@ PackedLines PackedLines::fromPacked(std::string packed)
 BlockFields fieldsOf(const TBlok &b)
 {
     BlockFields f;
-    for (std::size_t i = 0; i < f.size(); ++i)
-        f[i] = imageFields[i].get(b);
+    forEachField<imageFields>([&](auto field) { f[field.index] = field.get(b); });
     return f;
 }
 
 void setFields(TBlok &b, const BlockFields &f)
 {
     // In table order: the node pointer comes back before the node's fields.
-    for (std::size_t i = 0; i < f.size(); ++i)
-        imageFields[i].set(b, f[i]);
+    forEachField<imageFields>([&](auto field) { field.set(b, f[field.index]); });
 }
 
 BlockValue valueOf(const TBlok &b) { return {b.serial, fieldsOf(b), PackedLines(b.lines)}; }
