@@ -56,6 +56,19 @@ using Owners = std::unordered_map<const NestNode *, std::int64_t>;
 template <std::size_t n>
 void appendFields(std::string &out, const TBlok &b, const Owners &owner, const std::array<BlockField, n> &fields);
 
+// An array of one item for each line in use.
+template <class Item>
+void appendPerLine(std::string &out, const TBlok &b, Item item)
+{
+    out += '[';
+    for (int k = 0; k < b.lineCount(); ++k) {
+        if (k > 0)
+            out += ", ";
+        out += item(k);
+    }
+    out += ']';
+}
+
 void appendValue(std::string &out, const TBlok &b, const Owners &owner, const BlockField &f)
 {
     switch (f.type) {
@@ -66,22 +79,10 @@ void appendValue(std::string &out, const TBlok &b, const Owners &owner, const Bl
         out += f.get(b) ? "true" : "false";
         return;
     case FieldType::lines:
-        out += '[';
-        for (int k = 0; k < b.lineCount(); ++k) {
-            if (k > 0)
-                out += ", ";
-            out += jsonString(b.lines[static_cast<std::size_t>(k)]);
-        }
-        out += ']';
+        appendPerLine(out, b, [&](int k) { return jsonString(b.lines[static_cast<std::size_t>(k)]); });
         return;
     case FieldType::wraps:
-        out += '[';
-        for (int k = 0; k < b.lineCount(); ++k) {
-            if (k > 0)
-                out += ", ";
-            out += b.runsOn(k) ? "true" : "false";
-        }
-        out += ']';
+        appendPerLine(out, b, [&](int k) { return b.runsOn(k) ? "true" : "false"; });
         return;
     case FieldType::node: {
         const NestNode *node = nodeAt(f.get(b));

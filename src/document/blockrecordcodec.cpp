@@ -135,29 +135,29 @@ void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cu
         case FileForm::lineCount: put32(b, at, storedLines(f.getRecord(r))); break;
         }
     });
-    if (!carriesText(r.oblik))
-        return;
     const int brred = storedLines(r.brred);
-    for (int i = 0; i < brred; ++i) {
-        const std::string &line = r.lines[static_cast<std::size_t>(i)];
-        const std::string_view kept = firstCharacters(line, maxStoredLineLength);
-        if (cutLines && kept.size() < line.size())
-            ++*cutLines;
-        // ASCII is the same bytes in the code page, which most text is.
-        const bool ascii = text.ok() && std::all_of(kept.begin(), kept.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x80;
-        });
-        const std::string converted = ascii ? std::string() : text.encode(kept);
-        const std::string_view bytes = ascii ? kept : std::string_view(converted);
-        // Each character is one byte in the code page, so this cuts nothing
-        // that the line above kept.
-        const std::size_t n = std::min<std::size_t>(bytes.size(), maxStoredLineLength);
-        const int at = slotOffset(i);
-        b[at] = static_cast<std::uint8_t>(n);
-        std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), b + at + 1);
+    if (carriesText(r.oblik)) {
+        for (int i = 0; i < brred; ++i) {
+            const std::string &line = r.lines[static_cast<std::size_t>(i)];
+            const std::string_view kept = firstCharacters(line, maxStoredLineLength);
+            if (cutLines && kept.size() < line.size())
+                ++*cutLines;
+            // ASCII is the same bytes in the code page, which most text is.
+            const bool ascii = text.ok() && std::all_of(kept.begin(), kept.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            });
+            const std::string converted = ascii ? std::string() : text.encode(kept);
+            const std::string_view bytes = ascii ? kept : std::string_view(converted);
+            // Each character is one byte in the code page, so this cuts nothing
+            // that the line above kept.
+            const std::size_t n = std::min<std::size_t>(bytes.size(), maxStoredLineLength);
+            const int at = slotOffset(i);
+            b[at] = static_cast<std::uint8_t>(n);
+            std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), b + at + 1);
+        }
+        // After the slots, which its checksum covers.
+        putWrapMark(b, r, brred);
     }
-    // After the slots, which its checksum covers.
-    putWrapMark(b, r, brred);
 }
 
 RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
