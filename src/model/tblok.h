@@ -23,6 +23,9 @@ using BlockId = std::uint64_t;
 // the interface font. They measure alike here but are kept apart.
 enum class BlockFont : std::uint8_t { interfaceFont, arial };
 
+// The lines of text a block holds at most.
+inline constexpr int maxBlockLines = 6;
+
 // What each field means, where the file keeps it, whether undo brings it
 // back and whether a layout moves it: the table in blockfields.h, which
 // every consumer of the fields walks. A new member needs its row there.
