@@ -175,16 +175,18 @@ struct FileSlot {
     FileForm form = FileForm::none;
     int offset = 0;
 };
-inline constexpr FileSlot notInFile{};
+// A field the file does not keep, which has no twin in a record.
+struct NotInFile {};
+inline constexpr NotInFile notInFile{};
 constexpr FileSlot byteAt(int offset) { return {FileForm::byte, offset}; }
 constexpr FileSlot int32At(int offset) { return {FileForm::int32, offset}; }
 constexpr FileSlot lineCountAt(int offset) { return {FileForm::lineCount, offset}; }
 constexpr FileSlot textSlotsAt(int offset) { return {FileForm::textSlots, offset}; }
 constexpr FileSlot wrapMarkAt(int offset) { return {FileForm::wrapMark, offset}; }
 
-// The row of `member` (of TBlok or of NestNode), whose twin in a record, for
-// a field the file keeps, is `recordMember`.
-template <auto member, auto recordMember = nullptr>
+// The row of `member` (of TBlok or of NestNode), which the file keeps at
+// `file` and a record as `recordMember`.
+template <auto member, auto recordMember>
 constexpr BlockField field(std::string_view name, FileSlot file, Undo undo, Layout layout,
                            const char *label, std::string_view meaning)
 {
@@ -208,6 +210,14 @@ constexpr BlockField field(std::string_view name, FileSlot file, Undo undo, Layo
         }
     }
     return f;
+}
+
+// The row of a field the file does not keep.
+template <auto member>
+constexpr BlockField field(std::string_view name, NotInFile, Undo undo, Layout layout, const char *label,
+                           std::string_view meaning)
+{
+    return field<member, nullptr>(name, FileSlot{}, undo, layout, label, meaning);
 }
 
 } // namespace tok

@@ -171,8 +171,7 @@ consteval bool namesEveryField(const std::array<std::string_view, n> &...lists)
 namespace fieldaccess {
 
 // What the consumers rely on: names apart, the node's rows after the node,
-// the number forms where a consumer asks for them, and every stored field in
-// bytes of its own inside the record.
+// and every stored field in bytes of its own inside the record.
 consteval bool tableHolds()
 {
     bool nodeSeen = false;
@@ -183,11 +182,6 @@ consteval bool tableHolds()
                 return false;
         nodeSeen = nodeSeen || f.name == "nest";
         if (f.onNode && !nodeSeen)
-            return false;
-        if ((f.get == nullptr) != (f.type == FieldType::lines))
-            return false;
-        const bool numberStored = f.stored() && f.type != FieldType::lines;
-        if ((f.getRecord != nullptr) != numberStored)
             return false;
         const int end = f.offset + fileExtent(f.file);
         if (f.stored() && (f.offset < 0 || end > recordSize))
