@@ -28,6 +28,11 @@ constexpr std::string_view singles = "+-*/=<>[].,():;^@";
 
 } // namespace
 
+std::string tooLargeProgramReason()
+{
+    return "program je duzi od " + std::to_string(maxPascalBytes) + " bajtova; toliki se ne uvozi";
+}
+
 std::string Token::lower() const { return kind == TokenKind::word ? lowered(text) : std::string(text); }
 
 bool Token::is(std::string_view keyword) const
@@ -70,7 +75,7 @@ void PascalLexer::advance()
     const bool startsCharacter = !isContinuation(static_cast<unsigned char>(c));
     // A limit stops the text where it is crossed: every loop then meets its end.
     if (pos_ >= maxPascalBytes) {
-        refuse(place_, "program je duzi od " + std::to_string(maxPascalBytes) + " bajtova; toliki se ne uvozi");
+        refuse(place_, tooLargeProgramReason());
         s_ = s_.substr(0, pos_);
         return;
     }

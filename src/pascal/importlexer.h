@@ -18,6 +18,9 @@ namespace tok {
 inline constexpr std::size_t maxPascalBytes = std::size_t{1} << 20;
 inline constexpr int maxPascalLineLength = 16384; // characters
 
+// Why a text longer than maxPascalBytes is refused.
+std::string tooLargeProgramReason();
+
 // Where in the program text something is, 1-based; the column counts
 // characters, not bytes.
 struct SourcePlace {

@@ -54,8 +54,7 @@ public:
             // What follows "end." is never read, but the file is larger than
             // the import takes all the same.
             if (text_.size() > maxPascalBytes)
-                refuse(placeOf(maxPascalBytes), "program je duzi od " + std::to_string(maxPascalBytes)
-                                                    + " bajtova; toliki se ne uvozi");
+                refuse(placeOf(maxPascalBytes), tooLargeProgramReason());
             std::set<std::string> names;
             for (const PascalRoutine &r : out.routines)
                 names.insert(nameOf(r.heading));

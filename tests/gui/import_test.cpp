@@ -51,6 +51,33 @@ QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// "Uvezi Pascal..." by its keys (Alt+D, U): the change prompt, when it
+// comes, answered Ne; `pas` typed into the file dialog; the box that
+// follows answered OK, its text in `shown`.
+void importByKeys(EditorWindows &w, const QString &pas, QString *shown)
+{
+    auto typePath = std::make_shared<std::function<void(int)>>();
+    *typePath = [=](int triesLeft) {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || QApplication::activeWindow() != dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            if (dialog)
+                dialog->activateWindow();
+            if (triesLeft > 0)
+                QTimer::singleShot(10, [typePath, triesLeft] { (*typePath)(triesLeft - 1); });
+            return;
+        }
+        guitest::answerNextMessage(QMessageBox::Ok, shown);
+        QTest::keyClicks(name, pas);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, [typePath] { (*typePath)(500); });
+    guitest::keyInMainWindow(w, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(w.Form1.Datoteke1, Qt::Key_U);
+}
+
 } // namespace
 
 class ImportTest : public QObject {
@@ -147,23 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
         QString shown;
-        std::function<void(int)> typePath = [&](int triesLeft) {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name || QApplication::activeWindow() != dialog) {
-                if (dialog)
-                    dialog->activateWindow();
-                if (triesLeft > 0)
-                    QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
-                return;
-            }
-            guitest::answerNextMessage(QMessageBox::Ok, &shown);
-            QTest::keyClicks(name, pas);
-            QTest::keyClick(name, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, [&typePath] { typePath(500); });
-        QTest::keyClick(f.canvas(), Qt::Key_D, Qt::AltModifier);
-        QTest::keyClick(f.Datoteke1, Qt::Key_U);
+        importByKeys(*w, pas, &shown);
         QTRY_COMPARE(shown, QStringLiteral("Program ne moze da se uveze, red 3, kolona 3: \"with\" ne moze da se nacrta;"
                                            " napisite puna imena polja"));
         QVERIFY(encodeDiagramBytes(w->editor) == before);
@@ -185,30 +196,11 @@ private slots:
         TForm1 &f = w->Form1;
         QVERIFY(QTest::qWaitForWindowActive(&f));
         guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("staro := 1"));
-        guitest::answerNextMessage(QMessageBox::No, nullptr); // the change prompt, every time
         for (const test::HostileProgram &h : hostile) {
             const QString pas = QString::fromStdString(h.path);
             const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
             QString shown;
-            std::function<void(int)> typePath = [&](int triesLeft) {
-                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-                if (!name || QApplication::activeWindow() != dialog) {
-                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-                    if (dialog)
-                        dialog->activateWindow();
-                    if (triesLeft > 0)
-                        QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
-                    return;
-                }
-                guitest::answerNextMessage(QMessageBox::Ok, &shown);
-                QTest::keyClicks(name, pas);
-                QTest::keyClick(name, Qt::Key_Return);
-            };
-            QTimer::singleShot(0, [&typePath] { typePath(500); });
-            guitest::keyInMainWindow(*w, Qt::Key_D, Qt::AltModifier);
-            QTest::keyClick(f.Datoteke1, Qt::Key_U);
+            importByKeys(*w, pas, &shown);
             QTRY_VERIFY2(!shown.isEmpty(), qPrintable(pas));
             QVERIFY2(shown.startsWith(QStringLiteral("Program ne moze da se uveze, ") + QString::fromStdString(h.at)
                                       + QStringLiteral(": ")),
