@@ -8,11 +8,11 @@
 #include "cli/run.h"
 
 #include "editing/apply.h"
-#include "gui/imageexport.h"
-#include "gui/printing.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
 #include "pascal/unclosed.h"
+#include "render/imageexport.h"
+#include "render/printpages.h"
 
 #include <QDir>
 #include <QFileInfo>

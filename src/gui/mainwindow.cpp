@@ -6,14 +6,15 @@
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
 #include "gui/canvaswidget.h"
+#include "gui/exportdialog.h"
 #include "gui/helpwindows.h"
-#include "gui/imageexport.h"
-#include "gui/qtcanvas.h"
 #include "gui/qtui.h"
-#include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
-#include "gui/zoom.h"
+#include "render/imageexport.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
+#include "render/zoom.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "gui/canvaswidget.h"
 #include "gui/mainwindow.h"
-#include "gui/textdialog.h"
-#include "gui/qtcanvas.h"
 #include "gui/settings.h"
+#include "gui/textdialog.h"
 #include "pascal/clipboardpascal.h"
+#include "render/qtcanvas.h"
 
 #include <QApplication>
 #include <QClipboard>

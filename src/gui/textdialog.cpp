@@ -2,8 +2,8 @@
 
 #include "editing/apply.h"
 #include "editing/texthandover.h"
-#include "gui/qtcanvas.h"
 #include "pascal/translator.h"
+#include "render/qtcanvas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>

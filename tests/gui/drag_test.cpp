@@ -1,7 +1,7 @@
 // Dragging a diagram by its first block with the mouse.
 #include "gui/guihelpers.h"
 
-#include "gui/imageexport.h"
+#include "render/imageexport.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -3,9 +3,10 @@
 #include "gui/guihelpers.h"
 #include "sampledocument.h"
 
-#include "gui/imageexport.h"
-#include "gui/scenepainter.h"
-#include "gui/qtcanvas.h"
+#include "gui/exportdialog.h"
+#include "render/imageexport.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "gui/canvaswidget.h"
 #include "gui/editorwindows.h"
 #include "gui/privatesettings.h"
-#include "gui/scenepainter.h"
+#include "render/scenepainter.h"
 
 #include <QApplication>
 #include <QMenu>

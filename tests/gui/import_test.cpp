@@ -4,11 +4,11 @@
 // import wraps it.
 #include "gui/guihelpers.h"
 
-#include "gui/codewindow.h"
-#include "gui/qtcanvas.h"
 #include "document/diagramfile.h"
 #include "editing/texthandover.h"
+#include "gui/codewindow.h"
 #include "model/blocktext.h"
+#include "render/qtcanvas.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>

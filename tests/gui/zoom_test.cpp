@@ -4,7 +4,7 @@
 
 #include "gui/mainwindow.h"
 #include "gui/settings.h"
-#include "gui/zoom.h"
+#include "render/zoom.h"
 #include "sampledocument.h"
 
 #include <QLabel>

@@ -6,10 +6,14 @@ set(expected_model
 set(expected_layout
   "src/layout/placeblocks.h:2: layout may not include ../document/diagramfile.h (layout uses only model)")
 set(expected_document)
+set(expected_render
+  "src/render/scenepainter.cpp:3: render may not include gui/qtui.h (render uses only run, pascal, editing, document, layout, model)")
 set(expected_gui
-  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only run, pascal, editing, document, layout, model)")
+  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only render, run, pascal, editing, document, layout, model)")
+set(expected_cli
+  "src/cli/main.cpp:2: cli may not include gui/printing.h (cli uses only render, run, pascal, editing, document, layout, model)")
 
-foreach(folder model layout document gui)
+foreach(folder model layout document render gui cli)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/src -DFOLDER=${folder}
                           -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckLayers.cmake
                   RESULT_VARIABLE status ERROR_VARIABLE output)
