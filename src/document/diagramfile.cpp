@@ -183,13 +183,11 @@ void fill(Editor &editor, LoadedDocument &doc)
     for (auto &loaded : doc.diagrams) {
         editor.diagrams.push_back(std::make_unique<BlockList>());
         BlockList &list = *editor.diagrams.back();
-        editor.currentDiagram = &list;
         list.reserve(loaded->size());
         // The incremental pass after each block, which keeps what the
         // earlier ones found.
         AppendingConnectors connectors(editor, list);
         for (auto &b : *loaded) {
-            editor.currentBlock = b.get();
             editor.adopt(*b);
             // A file's Height is only what its writer drew; the kind and the
             // lines decide it here, before any connector is placed by it.
@@ -199,8 +197,7 @@ void fill(Editor &editor, LoadedDocument &doc)
         }
     }
     editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
-    editor.koja_lista = 0;
-    editor.koje_mesto = 0;
+    editor.setSelection(0, 0);
 }
 
 // Puts the read document into the editor. The connectors are placed as each
@@ -213,8 +210,6 @@ void install(Editor &editor, LoadedDocument &doc)
     NodePool oldNodes = std::move(editor.nodes);
     std::vector<std::unique_ptr<BlockList>> oldDiagrams = std::move(editor.diagrams);
     std::vector<Segment> oldConnectors = std::move(editor.connectors);
-    BlockList *const oldDiagram = editor.currentDiagram;
-    TBlok *const oldBlock = editor.currentBlock;
     const std::int64_t oldList = editor.koja_lista, oldPlace = editor.koje_mesto, oldLast = editor.lastDiagramIndex;
     try {
         editor.diagrams.clear();
@@ -225,11 +220,8 @@ void install(Editor &editor, LoadedDocument &doc)
         editor.diagrams = std::move(oldDiagrams);
         editor.connectors = std::move(oldConnectors);
         editor.nodes = std::move(oldNodes);
-        editor.currentDiagram = oldDiagram;
-        editor.currentBlock = oldBlock;
-        editor.koja_lista = oldList;
-        editor.koje_mesto = oldPlace;
         editor.lastDiagramIndex = oldLast;
+        editor.setSelection(oldList, oldPlace);
         throw;
     }
     // The history points into the chain nodes the document had.

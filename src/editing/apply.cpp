@@ -6,7 +6,6 @@
 #include "editing/history.h"
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
-#include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
@@ -173,13 +172,13 @@ inline constexpr const char *outOfMemoryMessage = "Nema dovoljno memorije: koman
 // that was never made goes again, so that every list holds only blocks.
 void closeEmptyGaps(Editor &editor)
 {
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
+    for (auto &list : editor.diagrams)
         for (std::int64_t i = count(*list) - 1; i >= 0; --i)
             if (!(*list)[static_cast<std::size_t>(i)])
-                closeGap(editor, i);
-    }
-    editor.currentDiagram = editor.selectedDiagram();
+                closeGap(*list, i);
+    // The command stopped wherever it was: the selection names the block
+    // that now stands at its place.
+    editor.setSelection(editor.koja_lista, editor.koje_mesto);
 }
 
 bool answersTheDialog(const Command &command)

@@ -1,6 +1,6 @@
 #include "gui/exportdialog.h"
 
-#include "gui/qtui.h"
+#include "gui/filedialog.h"
 #include "gui/settings.h"
 #include "model/editor.h"
 #include "render/imageexport.h"

@@ -6,9 +6,9 @@
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
 #include "gui/canvaswidget.h"
-#include "gui/qtui.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
+#include "gui/systemclipboard.h"
 #include "render/qtcanvas.h"
 #include "render/scenepainter.h"
 #include "render/zoom.h"
@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 #include <QAbstractScrollArea>
 #include <QStatusBar>
@@ -124,12 +123,9 @@ void TForm1::syncEditMenu()
 
 void TForm1::readClipboard()
 {
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     pasteStart_.reset();
-    if (clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType))) {
-        const QByteArray bytes = clipboard->data(QString::fromLatin1(blocksMimeType));
-        pasteStart_ = pasteStart(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    }
+    if (const std::optional<std::vector<std::uint8_t>> bytes = systemClipboardBlocks())
+        pasteStart_ = pasteStart(*bytes);
     syncEditMenu();
 }
 

@@ -23,6 +23,9 @@ using BlockId = std::uint64_t;
 // the interface font. They measure alike here but are kept apart.
 enum class BlockFont : std::uint8_t { interfaceFont, arial };
 
+// The lines of text a block holds at most.
+inline constexpr int maxBlockLines = 6;
+
 struct TBlok {
     // Control geometry, in unscrolled canvas coordinates.
     std::int64_t Left = 0;

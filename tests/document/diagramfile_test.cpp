@@ -19,7 +19,7 @@ void buildSmallDocument(Editor &editor)
     editor.diagrams.clear();
     editor.nodes.clear();
     addDiagram(editor, {{oblici::krug, 1, -1, 1, false, {"START"}}, {oblici::prav, 1, -1, 2, false, {"s"}}});
-    editor.currentDiagram = editor.diagrams[0].get();
+    editor.setSelection(0, 0);
     editor.connectors.push_back({1, 2, 3, 4});
     editor.caption = "Tokovnik - Staro";
     editor.documentPath = "/nowhere/staro.tkv";
@@ -140,6 +140,7 @@ TEST_F(DiagramFileTest, OnlyTheMainStartIsSelectedAndFirstBlocksAreDraggable)
     EXPECT_TRUE(other.diagram(0)[0]->selektovan);
     EXPECT_EQ(other.koje_mesto, 0);
     EXPECT_EQ(other.selectedBlock(), other.diagram(0)[0].get());
+    EXPECT_EQ(other.currentBlock, other.diagram(0)[0].get());
 }
 
 TEST_F(DiagramFileTest, StartAloneIsOneRecordAndComesBackWithoutConnectors)
