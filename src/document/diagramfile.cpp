@@ -125,6 +125,16 @@ NestNode *parentFor(const OpenConditions &open, std::int64_t hy)
     return hy > 1 ? open.at(hy - 1) : nullptr;
 }
 
+// What the file does not keep, the reader works out (here, and `refy` and
+// `serial` as `fill` puts the block in); the rest comes from the record.
+constexpr auto derivedOnReading = std::to_array<std::string_view>({
+    "refy", "prip", "selektovan", "font", "draggable", "hasMenu", "editOnDoubleClick",
+    "nest", "kind", "parent", "serial"});
+constexpr bool isStored(const BlockField &f) { return f.stored(); }
+constexpr auto storedFields = fieldsWhere<isStored>();
+static_assert(namesEveryField(namesOf(storedFields), derivedOnReading),
+              "a field the file does not keep needs its rule in buildDocument");
+
 void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
                    LoadedDocument &doc)
 {
@@ -140,31 +150,16 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         } else {
             previous = doc.diagrams.back()->back().get();
         }
-        b.oblik = r.oblik;
-        b.gde = r.gde;
-        b.cgde = r.cgde;
-        b.chy = r.chy;
-        b.hy = r.hy;
-        b.brred = r.brred;
-        if (carriesText(r.oblik)) {
-            b.lines = r.lines;
-            b.wrapped = r.wrapped;
-            b.editOnDoubleClick = true;
-        }
-        b.Left = r.Left;
-        b.Top = r.Top;
-        b.Width = r.Width;
-        b.Height = r.Height;
-
+        // The node first: the record's pos and yesBranch are the node's.
         b.nest = doc.nodes.make(parentFor(open, r.hy), r.pos, r.oblik, r.yesBranch);
+        setStoredFields(b, r);
         if (r.oblik == oblici::uslov)
             open.open(r.hy, b.nest);
         else if (r.oblik == oblici::krajif)
             open.close(r.hy);
 
+        b.editOnDoubleClick = carriesText(r.oblik);
         b.hasMenu = r.oblik != oblici::krajp;
-        b.pomak = r.pomak;
-        b.endp = r.endp;
         b.font = BlockFont::interfaceFont;
         const std::int64_t diagramIndex = static_cast<std::int64_t>(doc.diagrams.size()) - 1;
         if (!previous) {

@@ -9,8 +9,10 @@
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
+#include "model/blockfields.h"
 #include "model/diagramstore.h"
 
+#include <array>
 #include <new>
 #include <vector>
 
@@ -19,16 +21,15 @@ namespace {
 
 // What the file keeps of a block that a layout may change: a layout that
 // moved nothing leaves the document unchanged.
-struct Placement {
-    std::int64_t Left, Top, Width, Height, hy, gde, cgde, chy, pomak, pos;
-    bool yesBranch, endp;
-    bool operator==(const Placement &) const = default;
-};
+constexpr bool isPlacement(const BlockField &f) { return f.stored() && f.moves(); }
+constexpr auto placementFields = fieldsWhere<isPlacement>();
+using Placement = std::array<std::int64_t, placementFields.size()>;
 
 Placement placementOf(const TBlok &b)
 {
-    return {b.Left, b.Top, b.Width, b.Height, b.hy, b.gde, b.cgde, b.chy, b.pomak,
-            b.nest ? b.nest->pos : 0, b.nest && b.nest->yesBranch, b.endp};
+    Placement p;
+    forEachField<placementFields>([&](auto f) { p[f.index] = f.get(b); });
+    return p;
 }
 
 std::vector<Placement> placements(const Editor &editor)

@@ -81,9 +81,9 @@ TEST_F(DiagramFileTest, HeightsComeFromKindAndLinesNotFromTheFile)
     std::vector<std::uint8_t> bytes = richFile();
     // Record 1 is a one-line condition, the last of the main program END; a
     // writer may have stored any height, END with three lines.
-    set32(bytes, 1, recordOffset::Height, 99);
-    set32(bytes, 24, recordOffset::Height, 61);
-    set32(bytes, 24, recordOffset::brred, 3);
+    set32(bytes, 1, fieldNamed("Height").offset, 99);
+    set32(bytes, 24, fieldNamed("Height").offset, 61);
+    set32(bytes, 24, fieldNamed("brred").offset, 3);
     const std::string path = dir.file("heights.tkv");
     writeBytes(path, bytes);
     ASSERT_TRUE(readDiagramFile(other, path).ok());
