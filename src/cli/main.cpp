@@ -171,12 +171,12 @@ int runPas(const Arguments &line)
     return status;
 }
 
-// "--scale N": 1 to largestPngScale.
+// "--scale N": 1 to largestPngScale, also when N is missing.
+const std::string scaleWanted = "posle --scale treba broj od 1 do " + std::to_string(largestPngScale);
+
 std::string scaleError(const std::string &value)
 {
-    if (value.size() != 1 || value[0] < '1' || value[0] - '0' > largestPngScale)
-        return "posle --scale treba broj od 1 do " + std::to_string(largestPngScale);
-    return {};
+    return value.size() != 1 || value[0] < '1' || value[0] - '0' > largestPngScale ? scaleWanted : std::string();
 }
 
 int runImage(const Arguments &line)
@@ -269,7 +269,7 @@ const std::vector<Subcommand> &subcommands()
     static const std::vector<Subcommand> commands = {
         {"pas", {{"-o", "posle -o treba ime foldera", nullptr, "-o sme da se navede samo jednom"}}, {}, 1, any,
          "nije navedena nijedna datoteka", runPas},
-        {"image", {{"--scale", scaleError(""), scaleError, "--scale sme da se navede samo jednom"}}, {}, 2, 2,
+        {"image", {{"--scale", scaleWanted, scaleError, "--scale sme da se navede samo jednom"}}, {}, 2, 2,
          "treba tacno jedna datoteka .tkv i jedno ime slike", runImage},
         {"print", {}, {}, 2, 2, "treba tacno jedna datoteka .tkv i jedno ime PDF datoteke", runPrint},
         {"check", {}, {}, 1, any, "nije navedena nijedna datoteka", runCheck},

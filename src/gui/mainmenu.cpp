@@ -31,9 +31,9 @@ struct MenuEntryRow {
     // (`name` is its menu's) is kept in `submenu`, its entries made where
     // they change.
     QAction *TForm1::*action = nullptr;
-    const char *name;
+    const char *name = nullptr;
     const char *caption = nullptr;
-    QList<QKeySequence> keys;
+    QList<QKeySequence> keys = {};
     const char *tip = "";
     EntryAction does = WindowAction{};
     QMenu *TForm1::*submenu = nullptr;
@@ -49,7 +49,7 @@ struct MenuRow {
     std::vector<MenuEntryRow> entries;
 };
 
-QKeySequence key(int k) { return QKeySequence(k); }
+QKeySequence key(QKeyCombination k) { return QKeySequence(k); }
 
 } // namespace
 

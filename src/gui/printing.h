@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QPainter;
 class QPrinter;
 class QWidget;
 

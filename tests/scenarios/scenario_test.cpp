@@ -658,8 +658,9 @@ TEST_P(Scenario, UndoesToItsStartAndRedoesToItsEnd)
     EXPECT_FALSE(s.apply(command::Redo{}).done()) << "a step more to redo";
     EXPECT_TRUE(undoState(s.editor) == end) << "redone to a state other than the end,\n"
                                             << firstDifferentLine(end, undoState(s.editor));
-    if (!updating())
+    if (!updating()) {
         EXPECT_EQ(readText(folder / "expected.dump").value_or(""), dumpDocument(s.editor));
+    }
 }
 
 // A document whose translation is a whole program: every structure closed,
