@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -32,25 +30,6 @@ QStringList copiesIn(const QString &dataHome)
 {
     return QDir(recoveryFolderIn(dataHome))
         .entryList({QString::fromLatin1(recoveryStem) + QStringLiteral("*.tkv")}, QDir::Files, QDir::Name);
-}
-
-// Types `path` into the file dialog that the next command opens.
-void answerFileDialog(const QString &path)
-{
-    QTimer::singleShot(20, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        // Keys reach the dialog as a user's would only once it is active.
-        if (dialog && QApplication::activeWindow() != dialog)
-            dialog->activateWindow();
-        if (!edit || QApplication::activeWindow() != dialog || !dialog->isVisible()) {
-            answerFileDialog(path);
-            return;
-        }
-        edit->clear();
-        QTest::keyClicks(edit, path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
 }
 
 // Answers each message box as it opens with the next of `answers` (Cancel
@@ -89,7 +68,7 @@ int runEditor(const QString &file, const QString &statement)
         std::printf("asked %s\n", qPrintable(answering->asked.join(QLatin1Char('|'))));
         return 1;
     }
-    answerFileDialog(file);
+    guitest::answerNextFileDialog(file);
     w->Form1.Otvori1->trigger();
     QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
     guitest::typeAndConfirm(*w, {statement});
