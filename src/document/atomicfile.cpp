@@ -317,6 +317,10 @@ WriteResult writeFileAtomically(const std::string &path,
         return failure(WriteFailure::tooLarge, EFBIG);
     if (!made)
         return failure(WriteFailure::cannotWrite, err ? err : EIO);
+    // Every byte handed over is in the file before it goes anywhere.
+    struct stat st {};
+    if (::fstat(temp.fd(), &st) != 0 || static_cast<std::size_t>(st.st_size) != written)
+        return failure(WriteFailure::cannotWrite, EIO);
     if (!t.inPlace()) {
         if (const WriteResult sealed = sealTemporary(temp); !sealed.ok())
             return sealed;
