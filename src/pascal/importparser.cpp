@@ -561,6 +561,8 @@ private:
                 refuseUndrawable(t);
                 expected(";");
             }
+            if (depth > 0 && t.isSymbol(";"))
+                expected(")");
             deeper(depth, nesting(t), t, "zagrade");
             ++i_;
         }
@@ -623,6 +625,9 @@ private:
             // Two operands with nothing between them: a ";" is missing.
             if (i_ > from && operand(t) && (operand(t_[i_ - 1]) || t_[i_ - 1].isSymbol(")") || t_[i_ - 1].isSymbol("]")))
                 expected(";");
+            // No ";" stands inside parentheses: one there ends nothing.
+            if (depth > 0 && t.isSymbol(";"))
+                expected(")");
             deeper(depth, nesting(t), t, "zagrade");
             ++i_;
         }

@@ -278,6 +278,8 @@ TEST(PascalImport, RefusalsNameTheirLineAndColumn)
         {"a comment that nests in Free Pascal's own mode", program("  x := 1 { a { b } ;\n  y := 2"), 3, 10},
         {"an unclosed string", program("  writeln('a)"), 3, 11},
         {"a missing semicolon", program("x := 1\ny := 2"), 4, 1},
+        {"a semicolon inside parentheses", program("  writeln('a' ; )"), 3, 15},
+        {"a semicolon inside an until condition", program("repeat x := 1 until (a;)"), 3, 23},
         {"a unit", "unit u;\ninterface\nimplementation\nend.", 1, 1},
         {"the program does not end", "program t;\nbegin\n  x := 1;\n", 4, 1},
     };
