@@ -1,6 +1,5 @@
 #include "pascal/importparser.h"
 
-#include "document/cp1250.h"
 #include "model/controlcharacters.h"
 
 #include <algorithm>
@@ -225,8 +224,11 @@ private:
             return;
         const std::string_view c = text.substr(at, static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2);
         const unsigned code = c.size() == 1 ? static_cast<unsigned char>(c[0]) : static_cast<unsigned char>(c[1]);
+        // Columns as the lexer counts them: a byte that goes on a character
+        // takes none, whether or not what it goes on is a character.
         SourcePlace place = t.at;
-        place.column += static_cast<int>(characterCount(text.substr(0, at)));
+        place.column += static_cast<int>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
         refuse(place, "blok ne moze da sadrzi kontrolni znak " + controlCharacters(c).front() + "; u niski ga napisite kao #"
                           + std::to_string(code));
     }
