@@ -72,15 +72,17 @@ std::vector<TextToken> tokensOf(std::string_view t)
             while (e < n && nameChar(t[e]))
                 ++e;
             std::string w = lower(t.substr(i, e - i));
-            push(isLanguageWord(w) ? TextToken::Kind::word : TextToken::Kind::name, std::move(w));
+            const TextToken::Kind kind = isLanguageWord(w) ? TextToken::Kind::word : TextToken::Kind::name;
+            push(kind, std::move(w));
             i = e;
         } else if (digit(c) || (c == '$' && i + 1 < n && std::isxdigit(static_cast<unsigned char>(t[i + 1])))) {
+            const bool hex = c == '$';
             std::size_t e = i + 1;
-            while (e < n && (std::isxdigit(static_cast<unsigned char>(t[e])) || (c != '$' && t[e] == '.'
-                                                                                 && e + 1 < n && digit(t[e + 1]))))
+            while (e < n && (hex ? std::isxdigit(static_cast<unsigned char>(t[e])) != 0
+                                 : digit(t[e]) || (t[e] == '.' && e + 1 < n && digit(t[e + 1]))))
                 ++e;
             // An exponent: 1e5, 2.5E-3.
-            if (c != '$' && e < n && (t[e] == 'e' || t[e] == 'E')) {
+            if (!hex && e < n && (t[e] == 'e' || t[e] == 'E')) {
                 std::size_t x = e + 1;
                 if (x < n && (t[x] == '+' || t[x] == '-'))
                     ++x;

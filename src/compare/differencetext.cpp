@@ -84,7 +84,10 @@ std::string placeWords(const Editor &document, const BlockRef &place)
     switch (place.relation) {
     case BlockRef::Relation::self: s = block; break;
     case BlockRef::Relation::after:
-        s = (b && isStructureHead(b->oblik) ? "posle strukture " : "posle bloka ") + block;
+        s = (b && isStructureHead(b->oblik) ? "posle strukture "
+             : b && b->oblik == oblici::ctelo ? "posle grane "
+                                              : "posle bloka ")
+          + block;
         break;
     case BlockRef::Relation::firstInYes: s = "na pocetku grane \"Da\" bloka " + block; break;
     case BlockRef::Relation::firstInNo: s = "na pocetku grane \"Ne\" bloka " + block; break;

@@ -1,0 +1,225 @@
+// A student's document against a model solution: each kind of difference
+// alone gives that difference and only it, named on the right blocks of
+// both sides; the same algorithm with other names, spacing and letter case
+// gives none.
+#include "compare/comparison.h"
+
+#include "support/classwork.h"
+#include "support/programs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tok::compare {
+namespace {
+
+using test::Session;
+
+// The model solution: a routine, a loop, a condition with both branches.
+const char *const solution = R"(program zbir;
+procedure ispis(x: integer);
+begin
+  writeln('zbir: ', x)
+end;
+
+begin
+  readln(a);
+  s := 0;
+  while a <> 0 do
+  begin
+    s := s + a;
+    readln(a)
+  end;
+  if s > 100 then
+    writeln('veliko')
+  else
+    writeln('malo');
+  ispis(s)
+end.
+)";
+
+// A program's text with one piece replaced.
+std::string replaced(std::string s, const std::string &from, const std::string &to)
+{
+    const std::size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? s : s.replace(at, from.size(), to);
+}
+
+std::string changed(const std::string &from, const std::string &to) { return replaced(solution, from, to); }
+
+// "prav s := s + a", "rpetlja": a block by its kind and first line; "" for none.
+std::string named(const Editor &e, const BlockRef &r)
+{
+    if (!r.exists())
+        return "";
+    const TBlok &b = *e.diagrams[static_cast<std::size_t>(r.diagram)]->at(static_cast<std::size_t>(r.block));
+    std::string s = kindName(b.oblik);
+    if (carriesText(b.oblik) && b.lineCount() > 0)
+        s += " " + b.lines[0];
+    return s;
+}
+
+struct OneDifference {
+    const char *name;
+    std::function<void(Session &)> student;
+    std::function<void(Session &)> model;
+    DifferenceKind kind;
+    const char *solutionBlock;
+    const char *studentBlock;
+    BlockRef::Relation studentRelation;
+};
+
+void fromPascal(Session &s, const std::string &text) { test::buildPascal(s, text); }
+
+const std::function<void(Session &)> theSolution = [](Session &s) { fromPascal(s, solution); };
+
+const char *const threeCases = R"(program izbor;
+begin
+  readln(a);
+  case a of
+    1: writeln('jedan');
+    2: writeln('dva');
+    3: writeln('tri')
+  end
+end.
+)";
+
+// A while loop with its body; closed before END or left open without one.
+void loop(Session &s, bool closed)
+{
+    using C = MenuCommand;
+    test::step(s, C::unos, {"a"});
+    test::step(s, C::wpo, {"a <> 0"});
+    test::step(s, C::prvi, {"s := s + a"});
+    if (closed)
+        test::step(s, C::wkr);
+}
+
+TEST(Comparison, EachKindOfDifferenceAloneIsFoundOnItsBlocks)
+{
+    using R = BlockRef::Relation;
+    using K = DifferenceKind;
+    const OneDifference cases[] = {
+        {"a missing statement", [](Session &s) { fromPascal(s, changed("    s := s + a;\n", "")); },
+         theSolution, K::missing, "prav s := s + a", "wpetlja a <> 0", R::firstIn},
+        {"an extra statement", [](Session &s) { fromPascal(s, changed("    readln(a)\n", "    readln(a);\n    writeln(a)\n")); },
+         theSolution, K::extra, "ulaz a", "izlaz a", R::self},
+        {"a branch missing", [](Session &s) { fromPascal(s, changed("    writeln('veliko')\n  else\n    writeln('malo');", "    writeln('veliko');")); },
+         theSolution, K::branchMissing, "uslov s > 100", "dauslov s > 100", R::self},
+        {"a loop of another kind",
+         [](Session &s) { fromPascal(s, changed("  while a <> 0 do\n  begin\n    s := s + a;\n    readln(a)\n  end;",
+                                                "  repeat\n    s := s + a;\n    readln(a)\n  until a <> 0;")); },
+         theSolution, K::kindChanged, "wpetlja a <> 0", "rpetlja", R::self},
+        {"a changed condition", [](Session &s) { fromPascal(s, changed("s > 100", "s >= 100")); },
+         theSolution, K::textChanged, "uslov s > 100", "uslov s >= 100", R::self},
+        {"a routine missing",
+         [](Session &s) {
+             fromPascal(s, solution);
+             // The student drew the call but never the procedure.
+             s.select(0, 1);
+             s.ui.answerAny = Answer::ok;
+             ASSERT_TRUE(s.command(MenuCommand::brisi));
+             s.ui.answerAny.reset();
+             ASSERT_EQ(s.editor.diagrams.size(), 1u);
+         },
+         theSolution, K::routineMissing, "popr ispis(x: integer)", "", R::self},
+        {"statements in another order", [](Session &s) { fromPascal(s, changed("  readln(a);\n  s := 0;\n", "  s := 0;\n  readln(a);\n")); },
+         theSolution, K::moved, "prav s := 0", "prav s := 0", R::self},
+        // Beyond the statements: branches, a part moved inward, a structure left open.
+        {"a branch the solution lacks", theSolution,
+         [](Session &s) { fromPascal(s, changed("    writeln('veliko')\n  else\n    writeln('malo');", "    writeln('veliko');")); },
+         K::branchExtra, "dauslov s > 100", "uslov s > 100", R::self},
+        {"a case branch missing", [](Session &s) { fromPascal(s, replaced(threeCases, "    2: writeln('dva');\n", "")); },
+         [](Session &s) { fromPascal(s, threeCases); }, K::branchMissing, "ctelo 2", "ctelo 1", R::after},
+        {"a statement moved into the loop",
+         [](Session &s) { fromPascal(s, changed("  s := 0;\n  while a <> 0 do\n  begin\n", "  while a <> 0 do\n  begin\n    s := 0;\n")); },
+         theSolution, K::moved, "prav s := 0", "prav s := 0", R::self},
+        {"a structure left open", [](Session &s) { loop(s, false); }, [](Session &s) { loop(s, true); },
+         K::notClosed, "wpetlja a <> 0", "wpetlja a <> 0", R::self},
+    };
+    for (const OneDifference &c : cases) {
+        SCOPED_TRACE(c.name);
+        Session model;
+        c.model(model);
+        Session work;
+        c.student(work);
+        const Comparison result = compareDocuments(model.editor, work.editor);
+        ASSERT_EQ(result.differences.size(), 1u) << [&] {
+            std::string all;
+            for (const Difference &d : result.differences)
+                all += d.sentence + "\n";
+            return all;
+        }();
+        const Difference &d = result.differences[0];
+        EXPECT_EQ(d.kind, c.kind) << d.sentence;
+        EXPECT_EQ(named(model.editor, d.solution), c.solutionBlock) << d.sentence;
+        EXPECT_EQ(named(work.editor, d.student), c.studentBlock) << d.sentence;
+        if (d.student.exists()) {
+            EXPECT_EQ(d.student.relation, c.studentRelation) << d.sentence;
+        }
+        EXPECT_FALSE(result.same());
+        // The sentence names the blocks of both sides by their texts.
+        for (const auto &[e, r] : {std::pair{&model.editor, d.solution}, std::pair{&work.editor, d.student}}) {
+            if (!r.exists())
+                continue;
+            const TBlok &b = *e->diagrams[static_cast<std::size_t>(r.diagram)]->at(static_cast<std::size_t>(r.block));
+            if (carriesText(b.oblik)) {
+                EXPECT_NE(d.sentence.find("\"" + b.lines[0] + "\""), std::string::npos) << d.sentence;
+            }
+        }
+    }
+}
+
+TEST(Comparison, TheSameAlgorithmWithOtherNamesHasNoDifferences)
+{
+    Session model;
+    test::buildPascal(model, solution);
+    Session same;
+    test::buildPascal(same, solution);
+    const Comparison self = compareDocuments(model.editor, same.editor);
+    EXPECT_TRUE(self.same());
+    EXPECT_TRUE(self.renamed.empty());
+    EXPECT_EQ(self.similarity, 1.0);
+
+    // Every name changed (the routine's too), other spacing and letter case,
+    // and an empty statement put in.
+    Session renamed;
+    test::buildPascal(renamed, R"(program drugi;
+procedure Prikazi(v: integer);
+begin
+  WriteLn('zbir: ',v)
+end;
+
+begin
+  readln( broj );
+  ZBIR:=0;
+  while broj<>0 do
+  begin
+    zbir := zbir+broj;
+    readln(broj)
+  end;
+  if Zbir > 100 then
+    writeln('veliko')
+  else
+    writeln('malo');
+  prikazi(zbir)
+end.
+)");
+    test::insertEmptyStatement(renamed, 1);
+    const Comparison r = compareDocuments(model.editor, renamed.editor);
+    for (const Difference &d : r.differences)
+        ADD_FAILURE() << d.sentence;
+    EXPECT_TRUE(r.same());
+    ASSERT_EQ(r.diagrams.size(), 2u);
+    EXPECT_EQ(r.diagrams[1].by, DiagramPair::By::shape);
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const NamePair &n : r.renamed)
+        names.emplace_back(n.solution, n.student);
+    EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{
+                         {"a", "broj"}, {"ispis", "prikazi"}, {"s", "zbir"}, {"x", "v"}}));
+}
+
+} // namespace
+} // namespace tok::compare
