@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the suite in the ordinary build, the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the fuzzer for 60 seconds. The scripted GUI session is checked for leaks by
+# release targets once more with Make (CMake's default generator), the same
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzzer for 60 seconds. The scripted GUI session is checked for leaks by
 # valgrind in the first build; LeakSanitizer checks every test in the second.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,6 +15,10 @@ failed=0
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log || failed=1
+
+echo "== The release targets with CMake's default generator, Unix Makefiles (build-make)"
+cmake -S . -B build-make -DCMAKE_BUILD_TYPE=Release -DTOKOVNIK_TESTS=OFF >/dev/null
+cmake --build build-make -j "$jobs" >/dev/null
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOKOVNIK_SANITIZE=ON >/dev/null
