@@ -66,8 +66,8 @@ std::vector<std::string> namesOf(const std::vector<DiagramTree> &trees, const Ed
     std::set<std::string> names;
     for (const DiagramTree &t : trees)
         for (const TreeNode &n : t.nodes)
-            for (const TextToken &tok : nodeTokens(listOf(e, t.diagram), n))
-                if (tok.kind == TextToken::Kind::name)
+            for (const Word &tok : nodeWords(listOf(e, t.diagram), n))
+                if (tok.kind == Word::Kind::name)
                     names.insert(tok.text);
     return {names.begin(), names.end()};
 }
@@ -116,8 +116,8 @@ Comparison compareDocuments(const Editor &solution, const Editor &student)
             evidence.pairNames(aNames[static_cast<std::size_t>(p.first)], bNames[static_cast<std::size_t>(p.second)],
                                1000);
         for (const auto &[i, j] : distance.edit(x.ordered, y.ordered, editCosts(x, y)).pairs)
-            evidence.pairTexts(nodeTokens(listOf(solution, p.first), x.at(i)),
-                               nodeTokens(listOf(student, p.second), y.at(j)));
+            evidence.pairTexts(nodeWords(listOf(solution, p.first), x.at(i)),
+                               nodeWords(listOf(student, p.second), y.at(j)));
     }
     const std::unordered_map<std::string, std::string> renamed =
         evidence.assign(namesOf(studentTrees, student));

@@ -1,6 +1,6 @@
 #include "compare/diagrammatch.h"
 
-#include "compare/blocktokens.h"
+#include "compare/blockwords.h"
 
 #include <algorithm>
 #include <tuple>
@@ -24,8 +24,8 @@ std::string routineName(const BlockList &list)
     const TBlok *head = blockAt(list, 0);
     if (!head || (head->oblik != oblici::popr && head->oblik != oblici::pofu) || head->lineCount() == 0)
         return {};
-    for (const TextToken &t : tokensOf(head->lines[0]))
-        if (t.kind == TextToken::Kind::name)
+    for (const Word &t : wordsOf(head->lines[0]))
+        if (t.kind == Word::Kind::name)
             return t.text;
     return {};
 }

@@ -135,27 +135,27 @@ public:
             const int cond = u_.partner[static_cast<std::size_t>(t.parent)];
             const BlockRef theirs = cond >= 0 ? u_.self(cond) : placeOf(s_, n, &u_);
             add(DifferenceKind::branchMissing, s_.self(n), theirs, blocks,
-                "Bloku " + blockWords(u_.side.list(), theirs.block) + " kod ucenika nedostaje grana \""
+                "Bloku " + blockDescription(u_.side.list(), theirs.block) + " kod ucenika nedostaje grana \""
                     + branchName(t) + "\"" + holding(blocks, 0) + " koju resenje ima kod bloka "
-                    + blockWords(s_.side.list(), t.block) + ".");
+                    + blockDescription(s_.side.list(), t.block) + ".");
             return;
         }
         const BlockRef there = placeOf(s_, n, &u_);
-        const std::string what = nodeWords(s_.side.list(), t);
+        const std::string what = nodeDescription(s_.side.list(), t);
         if (t.kind == oblici::ctelo) {
             add(DifferenceKind::branchMissing, s_.self(n), there, blocks,
                 "Kod ucenika nedostaje grana " + what + holding(blocks, 1) + ": u resenju je "
-                    + placeWords(s_.side.document, placeOf(s_, n, nullptr)) + ", kod ucenika bi bila "
-                    + placeWords(u_.side.document, there) + ".");
+                    + placeDescription(s_.side.document, placeOf(s_, n, nullptr)) + ", kod ucenika bi bila "
+                    + placeDescription(u_.side.document, there) + ".");
         } else if (s_.alone[static_cast<std::size_t>(n)]) {
             add(DifferenceKind::missing, s_.self(n), there, blocks,
                 "Nedostaje " + what + holding(blocks, 1) + ": u resenju je "
-                    + placeWords(s_.side.document, placeOf(s_, n, nullptr)) + ", kod ucenika bi bio "
-                    + placeWords(u_.side.document, there) + ".");
+                    + placeDescription(s_.side.document, placeOf(s_, n, nullptr)) + ", kod ucenika bi bio "
+                    + placeDescription(u_.side.document, there) + ".");
         } else {
             add(DifferenceKind::missing, s_.self(n), there, 1,
-                "Nedostaje " + what + ": u resenju je " + placeWords(s_.side.document, placeOf(s_, n, nullptr))
-                    + " i obuhvata blokove koje ucenik ima bez njega (" + placeWords(u_.side.document, there) + ").");
+                "Nedostaje " + what + ": u resenju je " + placeDescription(s_.side.document, placeOf(s_, n, nullptr))
+                    + " i obuhvata blokove koje ucenik ima bez njega (" + placeDescription(u_.side.document, there) + ").");
         }
     }
 
@@ -168,36 +168,36 @@ public:
             const int cond = s_.partner[static_cast<std::size_t>(t.parent)];
             const BlockRef theirs = cond >= 0 ? s_.self(cond) : placeOf(u_, n, &s_);
             add(DifferenceKind::branchExtra, theirs, u_.self(n), blocks,
-                "Blok " + blockWords(u_.side.list(), t.block) + " kod ucenika ima granu \"" + branchName(t)
+                "Blok " + blockDescription(u_.side.list(), t.block) + " kod ucenika ima granu \"" + branchName(t)
                     + "\"" + holding(blocks, 0) + " koje u resenju nema (kod bloka "
-                    + blockWords(s_.side.list(), theirs.block) + ").");
+                    + blockDescription(s_.side.list(), theirs.block) + ").");
             return;
         }
         const BlockRef there = placeOf(u_, n, &s_);
-        const std::string what = nodeWords(u_.side.list(), t);
+        const std::string what = nodeDescription(u_.side.list(), t);
         if (t.kind == oblici::ctelo) {
             add(DifferenceKind::branchExtra, there, u_.self(n), blocks,
                 "Kod ucenika je visak grana " + what + holding(blocks, 1) + ", "
-                    + placeWords(u_.side.document, placeOf(u_, n, nullptr)) + "; u resenju bi bila "
-                    + placeWords(s_.side.document, there) + ".");
+                    + placeDescription(u_.side.document, placeOf(u_, n, nullptr)) + "; u resenju bi bila "
+                    + placeDescription(s_.side.document, there) + ".");
         } else if (u_.alone[static_cast<std::size_t>(n)]) {
             add(DifferenceKind::extra, there, u_.self(n), blocks,
                 "Kod ucenika je visak " + what + holding(blocks, 1) + ", "
-                    + placeWords(u_.side.document, placeOf(u_, n, nullptr)) + "; u resenju bi bio "
-                    + placeWords(s_.side.document, there) + ".");
+                    + placeDescription(u_.side.document, placeOf(u_, n, nullptr)) + "; u resenju bi bio "
+                    + placeDescription(s_.side.document, there) + ".");
         } else {
             add(DifferenceKind::extra, there, u_.self(n), 1,
-                "Kod ucenika je visak " + what + ", " + placeWords(u_.side.document, placeOf(u_, n, nullptr))
-                    + ": obuhvata blokove koje resenje ima bez njega (" + placeWords(s_.side.document, there) + ").");
+                "Kod ucenika je visak " + what + ", " + placeDescription(u_.side.document, placeOf(u_, n, nullptr))
+                    + ": obuhvata blokove koje resenje ima bez njega (" + placeDescription(s_.side.document, there) + ").");
         }
     }
 
     void moved(int n, int m, int blocks)
     {
         add(DifferenceKind::moved, s_.self(n), u_.self(m), blocks,
-            "Blok " + nodeWords(u_.side.list(), u_.node(m)) + holding(blocks, 1)
-                + " je kod ucenika na drugom mestu: u resenju je " + placeWords(s_.side.document, placeOf(s_, n, nullptr))
-                + ", kod ucenika " + placeWords(u_.side.document, placeOf(u_, m, nullptr)) + ".");
+            "Blok " + nodeDescription(u_.side.list(), u_.node(m)) + holding(blocks, 1)
+                + " je kod ucenika na drugom mestu: u resenju je " + placeDescription(s_.side.document, placeOf(s_, n, nullptr))
+                + ", kod ucenika " + placeDescription(u_.side.document, placeOf(u_, m, nullptr)) + ".");
     }
 
     void changed(int n, int m)
@@ -208,16 +208,16 @@ public:
         const TreeNode &y = u_.node(m);
         if (a.kind != b.kind) {
             add(DifferenceKind::kindChanged, s_.self(n), u_.self(m), 1,
-                "Blok je drugog oblika: u resenju " + nodeWords(s_.side.list(), x) + ", kod ucenika "
-                    + nodeWords(u_.side.list(), y) + ".");
+                "Blok je drugog oblika: u resenju " + nodeDescription(s_.side.list(), x) + ", kod ucenika "
+                    + nodeDescription(u_.side.list(), y) + ".");
         } else if (a.text != b.text) {
             add(DifferenceKind::textChanged, s_.self(n, true), u_.self(m, true), 1,
-                "Blok ima drugi tekst: u resenju " + nodeWords(s_.side.list(), x) + ", kod ucenika "
-                    + nodeWords(u_.side.list(), y) + ".");
+                "Blok ima drugi tekst: u resenju " + nodeDescription(s_.side.list(), x) + ", kod ucenika "
+                    + nodeDescription(u_.side.list(), y) + ".");
         }
         if (x.closed() && !y.closed())
             add(DifferenceKind::notClosed, s_.self(n), u_.self(m), 1,
-                "Blok " + nodeWords(u_.side.list(), y) + " kod ucenika nije zatvoren, a u resenju jeste.");
+                "Blok " + nodeDescription(u_.side.list(), y) + " kod ucenika nije zatvoren, a u resenju jeste.");
     }
 
     std::vector<Difference> out;

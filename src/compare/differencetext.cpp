@@ -52,7 +52,7 @@ const BlockList *listOf(const Editor &document, std::int64_t diagram)
 
 } // namespace
 
-std::string nodeWords(const BlockList &list, const TreeNode &node)
+std::string nodeDescription(const BlockList &list, const TreeNode &node)
 {
     const TBlok *head = blockAt(list, node.block);
     switch (node.role) {
@@ -67,18 +67,18 @@ std::string nodeWords(const BlockList &list, const TreeNode &node)
     return quotedWithKind(head, node.kind);
 }
 
-std::string blockWords(const BlockList &list, std::int64_t block)
+std::string blockDescription(const BlockList &list, std::int64_t block)
 {
     const TBlok *b = blockAt(list, block);
     return b ? quotedWithKind(b, b->oblik) : "?";
 }
 
-std::string placeWords(const Editor &document, const BlockRef &place)
+std::string placeDescription(const Editor &document, const BlockRef &place)
 {
     const BlockList *list = listOf(document, place.diagram);
     if (!list || !place.exists())
         return "nigde";
-    const std::string block = blockWords(*list, place.block);
+    const std::string block = blockDescription(*list, place.block);
     const TBlok *b = blockAt(*list, place.block);
     std::string s;
     switch (place.relation) {

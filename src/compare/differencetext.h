@@ -10,13 +10,13 @@ namespace tok::compare {
 
 // "\"s := s + i\" (Naredba)", "END"; a repeat loop by its until condition,
 // a branch as "grana Da bloka ...".
-std::string nodeWords(const BlockList &list, const TreeNode &node);
+std::string nodeDescription(const BlockList &list, const TreeNode &node);
 // The block a reference names, as nodeWords names a block.
-std::string blockWords(const BlockList &list, std::int64_t block);
+std::string blockDescription(const BlockList &list, std::int64_t block);
 
 // "posle bloka ...", "na pocetku grane Ne bloka ...", with the diagram
 // when it is a procedure or function ("..., u proceduri \"p\"").
-std::string placeWords(const Editor &document, const BlockRef &place);
+std::string placeDescription(const Editor &document, const BlockRef &place);
 
 // "1 blok", "3 bloka", "12 blokova".
 std::string blockCount(int n);

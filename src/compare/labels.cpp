@@ -45,30 +45,30 @@ std::int32_t TextTable::number(const std::string &text)
     return numbers_.try_emplace(text, static_cast<std::int32_t>(numbers_.size())).first->second;
 }
 
-std::vector<TextToken> nodeTokens(const BlockList &list, const TreeNode &node)
+std::vector<Word> nodeWords(const BlockList &list, const TreeNode &node)
 {
-    std::vector<TextToken> out;
+    std::vector<Word> out;
     const TBlok *b = node.textBlock >= 0 ? blockAt(list, node.textBlock) : nullptr;
     if (!b || b->oblik == oblici::krug)
         return out;
     const std::vector<std::string> typed = typedLines(*b);
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (i > 0 && separateStatements(b->oblik))
-            out.push_back({TextToken::Kind::symbol, ";"});
-        std::vector<TextToken> line = tokensOf(typed[i]);
+            out.push_back({Word::Kind::symbol, ";"});
+        std::vector<Word> line = wordsOf(typed[i]);
         out.insert(out.end(), std::make_move_iterator(line.begin()), std::make_move_iterator(line.end()));
     }
     return out;
 }
 
-std::string labelText(const std::vector<TextToken> &tokens, const Naming &naming)
+std::string labelText(const std::vector<Word> &tokens, const Naming &naming)
 {
     std::string s;
     std::vector<const std::string *> seen;
-    for (const TextToken &t : tokens) {
+    for (const Word &t : tokens) {
         if (!s.empty())
             s += ' ';
-        if (t.kind != TextToken::Kind::name) {
+        if (t.kind != Word::Kind::name) {
             s += t.text;
         } else if (naming.away) {
             auto it = std::find_if(seen.begin(), seen.end(), [&](const std::string *n) { return *n == t.text; });
@@ -118,7 +118,7 @@ LabelledTree labelTree(DiagramTree tree, const BlockList &list, const Naming &na
     for (std::size_t k = 0; k < t.node.size(); ++k) {
         const TreeNode &n = tree.nodes[static_cast<std::size_t>(t.node[k])];
         parent[k] = n.parent >= 0 ? number[static_cast<std::size_t>(n.parent)] : -1;
-        const std::vector<TextToken> tokens = nodeTokens(list, n);
+        const std::vector<Word> tokens = nodeWords(list, n);
         const bool hasText = n.textBlock >= 0 && n.kind != oblici::krug;
         t.labels.push_back(labelOf(n, labelText(tokens, naming), hasText, table));
     }

@@ -15,7 +15,7 @@
 //   changed structure instead of one lost and one found;
 // - an if-then and an if-then-else are one kind here: their branches tell
 //   them apart; a branch never changes into a block or the other branch.
-#include "compare/blocktokens.h"
+#include "compare/blockwords.h"
 #include "compare/diagramtree.h"
 #include "compare/treedistance.h"
 #include "model/editor.h"
@@ -49,7 +49,7 @@ private:
 // The tokens a node's text is made of: the lines of its text block as they
 // were typed, the statements of a statement block apart (";"). Empty for a
 // node without text (START, END, the ends, the branches).
-std::vector<TextToken> nodeTokens(const BlockList &list, const TreeNode &node);
+std::vector<Word> nodeWords(const BlockList &list, const TreeNode &node);
 
 // How names become part of a label.
 struct Naming {
@@ -61,7 +61,7 @@ struct Naming {
     const std::unordered_map<std::string, std::string> *renamed = nullptr;
 };
 
-std::string labelText(const std::vector<TextToken> &tokens, const Naming &naming);
+std::string labelText(const std::vector<Word> &tokens, const Naming &naming);
 NodeLabel labelOf(const TreeNode &node, const std::string &text, bool hasText, TextTable &table);
 
 // A diagram ready for the distance: its tree, the tree in postorder and

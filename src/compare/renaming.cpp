@@ -8,16 +8,16 @@ namespace tok::compare {
 
 namespace {
 
-bool sameWord(const TextToken &a, const TextToken &b)
+bool sameWord(const Word &a, const Word &b)
 {
-    if (a.kind == TextToken::Kind::name || b.kind == TextToken::Kind::name)
+    if (a.kind == Word::Kind::name || b.kind == Word::Kind::name)
         return a.kind == b.kind;
     return a.kind == b.kind && a.text == b.text;
 }
 
 } // namespace
 
-void NameEvidence::pairTexts(const std::vector<TextToken> &a, const std::vector<TextToken> &b)
+void NameEvidence::pairTexts(const std::vector<Word> &a, const std::vector<Word> &b)
 {
     // The longest common run of words, names matching names.
     const std::size_t n = a.size(), m = b.size();
@@ -28,7 +28,7 @@ void NameEvidence::pairTexts(const std::vector<TextToken> &a, const std::vector<
             at(i, j) = sameWord(a[i], b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
     for (std::size_t i = 0, j = 0; i < n && j < m;) {
         if (sameWord(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
-            if (a[i].kind == TextToken::Kind::name)
+            if (a[i].kind == Word::Kind::name)
                 ++seen_[{a[i].text, b[j].text}];
             ++i;
             ++j;

@@ -5,7 +5,7 @@
 // diagrams with names away, each pair of blocks pairs the names at the
 // same places of their texts, and the pairs seen most often win, each name
 // of either side taken once. Names that nothing pairs stay as they are.
-#include "compare/blocktokens.h"
+#include "compare/blockwords.h"
 
 #include <cstddef>
 #include <map>
@@ -20,7 +20,7 @@ class NameEvidence {
 public:
     // The names at the same places of two paired texts: where their words
     // line up, any name beside any name.
-    void pairTexts(const std::vector<TextToken> &solution, const std::vector<TextToken> &student);
+    void pairTexts(const std::vector<Word> &solution, const std::vector<Word> &student);
     // Two names known to stand for one thing (two routines paired by their diagrams).
     void pairNames(const std::string &solution, const std::string &student, int weight);
 

@@ -1,7 +1,8 @@
 #include "compare/similarity.h"
 
-#include "compare/blocktokens.h"
+#include "compare/blockwords.h"
 #include "compare/diagrammatch.h"
+#include "pascal/nameuses.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,26 +19,20 @@ bool reorderable(const TreeNode &n)
         && (n.kind == oblici::prav || n.kind == oblici::ulaz || n.kind == oblici::izlaz);
 }
 
-StatementKind statementKind(oblici k)
-{
-    return k == oblici::ulaz ? StatementKind::input : k == oblici::izlaz ? StatementKind::output
-                                                                          : StatementKind::assignment;
-}
-
 // Puts one run of statements that may change places into one order: of
 // the statements whose earlier dependencies are placed, the least by a key
 // that says what the statement is and what it depends on, so that the
 // order comes out the same however the run was written.
-void orderRun(std::vector<int> &run, const DiagramTree &tree, const BlockList &list)
+void orderRun(std::vector<int> &run, const DiagramTree &tree, const BlockList &list, const Signatures &routines)
 {
     const std::size_t n = run.size();
     std::vector<Effects> effects;
     std::vector<std::string> key;
     for (int c : run) {
         const TreeNode &node = tree.nodes[static_cast<std::size_t>(c)];
-        const std::vector<TextToken> tokens = nodeTokens(list, node);
-        effects.push_back(effectsOf(statementKind(node.kind), tokens));
-        key.push_back(std::to_string(static_cast<int>(node.kind)) + ":" + labelText(tokens, Naming{true, nullptr}));
+        effects.push_back(effectsOf(*list[static_cast<std::size_t>(node.block)], routines));
+        key.push_back(std::to_string(static_cast<int>(node.kind)) + ":"
+                      + labelText(nodeWords(list, node), Naming{true, nullptr}));
     }
     std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false)); // before[i][j]: i must precede j
     for (std::size_t i = 0; i < n; ++i)
@@ -85,7 +80,7 @@ void orderRun(std::vector<int> &run, const DiagramTree &tree, const BlockList &l
     run = std::move(ordered);
 }
 
-void orderIndependentStatements(DiagramTree &tree, const BlockList &list)
+void orderIndependentStatements(DiagramTree &tree, const BlockList &list, const Signatures &routines)
 {
     for (TreeNode &node : tree.nodes) {
         std::vector<int> &ch = node.children;
@@ -95,7 +90,7 @@ void orderIndependentStatements(DiagramTree &tree, const BlockList &list)
                 ++j;
             if (j - i > 1) {
                 std::vector<int> run(ch.begin() + static_cast<std::ptrdiff_t>(i), ch.begin() + static_cast<std::ptrdiff_t>(j));
-                orderRun(run, tree, list);
+                orderRun(run, tree, list, routines);
                 std::copy(run.begin(), run.end(), ch.begin() + static_cast<std::ptrdiff_t>(i));
             }
             i = std::max(j, i + 1);
@@ -108,10 +103,11 @@ void orderIndependentStatements(DiagramTree &tree, const BlockList &list)
 std::size_t ClassComparison::add(const Editor &document)
 {
     std::vector<LabelledTree> diagrams;
+    const Signatures routines = signaturesOf(document);
     for (std::size_t d = 0; d < document.diagrams.size(); ++d) {
         const BlockList &list = *document.diagrams[d];
         DiagramTree tree = diagramTree(list, static_cast<std::int64_t>(d));
-        orderIndependentStatements(tree, list);
+        orderIndependentStatements(tree, list, routines);
         diagrams.push_back(labelTree(std::move(tree), list, Naming{true, nullptr}, texts_));
     }
     documents_.push_back(std::move(diagrams));

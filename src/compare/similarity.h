@@ -8,7 +8,7 @@
 // What "names away" means here: each name is its order of first appearance
 // in its own block (labels.h); the diagrams pair by shape alone. Statements
 // next to each other that neither read nor write what the other writes
-// (blocktokens.h `dependent`; input and output keep their order) are put in
+// (blockwords.h `dependent`; input and output keep their order) are put in
 // one order before comparing, the same for any order they were written in.
 #include "compare/labels.h"
 #include "compare/treedistance.h"
