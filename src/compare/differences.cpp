@@ -132,7 +132,7 @@ public:
         const TreeNode &t = s_.node(n);
         const int blocks = s_.blocksUnder(n);
         if (t.role != Role::block) {
-            const int cond = u_.partner[static_cast<std::size_t>(t.parent)];
+            const int cond = s_.partner[static_cast<std::size_t>(t.parent)];
             const BlockRef theirs = cond >= 0 ? u_.self(cond) : placeOf(s_, n, &u_);
             add(DifferenceKind::branchMissing, s_.self(n), theirs, blocks,
                 "Bloku " + blockDescription(u_.side.list(), theirs.block) + " kod ucenika nedostaje grana \""
@@ -165,7 +165,7 @@ public:
         const TreeNode &t = u_.node(n);
         const int blocks = u_.blocksUnder(n);
         if (t.role != Role::block) {
-            const int cond = s_.partner[static_cast<std::size_t>(t.parent)];
+            const int cond = u_.partner[static_cast<std::size_t>(t.parent)];
             const BlockRef theirs = cond >= 0 ? s_.self(cond) : placeOf(u_, n, &s_);
             add(DifferenceKind::branchExtra, theirs, u_.self(n), blocks,
                 "Blok " + blockDescription(u_.side.list(), t.block) + " kod ucenika ima granu \"" + branchName(t)

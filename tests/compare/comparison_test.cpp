@@ -3,13 +3,17 @@
 // both sides; the same algorithm with other names, spacing and letter case
 // gives none.
 #include "compare/comparison.h"
+#include "compare/similarity.h"
+#include "document/diagramfile.h"
 
 #include "support/classwork.h"
 #include "support/programs.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace tok::compare {
 namespace {
@@ -219,6 +223,59 @@ end.
         names.emplace_back(n.solution, n.student);
     EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{
                          {"a", "broj"}, {"ispis", "prikazi"}, {"s", "zbir"}, {"x", "v"}}));
+}
+
+// Every document the tests keep (the fuzzer's corpus with its odd ones, the
+// pictures' examples, the sample programs) is the same as itself, and any
+// two compare with every difference on blocks they have.
+TEST(Comparison, AnyTwoDocumentsCompareOnBlocksTheyHave)
+{
+    std::vector<std::unique_ptr<Session>> docs;
+    for (const char *folder : {"/../fuzz/corpus", "/../../docs/examples"})
+        for (const auto &f : std::filesystem::directory_iterator(std::string(TOKOVNIK_TEST_DATA) + folder)) {
+            if (f.path().extension() != ".tkv")
+                continue;
+            docs.push_back(std::make_unique<Session>());
+            docs.back()->ui.answerAny = Answer::ok;
+            ASSERT_TRUE(readDiagramFile(docs.back()->editor, f.path().string()).ok()) << f.path();
+        }
+    for (const test::SampleProgram &p : test::samplePrograms()) {
+        docs.push_back(std::make_unique<Session>());
+        p.build(*docs.back());
+    }
+    ASSERT_GT(docs.size(), 15u);
+
+    ClassComparison group;
+    for (const auto &a : docs) {
+        group.add(a->editor);
+        const Comparison self = compareDocuments(a->editor, a->editor);
+        EXPECT_TRUE(self.same()) << (self.differences.empty() ? "" : self.differences[0].sentence);
+        EXPECT_EQ(self.similarity, 1.0);
+        for (const auto &b : docs) {
+            const Comparison c = compareDocuments(a->editor, b->editor);
+            ASSERT_FALSE(c.tooLarge);
+            EXPECT_EQ(c.same(), c.distance == 0 && c.differences.empty());
+            EXPECT_GE(c.similarity, 0.0);
+            for (const Difference &d : c.differences) {
+                EXPECT_FALSE(d.sentence.empty());
+                for (const auto &[e, r] : {std::pair{&a->editor, d.solution}, std::pair{&b->editor, d.student}})
+                    if (r.exists()) {
+                        ASSERT_LT(r.diagram, static_cast<std::int64_t>(e->diagrams.size()));
+                        EXPECT_LT(r.block, count(*e->diagrams[static_cast<std::size_t>(r.diagram)]));
+                    }
+            }
+        }
+    }
+    TreeDistance zs;
+    for (std::size_t i = 0; i < group.size(); ++i)
+        for (std::size_t j = 0; j < group.size(); ++j) {
+            const double s = group.compare(i, j, zs).similarity;
+            EXPECT_EQ(s, group.compare(j, i, zs).similarity);
+            EXPECT_TRUE(s >= 0.0 && s <= 1.0) << s;
+            if (i == j) {
+                EXPECT_EQ(s, 1.0);
+            }
+        }
 }
 
 } // namespace
