@@ -7,7 +7,7 @@ set(expected_layout
   "src/layout/placeblocks.h:2: layout may not include ../document/diagramfile.h (layout uses only model)")
 set(expected_document)
 set(expected_gui
-  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only run, pascal, editing, document, layout, model)")
+  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only run, compare, pascal, editing, document, layout, model)")
 
 foreach(folder model layout document gui)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/src -DFOLDER=${folder}
