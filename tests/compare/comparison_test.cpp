@@ -20,28 +20,7 @@ namespace {
 
 using test::Session;
 
-// The model solution: a routine, a loop, a condition with both branches.
-const char *const solution = R"(program zbir;
-procedure ispis(x: integer);
-begin
-  writeln('zbir: ', x)
-end;
-
-begin
-  readln(a);
-  s := 0;
-  while a <> 0 do
-  begin
-    s := s + a;
-    readln(a)
-  end;
-  if s > 100 then
-    writeln('veliko')
-  else
-    writeln('malo');
-  ispis(s)
-end.
-)";
+const std::string solution = test::modelSolution;
 
 // A program's text with one piece replaced.
 std::string replaced(std::string s, const std::string &from, const std::string &to)

@@ -76,8 +76,9 @@ end.
             EXPECT_EQ(list[static_cast<std::size_t>(n.endBlock)]->oblik, endKindOf(n.kind));
         }
         // A repeat loop reads as its until condition.
-        if (n.kind == oblici::rpetlja && n.role == TreeNode::Role::block)
+        if (n.kind == oblici::rpetlja && n.role == TreeNode::Role::block) {
             EXPECT_EQ(list[static_cast<std::size_t>(n.textBlock)]->lines[0], "n = 0");
+        }
     }
 }
 
@@ -104,8 +105,9 @@ TEST(DiagramTree, AStructureLeftOpenHoldsTheRestAndAStrayEndIsALeaf)
         const DiagramTree t = diagramTree(s.list(), 0);
         EXPECT_EQ(shape(t), c.tree);
         for (const TreeNode &n : t.nodes)
-            if (n.isStructure())
+            if (n.isStructure()) {
                 EXPECT_FALSE(n.closed());
+            }
     }
 }
 
@@ -130,8 +132,9 @@ TEST(DiagramTree, AnyListGivesATreeWithEachBlockOnce)
             const TreeNode &node = t.nodes[k];
             ASSERT_GE(node.block, 0);
             ASSERT_LT(node.block, static_cast<std::int64_t>(s.list().size()));
-            if (node.role == TreeNode::Role::block)
+            if (node.role == TreeNode::Role::block) {
                 ASSERT_TRUE(blocks.insert(node.block).second) << "block " << node.block << " twice";
+            }
             for (int c : node.children)
                 ASSERT_EQ(t.nodes[static_cast<std::size_t>(c)].parent, static_cast<int>(k));
         }

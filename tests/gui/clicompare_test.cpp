@@ -43,18 +43,7 @@ Run run(const QStringList &args)
     return r;
 }
 
-const char *const solution = R"(program zbir;
-begin
-  readln(a);
-  s := 0;
-  while a <> 0 do
-  begin
-    s := s + a;
-    readln(a)
-  end;
-  writeln(s)
-end.
-)";
+const std::string solution = modelSolution;
 
 bool save(Session &s, const QString &path)
 {
@@ -81,7 +70,7 @@ private slots:
         QVERIFY(tmp.isValid());
         QVERIFY(savePascal(solution, path("resenje.tkv")));
         std::string renamed = solution;
-        for (auto [from, to] : {std::pair{"a", "x"}, std::pair{"s", "zbir"}}) {
+        for (auto [from, to] : {std::pair{"a", "broj"}, std::pair{"s", "zbir"}}) {
             const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QLatin1String(from)));
             renamed = QString::fromStdString(renamed).replace(word, QLatin1String(to)).toStdString();
         }
@@ -113,7 +102,7 @@ private slots:
         Run same = run({QStringLiteral("compare"), path("resenje.tkv"), path("isti.tkv")});
         QCOMPARE(same.code, 0);
         QVERIFY2(same.out.endsWith(QLatin1String("Strukture su iste.\n")), qPrintable(same.out));
-        QVERIFY2(same.out.contains(QLatin1String("x = a")) && same.out.contains(QLatin1String("zbir = s")),
+        QVERIFY2(same.out.contains(QLatin1String("broj = a")) && same.out.contains(QLatin1String("zbir = s")),
                  qPrintable(same.out));
 
         Run differ = run({QStringLiteral("compare"), path("resenje.tkv"), path("bez-zbira.tkv")});

@@ -6,6 +6,28 @@
 
 namespace tok::test {
 
+const char *const modelSolution = R"(program zbir;
+procedure ispis(x: integer);
+begin
+  writeln('zbir: ', x)
+end;
+
+begin
+  readln(a);
+  s := 0;
+  while a <> 0 do
+  begin
+    s := s + a;
+    readln(a)
+  end;
+  if s > 100 then
+    writeln('veliko')
+  else
+    writeln('malo');
+  ispis(s)
+end.
+)";;
+
 void buildPascal(Session &s, const std::string &pascal)
 {
     const PascalImport imported = importPascal(s.editor, pascal, "Rad");

@@ -17,6 +17,9 @@ void buildPascal(Session &s, const std::string &pascal);
 // program, through the block menu.
 void insertEmptyStatement(Session &s, std::int64_t index);
 
+// A model solution: a procedure, a loop, a condition with both branches.
+extern const char *const modelSolution;
+
 // One document of the class: its program, and for a copy the one it was
 // copied from, disguised: its names changed, its independent statements in
 // another order, and an empty statement put in.
