@@ -60,6 +60,17 @@ struct Paired {
         return count;
     }
 
+    // The sibling after n, or -1.
+    int nextSibling(int n) const
+    {
+        const int p = node(n).parent;
+        if (p < 0)
+            return -1;
+        const std::vector<int> &sib = node(p).children;
+        const auto it = std::find(sib.begin(), sib.end(), n);
+        return it != sib.end() && it + 1 != sib.end() ? *(it + 1) : -1;
+    }
+
     BlockRef self(int n, bool textBlock = false) const
     {
         const TreeNode &t = node(n);
@@ -192,12 +203,21 @@ public:
         }
     }
 
-    void moved(int n, int m, int blocks)
+    // A run of siblings [n, n last] of the solution's at [m, m last] of the student's.
+    void moved(int n, int m, int nLast, int mLast, int blocks)
     {
-        add(DifferenceKind::moved, s_.self(n), u_.self(m), blocks,
-            "Blok " + nodeDescription(u_.side.list(), u_.node(m)) + holding(blocks, 1)
-                + " je kod ucenika na drugom mestu: u resenju je " + placeDescription(s_.side.document, placeOf(s_, n, nullptr))
-                + ", kod ucenika " + placeDescription(u_.side.document, placeOf(u_, m, nullptr)) + ".");
+        const std::string where = ": u resenju " + std::string(n == nLast ? "je " : "su ")
+                                + placeDescription(s_.side.document, placeOf(s_, n, nullptr)) + ", kod ucenika "
+                                + placeDescription(u_.side.document, placeOf(u_, m, nullptr)) + ".";
+        if (n == nLast)
+            add(DifferenceKind::moved, s_.self(n), u_.self(m), blocks,
+                "Blok " + nodeDescription(u_.side.list(), u_.node(m)) + holding(blocks, 1)
+                    + " je kod ucenika na drugom mestu" + where);
+        else
+            add(DifferenceKind::moved, s_.self(n), u_.self(m), blocks,
+                "Blokovi od " + nodeDescription(u_.side.list(), u_.node(m)) + " do "
+                    + nodeDescription(u_.side.list(), u_.node(mLast)) + " (" + blockCount(blocks)
+                    + ") su kod ucenika na drugom mestu" + where);
     }
 
     void changed(int n, int m)
@@ -266,14 +286,26 @@ std::vector<Difference> differencesOf(const Side &solution, const Side &student,
         if (s.aloneRoot(n) && s.node(n).role == Role::block)
             removed.push_back(n);
     std::sort(removed.begin(), removed.end());
+    // Each move as (solution's node, student's node); neighbours on both
+    // sides are one run moved together.
+    std::vector<std::pair<int, int>> moves;
     for (int n : removed)
         for (int m : inserted)
             if (!movedStudent[static_cast<std::size_t>(m)] && sameSubtree(s, n, u, m)) {
                 movedStudent[static_cast<std::size_t>(m)] = true;
                 movedSolution[static_cast<std::size_t>(n)] = true;
-                report.moved(n, m, s.blocksUnder(n));
+                moves.push_back({n, m});
                 break;
             }
+    for (std::size_t k = 0; k < moves.size();) {
+        std::size_t last = k;
+        int blocks = s.blocksUnder(moves[k].first);
+        while (last + 1 < moves.size() && s.nextSibling(moves[last].first) == moves[last + 1].first
+               && u.nextSibling(moves[last].second) == moves[last + 1].second)
+            blocks += s.blocksUnder(moves[++last].first);
+        report.moved(moves[k].first, moves[k].second, moves[last].first, moves[last].second, blocks);
+        k = last + 1;
+    }
 
     // The solution's side in its order, then what only the student has.
     for (int n : solution.tree.node) {

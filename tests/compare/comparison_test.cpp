@@ -52,6 +52,7 @@ struct OneDifference {
     const char *solutionBlock;
     const char *studentBlock;
     BlockRef::Relation studentRelation;
+    int blocks = 1; // how many the missing, extra or moved part holds
 };
 
 void fromPascal(Session &s, const std::string &text) { test::buildPascal(s, text); }
@@ -68,6 +69,18 @@ begin
   end
 end.
 )";
+
+// A loop and what comes after it; the condition goes before or after them.
+const char *const signs = R"(program znak;
+begin
+  readln(a);
+  s := 0;
+  for i := 1 to a do
+    s := s + i;
+  writeln(s)
+end.
+)";
+const char *const theIf = "  if a > 0 then\n    writeln('plus')\n  else\n    writeln('minus');\n";
 
 // A while loop with its body; closed before END or left open without one.
 void loop(Session &s, bool closed)
@@ -107,7 +120,7 @@ TEST(Comparison, EachKindOfDifferenceAloneIsFoundOnItsBlocks)
              s.ui.answerAny.reset();
              ASSERT_EQ(s.editor.diagrams.size(), 1u);
          },
-         theSolution, K::routineMissing, "popr ispis(x: integer)", "", R::self},
+         theSolution, K::routineMissing, "popr ispis(x: integer)", "", R::self, 3},
         {"statements in another order", [](Session &s) { fromPascal(s, changed("  readln(a);\n  s := 0;\n", "  s := 0;\n  readln(a);\n")); },
          theSolution, K::moved, "prav s := 0", "prav s := 0", R::self},
         // Beyond the statements: branches, a part moved inward, a structure left open.
@@ -115,10 +128,14 @@ TEST(Comparison, EachKindOfDifferenceAloneIsFoundOnItsBlocks)
          [](Session &s) { fromPascal(s, changed("    writeln('veliko')\n  else\n    writeln('malo');", "    writeln('veliko');")); },
          K::branchExtra, "dauslov s > 100", "uslov s > 100", R::self},
         {"a case branch missing", [](Session &s) { fromPascal(s, replaced(threeCases, "    2: writeln('dva');\n", "")); },
-         [](Session &s) { fromPascal(s, threeCases); }, K::branchMissing, "ctelo 2", "ctelo 1", R::after},
+         [](Session &s) { fromPascal(s, threeCases); }, K::branchMissing, "ctelo 2", "ctelo 1", R::after, 2},
         {"a statement moved into the loop",
          [](Session &s) { fromPascal(s, changed("  s := 0;\n  while a <> 0 do\n  begin\n", "  while a <> 0 do\n  begin\n    s := 0;\n")); },
          theSolution, K::moved, "prav s := 0", "prav s := 0", R::self},
+        {"a run of blocks moved past a structure",
+         [](Session &s) { fromPascal(s, replaced(signs, "  writeln(s)\n", "  writeln(s);\n" + std::string(theIf))); },
+         [](Session &s) { fromPascal(s, replaced(signs, "  s := 0;\n", std::string(theIf) + "  s := 0;\n")); },
+         K::moved, "prav s := 0", "prav s := 0", R::self, 4},
         {"a structure left open", [](Session &s) { loop(s, false); }, [](Session &s) { loop(s, true); },
          K::notClosed, "wpetlja a <> 0", "wpetlja a <> 0", R::self},
     };
@@ -143,6 +160,7 @@ TEST(Comparison, EachKindOfDifferenceAloneIsFoundOnItsBlocks)
             EXPECT_EQ(d.student.relation, c.studentRelation) << d.sentence;
         }
         EXPECT_FALSE(result.same());
+        EXPECT_EQ(d.blocks, c.blocks) << d.sentence;
         // The sentence names the blocks of both sides by their texts.
         for (const auto &[e, r] : {std::pair{&model.editor, d.solution}, std::pair{&work.editor, d.student}}) {
             if (!r.exists())
