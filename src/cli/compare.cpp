@@ -5,6 +5,7 @@
 
 #include "compare/comparison.h"
 #include "compare/comparisonjson.h"
+#include "compare/differencetext.h"
 #include "compare/similarity.h"
 
 #include <algorithm>
@@ -126,9 +127,14 @@ int compareCommand(const std::vector<std::string> &args)
         }
     const compare::Comparison c = compare::compareDocuments(solution.editor, student.editor);
     if (c.tooLarge) {
+        auto size = [](const Editor &e, std::int64_t d) {
+            return compare::blockCount(static_cast<int>(count(*e.diagrams[static_cast<std::size_t>(d)])));
+        };
         fileError(files[0] + ", " + files[1],
-                  "dijagrami " + compare::diagramName(solution.editor, c.tooLarge->first) + " i "
-                      + compare::diagramName(student.editor, c.tooLarge->second) + " su preveliki za poredjenje");
+                  "preveliki za poredjenje: " + compare::diagramName(solution.editor, c.tooLarge->first) + " resenja ("
+                      + size(solution.editor, c.tooLarge->first) + ") i "
+                      + compare::diagramName(student.editor, c.tooLarge->second) + " rada ("
+                      + size(student.editor, c.tooLarge->second) + ")");
         return exitUnreadable;
     }
     if (json) {

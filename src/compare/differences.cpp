@@ -110,6 +110,11 @@ BlockRef placeOf(const Paired &from, int n, const Paired *to)
     }
 }
 
+bool isCondition(const TreeNode &n)
+{
+    return n.role == Role::block && (n.kind == oblici::uslov || n.kind == oblici::dauslov);
+}
+
 bool sameSubtree(const Paired &a, int x, const Paired &b, int y)
 {
     std::vector<std::pair<int, int>> stack{{x, y}};
@@ -144,6 +149,9 @@ public:
         const int blocks = s_.blocksUnder(n);
         if (t.role != Role::block) {
             const int cond = s_.partner[static_cast<std::size_t>(t.parent)];
+            // Paired with a block that is no condition, the change of kind says it all.
+            if (cond >= 0 && !isCondition(u_.node(cond)))
+                return;
             const BlockRef theirs = cond >= 0 ? u_.self(cond) : placeOf(s_, n, &u_);
             add(DifferenceKind::branchMissing, s_.self(n), theirs, blocks,
                 "Bloku " + blockDescription(u_.side.list(), theirs.block) + " kod ucenika nedostaje grana \""
@@ -177,6 +185,8 @@ public:
         const int blocks = u_.blocksUnder(n);
         if (t.role != Role::block) {
             const int cond = u_.partner[static_cast<std::size_t>(t.parent)];
+            if (cond >= 0 && !isCondition(s_.node(cond)))
+                return;
             const BlockRef theirs = cond >= 0 ? s_.self(cond) : placeOf(u_, n, &s_);
             add(DifferenceKind::branchExtra, theirs, u_.self(n), blocks,
                 "Blok " + blockDescription(u_.side.list(), t.block) + " kod ucenika ima granu \"" + branchName(t)

@@ -1,6 +1,7 @@
 #include "compare/differencetext.h"
 
 #include "model/blocktext.h"
+#include "model/structure.h"
 
 namespace tok::compare {
 
@@ -70,7 +71,14 @@ std::string nodeDescription(const BlockList &list, const TreeNode &node)
 std::string blockDescription(const BlockList &list, std::int64_t block)
 {
     const TBlok *b = blockAt(list, block);
-    return b ? quotedWithKind(b, b->oblik) : "?";
+    if (!b)
+        return "?";
+    // A repeat loop by its until condition, as its node reads.
+    if (b->oblik == oblici::rpetlja)
+        for (std::int64_t e = block + 1; e < count(list); ++e)
+            if (blockAt(list, e)->oblik == oblici::krajr && loopHeadOf(list, e) == block)
+                return quotedWithKind(blockAt(list, e), oblici::rpetlja);
+    return quotedWithKind(b, b->oblik);
 }
 
 std::string placeDescription(const Editor &document, const BlockRef &place)

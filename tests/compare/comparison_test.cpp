@@ -7,6 +7,7 @@
 #include "document/diagramfile.h"
 
 #include "support/classwork.h"
+#include "support/fixture.h"
 #include "support/programs.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,34 @@ end.
         names.emplace_back(n.solution, n.student);
     EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{
                          {"a", "broj"}, {"ispis", "prikazi"}, {"s", "zbir"}, {"x", "v"}}));
+}
+
+// Diagrams nested thousands of levels deep compare without a deep stack;
+// past the size limit a comparison says which diagrams and runs nothing.
+TEST(Comparison, DeepDiagramsCompareAndHugeOnesAreNamed)
+{
+    auto nested = [](Session &s, int levels, const char *inner) {
+        for (int i = 0; i < levels; ++i)
+            test::appendBlock(s, {.kind = oblici::wpetlja, .gde = i});
+        test::appendBlock(s, {.kind = oblici::prav, .gde = levels}).lines[0] = inner;
+    };
+    Session a, b;
+    nested(a, 3000, "x := 1");
+    nested(b, 3000, "x := 2");
+    EXPECT_TRUE(compareDocuments(a.editor, a.editor).same());
+    const Comparison c = compareDocuments(a.editor, b.editor);
+    ASSERT_EQ(c.differences.size(), 1u);
+    EXPECT_EQ(c.differences[0].kind, DifferenceKind::textChanged);
+    EXPECT_EQ(c.differences[0].student.block, 3001);
+
+    Session huge;
+    for (int i = 0; i < 4100; ++i)
+        test::appendBlock(huge, {.kind = oblici::prav});
+    const Comparison refused = compareDocuments(huge.editor, huge.editor);
+    ASSERT_TRUE(refused.tooLarge);
+    EXPECT_EQ(refused.tooLarge->first, 0);
+    EXPECT_FALSE(refused.same());
+    EXPECT_TRUE(refused.differences.empty());
 }
 
 // Every document the tests keep (the fuzzer's corpus with its odd ones, the
