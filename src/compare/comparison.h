@@ -12,6 +12,7 @@
 // spaces and letter case are normalised; statements without text are left
 // out on both sides.
 #include "compare/diagrammatch.h"
+#include "compare/difference.h"
 #include "model/editor.h"
 
 #include <cstdint>
@@ -20,52 +21,6 @@
 #include <vector>
 
 namespace tok::compare {
-
-enum class DifferenceKind : std::uint8_t {
-    missing,        // the solution's block (with what it holds) has no counterpart
-    extra,          // the student's block has none
-    kindChanged,    // paired blocks of different kinds
-    textChanged,    // paired blocks of one kind, with different texts
-    branchMissing,  // a condition's "Da"/"Ne" branch or a case branch the student lacks
-    branchExtra,    // one the solution lacks
-    moved,          // the same block (or structure) at another place
-    routineMissing, // a procedure or function of the solution's that nothing answers
-    routineExtra,   // one of the student's
-    notClosed,      // a structure the solution closes and the student leaves open
-};
-
-// The word a difference kind goes by in JSON: "missing", "kind_changed", ...
-const char *differenceKindName(DifferenceKind kind);
-
-// A block of one side, and how a difference stands to it. For the side
-// that has the block in question, the block itself; for the other side,
-// the place it would take there: after a block, or first in a block's body
-// or branch. No block (diagram -1) when that side has no place for it (a
-// whole routine).
-struct BlockRef {
-    enum class Relation : std::uint8_t {
-        self,      // this block
-        after,     // right after this block
-        firstIn,   // first in the body of this block (a loop, a case branch, a diagram's start)
-        firstInYes, // first in the "Da" branch of this condition
-        firstInNo,  // first in its "Ne" branch
-    };
-    std::int64_t diagram = -1;
-    std::int64_t block = -1;
-    Relation relation = Relation::self;
-    bool exists() const { return diagram >= 0 && block >= 0; }
-};
-
-const char *relationName(BlockRef::Relation relation);
-
-struct Difference {
-    DifferenceKind kind = DifferenceKind::missing;
-    BlockRef solution;
-    BlockRef student;
-    // How many blocks the missing, extra or moved part holds, itself included.
-    int blocks = 1;
-    std::string sentence;
-};
 
 struct NamePair {
     std::string solution;
@@ -93,9 +48,5 @@ struct Comparison {
 };
 
 Comparison compareDocuments(const Editor &solution, const Editor &student);
-
-// "glavni program", or "procedura "..."" / "funkcija "..."" with its
-// heading's first line: how a diagram is named in the sentences.
-std::string diagramName(const Editor &document, std::int64_t diagram);
 
 } // namespace tok::compare

@@ -4,7 +4,7 @@
 // branch, when it is one), a part it inserts whole one extra part, the two
 // of them alike one part moved; paired nodes of another kind or text are
 // changed blocks.
-#include "compare/comparison.h"
+#include "compare/difference.h"
 #include "compare/labels.h"
 #include "compare/treedistance.h"
 

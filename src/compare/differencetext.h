@@ -1,8 +1,9 @@
 #pragma once
 // The words of the difference sentences: a block as the user reads it in
 // the editor, a place in a diagram, a diagram.
-#include "compare/comparison.h"
 #include "compare/diagramtree.h"
+#include "compare/difference.h"
+#include "model/editor.h"
 
 #include <string>
 
@@ -20,5 +21,9 @@ std::string placeDescription(const Editor &document, const BlockRef &place);
 
 // "1 blok", "3 bloka", "12 blokova".
 std::string blockCount(int n);
+
+// "glavni program", or "procedura "..."" / "funkcija "..."" with its
+// heading's first line: how a diagram is named in the sentences.
+std::string diagramName(const Editor &document, std::int64_t diagram);
 
 } // namespace tok::compare
