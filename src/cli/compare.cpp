@@ -24,12 +24,15 @@ namespace {
 constexpr int exitUnreadable = 2;
 
 // A whole number from 1 up, or 0 when `text` is none.
-std::size_t count(const std::string &text)
+std::size_t positive(const std::string &text)
 {
     if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return static_cast<std::size_t>(std::stoul(text));
 }
+
+std::string topError(const std::string &v) { return positive(v) ? std::string() : "posle --top treba broj veci od 0"; }
+std::string jobsError(const std::string &v) { return positive(v) ? std::string() : "posle --jobs treba broj veci od 0"; }
 
 // The files a class is given as: each file as it stands, each folder's
 // ".tkv" files at any depth in name order; a file given twice once.
@@ -104,20 +107,10 @@ bool writeText(const std::string &path, const std::string &text)
 
 } // namespace
 
-int compareCommand(const std::vector<std::string> &args)
+int compareCommand(const Arguments &line)
 {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const std::string &a : args) {
-        if (a == "--json")
-            json = true;
-        else if (isOption(a))
-            return usageError("compare: nepoznata opcija " + a);
-        else
-            files.push_back(a);
-    }
-    if (files.size() != 2)
-        return usageError("compare: treba tacno dve datoteke: resenje i rad ucenika");
+    const std::vector<std::string> &files = line.files;
+    const bool json = line.has("--json");
     LoadedDocument solution(files[0]);
     LoadedDocument student(files[1]);
     for (const LoadedDocument *d : {&solution, &student})
@@ -128,7 +121,7 @@ int compareCommand(const std::vector<std::string> &args)
     const compare::Comparison c = compare::compareDocuments(solution.editor, student.editor);
     if (c.tooLarge) {
         auto size = [](const Editor &e, std::int64_t d) {
-            return compare::blockCount(static_cast<int>(count(*e.diagrams[static_cast<std::size_t>(d)])));
+            return compare::blockCount(static_cast<int>(tok::count(*e.diagrams[static_cast<std::size_t>(d)])));
         };
         fileError(files[0] + ", " + files[1],
                   "preveliki za poredjenje: " + compare::diagramName(solution.editor, c.tooLarge->first) + " resenja ("
@@ -158,36 +151,20 @@ int compareCommand(const std::vector<std::string> &args)
     return c.same() ? exitOk : exitDiffer;
 }
 
-int similarCommand(const std::vector<std::string> &args)
+std::vector<ValueOption> similarOptions()
 {
-    std::size_t top = 0;
-    std::string csv;
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &a = args[i];
-        if (a == "--top" || a == "--jobs") {
-            const std::size_t n = i + 1 < args.size() ? count(args[i + 1]) : 0;
-            if (n == 0)
-                return usageError("similar: posle " + a + " treba broj veci od 0");
-            if (a == "--top")
-                top = n;
-            else
-                jobs = static_cast<unsigned>(n);
-            ++i;
-        } else if (a == "--csv") {
-            if (i + 1 >= args.size())
-                return usageError("similar: posle --csv treba ime datoteke");
-            csv = args[++i];
-        } else if (isOption(a)) {
-            return usageError("similar: nepoznata opcija " + a);
-        } else {
-            given.push_back(a);
-        }
-    }
-    if (given.empty())
-        return usageError("similar: nije navedena nijedna datoteka ni folder");
+    return {{"--top", "posle --top treba broj veci od 0", topError},
+            {"--csv", "posle --csv treba ime datoteke"},
+            {"--jobs", "posle --jobs treba broj veci od 0", jobsError}};
+}
 
+int similarCommand(const Arguments &line)
+{
+    const std::size_t top = positive(line.value("--top"));
+    const std::string csv = line.value("--csv");
+    const unsigned jobs = line.value("--jobs").empty() ? std::max(1u, std::thread::hardware_concurrency())
+                                                       : static_cast<unsigned>(positive(line.value("--jobs")));
+    const std::vector<std::string> &given = line.files;
     int status = exitOk;
     const std::vector<std::string> files = classFiles(given, &status);
     compare::ClassComparison group;

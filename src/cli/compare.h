@@ -3,7 +3,8 @@
 // difference of their structures a sentence (or JSON for the grading
 // report). tokovnik-cli similar: every pair of a class ranked by how alike
 // their structures are, to find copies.
-#include <string>
+#include "cli/subcommand.h"
+
 #include <vector>
 
 namespace tok::cli {
@@ -11,10 +12,11 @@ namespace tok::cli {
 // compare: 0 the structures are the same, 1 they differ, 2 a file cannot be
 // read (or the command line is wrong, or the diagrams are too large).
 constexpr int exitDiffer = 1;
-int compareCommand(const std::vector<std::string> &args);
+int compareCommand(const Arguments &line);
 
 // similar: 0 done, 1 some file could not be read or written (the others are
 // ranked all the same), 2 a bad command line.
-int similarCommand(const std::vector<std::string> &args);
+std::vector<ValueOption> similarOptions(); // --top, --csv, --jobs
+int similarCommand(const Arguments &line);
 
 } // namespace tok::cli
