@@ -1,5 +1,6 @@
 #include "gui/differencespanel.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ DifferencesPanel::DifferencesPanel(QWidget *parent) : QDockWidget(QStringLiteral
     lista = new QListWidget(box);
     lista->setObjectName(QStringLiteral("lista"));
     lista->setWordWrap(true);
+    lista->setAlternatingRowColors(true);
+    lista->setSpacing(2);
     lista->setMinimumWidth(260);
     layout->addWidget(naslov);
     layout->addWidget(lista);
@@ -39,18 +42,24 @@ DifferencesPanel::DifferencesPanel(QWidget *parent) : QDockWidget(QStringLiteral
     connect(lista, &QListWidget::itemActivated, this, choose);
 }
 
+void DifferencesPanel::closeEvent(QCloseEvent *event)
+{
+    QDockWidget::closeEvent(event);
+    emit closed();
+}
+
 void DifferencesPanel::showComparison(const compare::Comparison &c, const QString &solution)
 {
     lista->clear();
     if (c.tooLarge) {
-        naslov->setText(QStringLiteral("Resenje %1: dijagrami su preveliki za poredjenje.").arg(solution));
+        naslov->setText(QStringLiteral("Poredjenje sa %1: dijagrami su preveliki za poredjenje.").arg(solution));
         return;
     }
     if (c.same()) {
-        naslov->setText(QStringLiteral("Resenje %1: strukture su iste.").arg(solution));
+        naslov->setText(QStringLiteral("Poredjenje sa %1: strukture su iste.").arg(solution));
         return;
     }
-    naslov->setText(QStringLiteral("Resenje %1: %2, slicnost %3.")
+    naslov->setText(QStringLiteral("Poredjenje sa %1: %2, slicnost %3.")
                         .arg(solution)
                         .arg(differenceCount(c.differences.size()))
                         .arg(c.similarity, 0, 'f', 2));

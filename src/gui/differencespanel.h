@@ -16,7 +16,7 @@ class DifferencesPanel : public QDockWidget {
 public:
     explicit DifferencesPanel(QWidget *parent = nullptr);
 
-    // The differences of `comparison`, against the solution named `solution`.
+    // The differences of `comparison`, against the solution in the file named `solution`.
     void showComparison(const compare::Comparison &comparison, const QString &solution);
 
     QLabel *naslov = nullptr;
@@ -25,6 +25,11 @@ public:
 signals:
     // The index of the difference chosen, in the comparison shown.
     void chosen(int difference);
+    // The user closed the dock: the comparison is over.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace tok
