@@ -52,7 +52,7 @@ std::int64_t order(const BlockRef &r)
 
 } // namespace
 
-Comparison compareDocuments(const Editor &solution, const Editor &student)
+Comparison compareDocuments(const Editor &solution, const Editor &student, std::uint64_t largest)
 {
     Comparison result;
     const std::vector<DiagramTree> solutionTrees = treesOf(solution);
@@ -69,10 +69,10 @@ Comparison compareDocuments(const Editor &solution, const Editor &student)
         aNames.push_back(routineName(listOf(solution, t.tree.diagram)));
     for (const LabelledTree &t : b)
         bNames.push_back(routineName(listOf(student, t.tree.diagram)));
-    result.diagrams = matchDiagrams(a, b, &aNames, &bNames, distance);
+    result.diagrams = matchDiagrams(a, b, &aNames, &bNames, distance, largest);
     for (const DiagramPair &p : result.diagrams)
         if (p.first >= 0 && p.second >= 0
-            && !comparable(a[static_cast<std::size_t>(p.first)], b[static_cast<std::size_t>(p.second)])) {
+            && !comparable(a[static_cast<std::size_t>(p.first)], b[static_cast<std::size_t>(p.second)], largest)) {
             result.tooLarge = p;
             return result;
         }

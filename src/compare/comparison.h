@@ -47,6 +47,9 @@ struct Comparison {
     bool same() const { return !tooLarge && differences.empty(); }
 };
 
-Comparison compareDocuments(const Editor &solution, const Editor &student);
+// A pair of diagrams whose distance would fill more than `largest` cells
+// (diagrammatch.h) is not compared: the result says which (`tooLarge`).
+Comparison compareDocuments(const Editor &solution, const Editor &student,
+                            std::uint64_t largest = largestComparison);
 
 } // namespace tok::compare

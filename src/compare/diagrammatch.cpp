@@ -7,10 +7,10 @@
 
 namespace tok::compare {
 
-bool comparable(const LabelledTree &a, const LabelledTree &b)
+bool comparable(const LabelledTree &a, const LabelledTree &b, std::uint64_t largest)
 {
     return static_cast<std::uint64_t>(a.size()) * static_cast<std::uint64_t>(b.size()) <= largestNodePairs
-        && a.ordered.cellsAgainst(b.ordered) <= largestComparison;
+        && a.ordered.cellsAgainst(b.ordered) <= largest;
 }
 
 double treeSimilarity(int distance, const LabelledTree &a, const LabelledTree &b)
@@ -32,7 +32,8 @@ std::string routineName(const BlockList &list)
 
 std::vector<DiagramPair> matchDiagrams(const std::vector<LabelledTree> &a, const std::vector<LabelledTree> &b,
                                        const std::vector<std::string> *aNames,
-                                       const std::vector<std::string> *bNames, TreeDistance &distance)
+                                       const std::vector<std::string> *bNames, TreeDistance &distance,
+                                       std::uint64_t largest)
 {
     std::vector<std::int64_t> answer(a.size(), -1);
     std::vector<bool> bTaken(b.size(), false);
@@ -60,7 +61,7 @@ std::vector<DiagramPair> matchDiagrams(const std::vector<LabelledTree> &a, const
         if (answer[i] >= 0)
             continue;
         for (std::size_t j = 1; j < b.size(); ++j) {
-            if (bTaken[j] || !comparable(a[i], b[j]))
+            if (bTaken[j] || !comparable(a[i], b[j], largest))
                 continue;
             const double s = treeSimilarity(distance.distance(a[i].ordered, b[j].ordered, editCosts(a[i], b[j])),
                                             a[i], b[j]);

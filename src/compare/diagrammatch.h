@@ -20,11 +20,12 @@ struct DiagramPair {
 };
 
 // The largest comparison of two diagrams that is run: it fills this many
-// cells of tables, and its table of subtree distances holds one int per
-// pair of nodes. A pair of diagrams past either limit is not compared.
+// cells of tables (`largest`, a second or two), and its table of subtree
+// distances holds one int per pair of nodes. A pair of diagrams past either
+// limit is not compared.
 inline constexpr std::uint64_t largestComparison = 2'000'000'000;
 inline constexpr std::uint64_t largestNodePairs = 16'000'000;
-bool comparable(const LabelledTree &a, const LabelledTree &b);
+bool comparable(const LabelledTree &a, const LabelledTree &b, std::uint64_t largest = largestComparison);
 
 // 1 for trees that are the same, 0 for trees with nothing in common: the
 // distance over what removing the one and inserting the other would cost.
@@ -38,7 +39,7 @@ std::vector<DiagramPair> matchDiagrams(const std::vector<LabelledTree> &first,
                                        const std::vector<LabelledTree> &second,
                                        const std::vector<std::string> *firstNames,
                                        const std::vector<std::string> *secondNames,
-                                       TreeDistance &distance);
+                                       TreeDistance &distance, std::uint64_t largest = largestComparison);
 
 // The routine's name: the first name of its heading, lower case.
 std::string routineName(const BlockList &list);

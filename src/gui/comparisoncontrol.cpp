@@ -6,6 +6,7 @@
 #include "gui/mainwindow.h"
 #include "gui/qtui.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace tok {
@@ -34,7 +35,7 @@ ComparisonControl::ComparisonControl(Editor &editor, QtUi &ui, TForm1 &main)
     // Long enough for a run of keys to pass, short enough to follow the user.
     again_.setSingleShot(true);
     again_.setInterval(250);
-    connect(&again_, &QTimer::timeout, this, &ComparisonControl::compareNow);
+    connect(&again_, &QTimer::timeout, this, [this] { compareNow(liveComparison); });
     main_.canvas()->setDifferenceMarks(&marks_);
 }
 
@@ -64,7 +65,9 @@ bool ComparisonControl::compareWith(const QString &path)
         connect(panel_, &DifferencesPanel::chosen, this, &ComparisonControl::choose);
         connect(panel_, &DifferencesPanel::closed, this, &ComparisonControl::end);
     }
-    compareNow();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    compareNow(compare::largestComparison);
+    QApplication::restoreOverrideCursor();
     panel_->show();
     panel_->raise();
     return true;
@@ -76,14 +79,19 @@ void ComparisonControl::documentChanged(const Changes &changes)
         again_.start();
 }
 
-void ComparisonControl::compareNow()
+void ComparisonControl::compareNow(std::uint64_t largest)
 {
     again_.stop();
     if (!solution_)
         return;
-    comparison_ = compare::compareDocuments(*solution_, editor_);
+    comparison_ = compare::compareDocuments(*solution_, editor_, largest);
     blocks_.clear();
     marks_.blocks.clear();
+    if (comparison_.tooLarge && largest < compare::largestComparison) {
+        panel_->showOutdated(solutionName_);
+        main_.canvas()->update();
+        return;
+    }
     for (const compare::Difference &d : comparison_.differences) {
         const compare::BlockRef &r = d.student;
         const TBlok *b = r.exists() && r.diagram < static_cast<std::int64_t>(editor_.diagrams.size())

@@ -4,8 +4,9 @@
 // on the canvas and the differences listed in "Razlike"; choosing one selects
 // its block. The marks, the list and the solution are the windows' state:
 // the document is never touched. When the document changes, the comparison
-// runs again a moment after the last change, so editing stays instant;
-// closing "Razlike" ends it.
+// runs again a moment after the last change, so editing stays instant, and
+// only while it costs a fraction of a second (`liveComparison`): past that
+// the list says to choose "Uporedi sa..." again. Closing "Razlike" ends it.
 #include "compare/comparison.h"
 #include "model/editor.h"
 #include "render/scenepainter.h"
@@ -22,6 +23,10 @@ namespace tok {
 class DifferencesPanel;
 class QtUi;
 class TForm1;
+
+// The largest comparison run again after an edit, in table cells
+// (compare/diagrammatch.h): a few tens of milliseconds.
+inline constexpr std::uint64_t liveComparison = 20'000'000;
 
 class ComparisonControl : public QObject {
     Q_OBJECT
@@ -44,7 +49,8 @@ public:
     DifferencesPanel *panel() const { return panel_; }
 
 private:
-    void compareNow();
+    // `largest`: the most the comparison may cost (compare/diagrammatch.h).
+    void compareNow(std::uint64_t largest);
     void choose(int difference);
     void end();
 

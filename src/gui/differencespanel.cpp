@@ -48,6 +48,14 @@ void DifferencesPanel::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
+void DifferencesPanel::showOutdated(const QString &solution)
+{
+    lista->clear();
+    naslov->setText(QStringLiteral("Dokument je promenjen, a prevelik je da bi se posle svake izmene ponovo "
+                                   "poredio sa %1: izaberite ponovo \"Uporedi sa...\".")
+                        .arg(solution));
+}
+
 void DifferencesPanel::showComparison(const compare::Comparison &c, const QString &solution)
 {
     lista->clear();

@@ -18,6 +18,8 @@ public:
 
     // The differences of `comparison`, against the solution in the file named `solution`.
     void showComparison(const compare::Comparison &comparison, const QString &solution);
+    // The document changed, and comparing it again after each change would cost too long.
+    void showOutdated(const QString &solution);
 
     QLabel *naslov = nullptr;
     QListWidget *lista = nullptr;

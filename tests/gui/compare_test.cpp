@@ -11,6 +11,7 @@
 #include "gui/differencespanel.h"
 #include "pascal/pascalimport.h"
 #include "support/classwork.h"
+#include "support/fixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -141,6 +142,26 @@ private slots:
         QVERIFY(w->comparison.marks().blocks.empty());
         const QImage after = f.canvas()->grab().toImage();
         QCOMPARE(shownAt(*w, after, loop->Left + loop->Width / 5 + 3, loop->Top + 12), qRgb(255, 255, 255));
+    }
+
+    // A document too large to compare again at every edit says so and drops
+    // its marks, instead of holding the window up after each change.
+    void aLargeDocumentIsComparedWhenAskedNotAfterEachEdit()
+    {
+        test::Session big;
+        for (int i = 0; i < 3000; ++i)
+            test::appendBlock(big, {.kind = oblici::prav}).lines[0] = "x := " + std::to_string(i);
+        QVERIFY(writeDiagramFile(big.editor, path("veliki.tkv").toStdString()).ok());
+        auto w = guitest::startEditor(path("veliki.tkv"));
+        QVERIFY(w->comparison.compareWith(path("veliki.tkv")));
+        QVERIFY(w->comparison.comparison().same());
+        QVERIFY(w->comparison.panel()->naslov->text().contains(QLatin1String("strukture su iste")));
+
+        w->Form1.showBlock(w->editor.diagram(0).back()->serial);
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("y := 1"));
+        QTRY_VERIFY(w->comparison.panel()->naslov->text().startsWith(QLatin1String("Dokument je promenjen")));
+        QVERIFY(w->comparison.marks().blocks.empty());
+        QCOMPARE(w->comparison.panel()->lista->count(), 0);
     }
 
     void aSolutionThatDoesNotReadIsSaidAndNothingIsMarked()
