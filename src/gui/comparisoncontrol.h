@@ -25,8 +25,8 @@ class QtUi;
 class TForm1;
 
 // The largest comparison run again after an edit, in table cells
-// (compare/diagrammatch.h): a few tens of milliseconds.
-inline constexpr std::uint64_t liveComparison = 20'000'000;
+// (compare/diagrammatch.h): about a tenth of a second at the most.
+inline constexpr std::uint64_t liveComparison = 5'000'000;
 
 class ComparisonControl : public QObject {
     Q_OBJECT
