@@ -66,7 +66,7 @@ bool ComparisonControl::compareWith(const QString &path)
         connect(panel_, &DifferencesPanel::closed, this, &ComparisonControl::end);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    compareNow(compare::largestComparison);
+    compareNow(askedComparison);
     QApplication::restoreOverrideCursor();
     panel_->show();
     panel_->raise();
@@ -87,7 +87,7 @@ void ComparisonControl::compareNow(std::uint64_t largest)
     comparison_ = compare::compareDocuments(*solution_, editor_, largest);
     blocks_.clear();
     marks_.blocks.clear();
-    if (comparison_.tooLarge && largest < compare::largestComparison) {
+    if (comparison_.tooLarge && largest < askedComparison) {
         panel_->showOutdated(solutionName_);
         main_.canvas()->update();
         return;

@@ -24,8 +24,10 @@ class DifferencesPanel;
 class QtUi;
 class TForm1;
 
-// The largest comparison run again after an edit, in table cells
-// (compare/diagrammatch.h): about a tenth of a second at the most.
+// The largest comparison the window runs when asked, and again after an
+// edit, in table cells (compare/diagrammatch.h): a second or two with the
+// busy cursor, and about a tenth of a second at the most.
+inline constexpr std::uint64_t askedComparison = 200'000'000;
 inline constexpr std::uint64_t liveComparison = 5'000'000;
 
 class ComparisonControl : public QObject {
