@@ -1,9 +1,9 @@
 #include "cli/run.h"
 
-#include "cli/dump.h"
 #include "cli/loading.h"
 #include "cli/output.h"
 
+#include "model/blockname.h"
 #include "pascal/codelines.h"
 #include "pascal/translator.h"
 #include "run/runsession.h"
@@ -54,28 +54,15 @@ std::vector<std::string> linesOf(const QByteArray &text)
     return lines;
 }
 
-// "diagram 0, block 2 (prav, "s := n * 2")"
-std::string blockLabel(Editor &editor, BlockId id)
-{
-    const BlockPlace at = editor.find(id);
-    if (!at.found())
-        return {};
-    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
-    std::string label = "diagram " + std::to_string(at.diagram) + ", block " + std::to_string(at.index) + " ("
-        + kindName(b.oblik);
-    if (b.lineCount() > 0)
-        label += ", " + jsonString(b.lines[0]);
-    return label + ")";
-}
-
-// Where a line of the compiled text came from, for a message about it.
+// Where a line of the compiled text came from, for a message about it:
+// "dijagram 0, blok 2 (Prav, "s := n * 2"): ", or "red 1: " for a typed line.
 std::string placeOf(Editor &editor, const std::vector<CodeLine> &code, int line)
 {
     if (line <= 0 || line > static_cast<int>(code.size()))
         return {};
     if (const BlockId b = blockOfLine(code, line - 1))
         return blockLabel(editor, b) + ": ";
-    return "line " + std::to_string(line) + ": ";
+    return "red " + std::to_string(line) + ": ";
 }
 
 std::optional<RunOptions> parse(const std::string &command, const std::vector<std::string> &args, int *status)
@@ -172,8 +159,8 @@ int notCompiled(Prepared &p, const PascalBuild &build)
 {
     const std::string &file = p.options.file;
     for (const CompilerMessage &m : build.messages())
-        std::fprintf(stderr, "%s: %s%s: %s\n", file.c_str(), placeOf(p.doc->editor, p.code, m.line).c_str(),
-                     m.kind.c_str(), m.text.c_str());
+        std::fprintf(stderr, "%s: %s%s\n", file.c_str(), placeOf(p.doc->editor, p.code, m.line).c_str(),
+                     shownText(m).c_str());
     if (build.messages().empty() || !build.failure().isEmpty())
         fileError(file, build.failure().isEmpty() ? build.compilerOutput().toStdString()
                                                   : build.failure().toStdString());
@@ -189,8 +176,8 @@ int ending(Prepared &p, const RunEnd &end)
         if (end.exitCode == 0)
             return exitOk;
         if (end.error)
-            std::fprintf(stderr, "%s: %sRuntime error %d\n", file.c_str(),
-                         placeOf(p.doc->editor, p.code, end.error->line).c_str(), end.error->code);
+            std::fprintf(stderr, "%s: %s%s\n", file.c_str(), placeOf(p.doc->editor, p.code, end.error->line).c_str(),
+                         explainRuntimeError(*end.error).c_str());
         else
             fileError(file, describeEnd(end).toStdString());
         return exitProgramFailed;
@@ -276,8 +263,7 @@ int traceCommand(const std::vector<std::string> &args)
     }
     Editor &editor = p->doc->editor;
     for (const TraceRow &row : trace.rows()) {
-        const BlockPlace at = editor.find(row.block);
-        std::string line = "diagram " + std::to_string(at.diagram) + " block " + std::to_string(at.index) + ":";
+        std::string line = blockLabel(editor, row.block) + ":";
         for (const Variable &v : row.changed)
             line += " " + v.name + "=" + v.value;
         std::printf("%s\n", line.c_str());

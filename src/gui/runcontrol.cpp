@@ -5,26 +5,18 @@
 #include "gui/consolewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/variablespanel.h"
+#include "model/blockname.h"
 
 #include <QAction>
 #include <QMessageBox>
 
 namespace tok {
 
-QString blockName(Editor &editor, BlockId id)
-{
-    const BlockPlace at = editor.find(id);
-    if (!at.found())
-        return {};
-    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
-    QString name = QStringLiteral("blok %1").arg(at.index);
-    if (at.diagram > 0)
-        name = QStringLiteral("dijagram %1, ").arg(at.diagram) + name;
-    QString what = QString::fromUtf8(kindName(b.oblik));
-    if (b.lineCount() > 0)
-        what += QStringLiteral(" \"%1\"").arg(QString::fromStdString(b.lines[0]));
-    return name + QStringLiteral(" (") + what + QLatin1Char(')');
-}
+namespace {
+
+QString labelOf(const Editor &editor, BlockId id) { return QString::fromStdString(blockLabel(editor, id)); }
+
+} // namespace
 
 RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console)
     : editor_(editor), main_(main), code_(code), console_(console)
@@ -153,7 +145,7 @@ QString RunControl::placeOf(int line) const
         return {};
     QString place = QStringLiteral("red %1").arg(line);
     if (const BlockId b = code_.blockOfLine(line - 1))
-        place += QStringLiteral(", ") + blockName(editor_, b);
+        place += QStringLiteral(", ") + labelOf(editor_, b);
     return place + QStringLiteral(": ");
 }
 
@@ -161,7 +153,7 @@ void RunControl::compiled(const PascalBuild &build, bool succeeded)
 {
     std::vector<CodeMessage> list;
     for (const CompilerMessage &m : build.messages())
-        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(m.kind + ": " + m.text)});
+        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(shownText(m))});
     if (!build.failure().isEmpty())
         list.push_back({0, 0, build.failure()});
     if (succeeded)
@@ -190,21 +182,21 @@ void RunControl::stoppedAt(const Stop &stop)
     setCurrent(stop.block);
     code_.markCurrentLine(stop.line);
     variables().showStop(stop);
-    console_.showStatus(QStringLiteral("Zaustavljen: ") + blockName(editor_, stop.block) + QLatin1Char('.'));
+    console_.showStatus(QStringLiteral("Zaustavljen: ") + labelOf(editor_, stop.block) + QLatin1Char('.'));
 }
 
 void RunControl::ended(const RunEnd &end)
 {
-    QString status = describeEnd(end);
+    // A run-time error: its explanation in the list, on its line and block,
+    // and in the console's words, "... u bloku "s := s div k".".
+    QString place;
     if (end.error && end.error->line > 0) {
-        const QString place = placeOf(end.error->line);
-        code_.addMessage({end.error->line, 0, place + QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code)});
-        if (const BlockId b = code_.blockOfLine(end.error->line - 1)) {
-            status.chop(1); // its full stop
-            status += QStringLiteral(", ") + blockName(editor_, b) + QLatin1Char('.');
-        }
+        const int line = end.error->line;
+        code_.addMessage({line, 0, placeOf(line) + QString::fromStdString(explainRuntimeError(*end.error))});
+        if (const TBlok *b = editor_.block(code_.blockOfLine(line - 1)))
+            place = QStringLiteral("u bloku ") + QString::fromStdString(blockMention(*b));
     }
-    console_.end(status);
+    console_.end(describeEnd(end, 0, place));
 }
 
 } // namespace tok

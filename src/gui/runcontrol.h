@@ -20,9 +20,6 @@ class TForm1;
 class TForm4;
 class VariablesPanel;
 
-// "blok 2 (prav "s := n * 2")" for the message list and the console.
-QString blockName(Editor &editor, BlockId block);
-
 class RunControl : public QObject {
     Q_OBJECT
 public:

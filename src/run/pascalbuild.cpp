@@ -1,6 +1,7 @@
 #include "run/pascalbuild.h"
 
 #include "pascal/pascalfile.h"
+#include "run/fpcmessagefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,14 +82,17 @@ bool PascalBuild::start(const std::vector<std::string> &lines, bool debug, int t
     }
     unit.close();
 
-    // Errors and warnings only, each with its place, and line information,
-    // so that a run-time error's backtrace names its line; the debugger also
-    // needs the symbols, and unoptimised code to stop on every line.
+    // Errors and warnings only, each with its place (in Serbian where the
+    // message file has them), and line information, so that a run-time
+    // error's backtrace names its line; the debugger also needs the symbols,
+    // and unoptimised code to stop on every line.
     QStringList args = {QStringLiteral("-v0"), QStringLiteral("-vew"), QStringLiteral("-gl"),
                         QStringLiteral("-Fa%1").arg(QLatin1String(flushUnitName)),
                         QStringLiteral("-FE") + dir_->path(), QStringLiteral("-FU") + dir_->path()};
     if (debug)
         args << QStringLiteral("-g") << QStringLiteral("-O-");
+    if (const QString messages = fpcMessageOption(dir_->path()); !messages.isEmpty())
+        args << messages;
     args << QString::fromLatin1(sourceName);
     process_.setWorkingDirectory(dir_->path());
     process_.start(fpc, args);
