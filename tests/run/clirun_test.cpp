@@ -146,22 +146,66 @@ TEST_F(CliRun, EndlessLoopIsKilledAtTheTimeLimit)
     EXPECT_EQ(r.err, "tokovnik-cli: " + file.toStdString() + ": Program je prekinut posle 0.5 s.\n");
 }
 
-TEST_F(CliRun, RuntimeErrorNamesItsBlock)
+struct Failing {
+    const char *name;
+    void (*build)(test::Session &);
+    std::string declarations;
+    std::string input;
+    std::string faulty; // the label of the block the error is on
+    std::string explained;
+};
+
+TEST_F(CliRun, RuntimeErrorsAreExplainedOnTheirBlocks)
 {
     TOKOVNIK_NEEDS_FPC();
-    const QString file = save("deljenje", [](test::Session &s) {
-        test::step(s, MenuCommand::unos, {"a, b"});
-        test::step(s, MenuCommand::iznos, {"a div b"});
-        test::step(s, MenuCommand::kp);
-    });
-    writeText(path("deklaracije.txt"), "var a, b: integer;\n");
-    writeText(path("ulaz.txt"), "7 0\n");
-    const Result r = runCli({QStringLiteral("run"), file, QStringLiteral("--declarations"),
-                             path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
-                            dir.path());
-    EXPECT_EQ(r.code, 4);
-    // Its explanation alone: the program's report with its addresses is no part of it.
-    EXPECT_EQ(r.err, file.toStdString() + ": dijagram 0, blok 2 (Iznos, \"a div b\"): Deljenje nulom (greska 200)\n");
+    const std::vector<Failing> cases = {
+        {"deljenje",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"a, b"});
+             test::step(s, MenuCommand::iznos, {"a div b"});
+             test::step(s, MenuCommand::kp);
+         },
+         "var a, b: integer;\n", "7 0\n", "dijagram 0, blok 2 (Iznos, \"a div b\")", "Deljenje nulom (greska 200)"},
+        {"opseg",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"i"});
+             test::step(s, MenuCommand::prvi, {"a[i] := 1"});
+             test::step(s, MenuCommand::kp);
+         },
+         "{$R+}\nvar a: array[1..5] of integer; i: integer;\n", "6\n", "dijagram 0, blok 2 (Prav, \"a[i] := 1\")",
+         "Vrednost je van opsega (indeks niza ili vrednost van granica svog tipa) (greska 201)"},
+        {"tekst",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"n"});
+             test::step(s, MenuCommand::iznos, {"n * 2"});
+             test::step(s, MenuCommand::kp);
+         },
+         "var n: integer;\n", "abc\n", "dijagram 0, blok 1 (Unos, \"n\")",
+         "Na ulazu je tekst koji nije broj, a ocekuje se broj (greska 106)"},
+        {"prekoracenje",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::prvi, {"f := 1"});
+             test::step(s, MenuCommand::fpo, {"i := 1 to 25"});
+             test::step(s, MenuCommand::prvi, {"f := f * i"});
+             test::step(s, MenuCommand::fkr);
+             test::step(s, MenuCommand::iznos, {"f"});
+             test::step(s, MenuCommand::kp);
+         },
+         "{$Q+}\nvar f: int64; i: integer;\n", "", "dijagram 0, blok 3 (Prav, \"f := f * i\")",
+         "Prekoracenje: rezultat racuna je prevelik za svoj tip (greska 215)"},
+    };
+    for (const Failing &c : cases) {
+        const QString file = save(c.name, c.build);
+        writeText(path("deklaracije.txt"), c.declarations);
+        writeText(path("ulaz.txt"), c.input);
+        const Result r = runCli({QStringLiteral("run"), file, QStringLiteral("--declarations"),
+                                 path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
+                                dir.path());
+        EXPECT_EQ(r.code, 4) << c.name;
+        // Its explanation alone: the program's report with its addresses is no part of it.
+        EXPECT_EQ(r.err, file.toStdString() + ": " + c.faulty + ": " + c.explained + "\n") << c.name;
+        QFile::remove(file);
+    }
 }
 
 struct BadLine {
