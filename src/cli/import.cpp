@@ -3,11 +3,11 @@
 #include "cli/cliui.h"
 #include "cli/output.h"
 
+#include "document/atomicfile.h"
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "document/wholefile.h"
 #include "pascal/pascalimport.h"
-
-#include <QFile>
 
 #include <optional>
 
@@ -47,19 +47,13 @@ std::optional<ImportOptions> parse(const std::vector<std::string> &args, int *st
 
 bool writeLines(const std::string &path, const std::vector<std::string> &lines)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    QByteArray bytes;
+    std::string bytes;
     for (const std::string &line : lines)
-        bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    return true;
+        bytes += line + '\n';
+    const WriteResult written = writeFileAtomically(path, bytes);
+    if (!written.ok())
+        report(writeErrorText(written, path));
+    return written.ok();
 }
 
 } // namespace
@@ -70,18 +64,17 @@ int importCommand(const std::vector<std::string> &args)
     const std::optional<ImportOptions> o = parse(args, &status);
     if (!o)
         return status;
-    QFile in(QString::fromStdString(o->source));
-    if (!in.open(QIODevice::ReadOnly)) {
-        fileError(o->source, in.errorString().toStdString());
+    std::string error;
+    const std::optional<std::string> text = readWholeFile(o->source, &error);
+    if (!text) {
+        fileError(o->source, "ne moze da se procita: " + error);
         return exitFailed;
     }
-    const QByteArray text = in.readAll();
     CliUi ui;
     ui.file = o->source;
     Editor editor(ui);
     const PascalImport imported =
-        importPascal(editor, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                     documentNameOf(o->source));
+        importPascal(editor, *text, documentNameOf(o->source));
     if (!imported.done()) {
         fileError(o->source, importRefusalText(*imported.refusal));
         return exitNotImported;

@@ -125,9 +125,6 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "tokovnik-cli: %s\n", text.toLocal8Bit().constData());
 }
 
-// The core's file messages name their file themselves.
-void report(const std::string &text) { std::fprintf(stderr, "tokovnik-cli: %s\n", text.c_str()); }
-
 int runPas(const std::vector<std::string> &args)
 {
     std::vector<std::string> files;

@@ -3,6 +3,8 @@
 #include "cli/loading.h"
 #include "cli/output.h"
 
+#include "document/systemerror.h"
+#include "document/wholefile.h"
 #include "model/blockname.h"
 #include "pascal/codelines.h"
 #include "pascal/translator.h"
@@ -11,12 +13,13 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace tok::cli {
 namespace {
@@ -29,21 +32,11 @@ struct RunOptions {
     double timeoutSeconds = 10;
 };
 
-std::optional<QByteArray> readFile(const std::string &path, std::string *error)
-{
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString().toStdString();
-        return std::nullopt;
-    }
-    return f.readAll();
-}
-
 // The lines of a text, without their line ends.
-std::vector<std::string> linesOf(const QByteArray &text)
+std::vector<std::string> linesOf(const std::string &text)
 {
     std::vector<std::string> lines;
-    for (QByteArray line : text.split('\n')) {
+    for (QByteArray line : QByteArray::fromStdString(text).split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         lines.push_back(line.toStdString());
@@ -129,7 +122,7 @@ std::optional<Prepared> prepare(const std::string &command, const std::vector<st
     p.code = generatedLines(translateWithBlocks(p.doc->editor));
     if (!o->declarations.empty()) {
         std::string error;
-        const std::optional<QByteArray> text = readFile(o->declarations, &error);
+        const std::optional<std::string> text = readWholeFile(o->declarations, &error);
         if (!text) {
             fileError(o->declarations, error);
             *status = exitFailed;
@@ -140,8 +133,8 @@ std::optional<Prepared> prepare(const std::string &command, const std::vector<st
             typed.push_back({t, std::nullopt});
         p.code.insert(p.code.begin() + 1, typed.begin(), typed.end());
     }
-    if (!o->input.empty() && !QFileInfo(QString::fromStdString(o->input)).isReadable()) {
-        fileError(o->input, "ne moze da se procita");
+    if (!o->input.empty() && ::access(o->input.c_str(), R_OK) != 0) {
+        fileError(o->input, "ne moze da se procita: " + systemErrorText(errno));
         *status = exitFailed;
         return std::nullopt;
     }
@@ -229,7 +222,7 @@ int traceCommand(const std::vector<std::string> &args)
     QByteArray input;
     if (!p->options.input.empty()) {
         std::string error;
-        input = readFile(p->options.input, &error).value_or(QByteArray());
+        input = QByteArray::fromStdString(readWholeFile(p->options.input, &error).value_or(std::string()));
     } else {
         QFile in;
         if (in.open(stdin, QIODevice::ReadOnly))

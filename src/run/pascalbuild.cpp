@@ -1,5 +1,6 @@
 #include "run/pascalbuild.h"
 
+#include "document/atomicfile.h"
 #include "pascal/pascalfile.h"
 #include "run/fpcmessagefile.h"
 
@@ -74,13 +75,14 @@ bool PascalBuild::start(const std::vector<std::string> &lines, bool debug, int t
         return false;
     }
     const PascalFileResult source = writePascalFile(QFile::encodeName(dir_->filePath(sourceName)).toStdString(), lines);
-    QFile unit(dir_->filePath(QStringLiteral("%1.pas").arg(QLatin1String(flushUnitName))));
-    if (!source.saved || !unit.open(QIODevice::WriteOnly) || unit.write(flushUnit) < 0 || !unit.flush()) {
-        failure_ = source.saved ? unit.errorString() : QString::fromStdString(source.error);
+    const std::string unitPath =
+        QFile::encodeName(dir_->filePath(QStringLiteral("%1.pas").arg(QLatin1String(flushUnitName)))).toStdString();
+    const WriteResult unit = source.saved ? writeFileAtomically(unitPath, flushUnit) : WriteResult{};
+    if (!source.saved || !unit.ok()) {
+        failure_ = QString::fromStdString(source.saved ? writeErrorText(unit, unitPath) : source.error);
         removeFolder();
         return false;
     }
-    unit.close();
 
     // Errors and warnings only, each with its place (in Serbian where the
     // message file has them), and line information, so that a run-time

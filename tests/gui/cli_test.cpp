@@ -174,7 +174,7 @@ private slots:
         const Run r = run(args, false, 200, toStdout ? output + ".novi" : QString());
         QCOMPARE(r.code, 1);
         if (!toStdout) {
-            QVERIFY2(r.err.contains(QStringLiteral("File too large")), qPrintable(r.err));
+            QVERIFY2(r.err.contains(QStringLiteral("datoteka je prevelika")), qPrintable(r.err));
             QCOMPARE(readAll(output), old);
         }
     }
@@ -258,7 +258,7 @@ private slots:
         const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
         QCOMPARE(bad.code, 1);
         QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
-                                 + QStringLiteral("\" ne moze da se otvori: ") + QString::fromLocal8Bit(std::strerror(ENOENT))));
+                                 + QStringLiteral("\" ne moze da se otvori: ") + QStringLiteral("nema takve datoteke ili foldera")));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
     }
 
@@ -565,7 +565,7 @@ private slots:
         QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
         QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
                                       << "Datoteka \"" + path("nema.tkv") + "\" ne moze da se otvori: "
-                                             + QString::fromLocal8Bit(std::strerror(ENOENT));
+                                             + QStringLiteral("nema takve datoteke ili foldera");
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
         const QString program = path("program.pas");
@@ -583,7 +583,7 @@ private slots:
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
             << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
-                   + QString::fromLocal8Bit(std::strerror(ENOENT));
+                   + QStringLiteral("nema takve datoteke ili foldera");
     }
 
     void badArgumentsAndUnreadableFiles()
