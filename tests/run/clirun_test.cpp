@@ -307,7 +307,8 @@ TEST_F(CliRun, HelpDescribesRun)
     const Result r = runCli({QStringLiteral("--help")}, dir.path());
     EXPECT_EQ(r.code, 0);
     for (const char *part : {"tokovnik-cli run DATOTEKA.tkv [--declarations DATOTEKA] [--input DATOTEKA]",
-                             "[--timeout SEKUNDE]", "DATOTEKA: diagram D, block K (vrsta, \"prvi red teksta\"): poruka",
+                             "[--timeout SEKUNDE]", "DATOTEKA: dijagram D, blok K (Prav, \"x := 1\"): Greska: poruka",
+                             "dijagram D, blok K (Prav, \"x := 1\"): ime=vrednost", "Deljenje nulom",
                              "fp-compiler", "3 kad je prekinut"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
