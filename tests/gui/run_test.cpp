@@ -205,6 +205,11 @@ private slots:
                                        + QStringLiteral(": ") + c.explained);
             clickMessage(w->Form4, static_cast<int>(texts.size()) - 1);
             QVERIFY2(faulty.selektovan, c.what);
+            if (&c == &cases[0]) {
+                w->Form4.resize(w->Form4.width(), 470);
+                QTest::qWait(50);
+                QVERIFY(sideBySide(w->Form4, w->Konzola).save(QStringLiteral(TOKOVNIK_BUILD_DIR "/runtime-error.png")));
+            }
         }
     }
 
