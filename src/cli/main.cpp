@@ -1,5 +1,6 @@
 // tokovnik-cli: the editor's reading, translation and drawing for batches of
 // ".tkv" files, without a window.
+#include "cli/check.h"
 #include "cli/cliui.h"
 #include "cli/dump.h"
 #include "cli/import.h"
@@ -52,10 +53,20 @@ const char *const helpText =
     "      15 mm, svi dijagrami, smanjeni na sirinu strane kad su siri, na onoliko\n"
     "      strana koliko treba, podeljeni izmedju blokova, a u dnu svake strane ime\n"
     "      dokumenta i \"strana N od M\".\n"
-    "  tokovnik-cli check DATOTEKA.tkv...\n"
-    "      Za svaku datoteku kaze da li se otvara i koje strukture nisu zatvorene\n"
-    "      (while, for i repeat petlja, if-then, if-then-else, case) i koji dijagram\n"
-    "      nema END.\n"
+    "  tokovnik-cli check DATOTEKA.tkv... [--declarations DATOTEKA] [--strict]\n"
+    "      Za svaku datoteku kaze da li se otvara, koje strukture nisu zatvorene\n"
+    "      (while, for i repeat petlja, if-then, if-then-else, case), koji kraj\n"
+    "      nema svoju strukturu i koji dijagram nema END, a zatim sta nalazi\n"
+    "      \"Proveri algoritam\" u editoru, svako upozorenje na svom bloku:\n"
+    "        DATOTEKA: dijagram D, blok K (Prav, \"s := s + x\"): Upozorenje: poruka\n"
+    "      (promenljiva koja se cita pre nego sto dobije vrednost, petlja ciji\n"
+    "      uslov telo ne menja, for petlja kojoj telo menja promenljivu, funkcija\n"
+    "      koja se na nekom putu zavrsava bez rezultata, promenljiva koja dobija\n"
+    "      vrednost a nigde se ne cita). Deklaracije glavnog programa daje\n"
+    "      --declarations, kao za run. Izlazni kod: 0 kad se sve datoteke otvaraju\n"
+    "      i svi dijagrami su zavrseni, i kad ima samo upozorenja; 1 kad se neka\n"
+    "      datoteka ne otvara ili neki dijagram nije zavrsen (otvorena struktura,\n"
+    "      kraj bez svoje strukture, nema END); sa --strict i kad ima upozorenja.\n"
     "  tokovnik-cli dump DATOTEKA.tkv [--obnovi]\n"
     "      Ispisuje dokument kao JSON, onakav kakav je posle citanja datoteke, ili\n"
     "      posle \"Obnovi\" (F1) sa --obnovi:\n"
@@ -256,29 +267,23 @@ int runPrint(const std::vector<std::string> &args)
 
 int runCheck(const std::vector<std::string> &args)
 {
-    for (const std::string &a : args)
-        if (isOption(a))
-            return usageError("check: nepoznata opcija " + a);
-    if (args.empty())
-        return usageError("check: nije navedena nijedna datoteka");
-    int status = exitOk;
-    for (const std::string &file : args) {
-        LoadedDocument doc(file);
-        Editor &editor = doc.editor;
-        const std::string &error = doc.error;
-        if (!doc.ok) {
-            std::printf("%s: ne otvara se: %s\n", file.c_str(), error.c_str());
-            status = exitFailed;
-            continue;
+    CheckOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--strict") {
+            options.strict = true;
+        } else if (args[i] == "--declarations") {
+            if (i + 1 >= args.size())
+                return usageError("check: posle --declarations treba ime datoteke");
+            options.declarations = args[++i];
+        } else if (isOption(args[i])) {
+            return usageError("check: nepoznata opcija " + args[i]);
+        } else {
+            options.files.push_back(args[i]);
         }
-        const std::vector<Unclosed> problems = findUnclosed(editor);
-        std::printf("%s: otvara se; %s\n", file.c_str(),
-                    problems.empty() ? "sve strukture su zatvorene, svaki dijagram ima END"
-                                     : "ima nezatvorenih delova:");
-        for (const Unclosed &p : problems)
-            std::printf("%s: %s\n", file.c_str(), p.text.c_str());
     }
-    return status;
+    if (options.files.empty())
+        return usageError("check: nije navedena nijedna datoteka");
+    return checkDocuments(options);
 }
 
 int runDump(const std::vector<std::string> &args)

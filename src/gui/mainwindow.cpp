@@ -177,6 +177,9 @@ void TForm1::buildMainMenu()
     Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
     algpas1 = add(Alatke1, "algpas1", "Alg >> &Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click,
                   "Prevodi sve dijagrame u program na Pascal-u");
+    Proveri1 = add(Alatke1, "Proveri1", "Pro&veri algoritam", QKeySequence(Qt::CTRL | Qt::Key_F9),
+                   &TForm1::Proveri1Click,
+                   "Trazi greske koje se prevode: promenljivu bez vrednosti, petlju bez kraja, funkciju bez rezultata...");
 
     Pomoc1 = MainMenu1->addMenu(QStringLiteral("P&omoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -543,6 +546,12 @@ void TForm1::algpas1Click()
 {
     if (onTranslate)
         onTranslate();
+}
+
+void TForm1::Proveri1Click()
+{
+    if (onCheck)
+        onCheck();
 }
 
 void TForm1::P1Click() { run(command::NewHeading{oblici::popr}); }

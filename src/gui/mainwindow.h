@@ -61,6 +61,8 @@ public:
     std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
+    // "Proveri algoritam", for whoever knows the program's declarations.
+    std::function<void()> onCheck;
 
     // MainMenu1
     QMenu *Datoteke1 = nullptr;
@@ -84,6 +86,7 @@ public:
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
+    QAction *Proveri1 = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Oblici1 = nullptr;
     QAction *Tasteri1 = nullptr;
@@ -134,6 +137,7 @@ public slots:
     void Nalepi1Click();
     void Sredi1Click();
     void algpas1Click();
+    void Proveri1Click();
     void P1Click();
     void Funkcija1Click();
     void Oblici1Click();

@@ -1,11 +1,13 @@
 #include "gui/runcontrol.h"
 
 #include "gui/canvaswidget.h"
+#include "gui/checkpanel.h"
 #include "gui/codewindow.h"
 #include "gui/consolewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/variablespanel.h"
 #include "model/blockname.h"
+#include "pascal/codelines.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -23,6 +25,7 @@ RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow
 {
     main_.canvas()->setRunMarks(&marks_);
     main_.onBreakpoint = [this](BlockId b) { toggleBreakpoint(b); };
+    main_.onCheck = [this] { Proveri1Click(); };
 
     connect(code_.Pokreni1, &QAction::triggered, this, &RunControl::Pokreni1Click);
     connect(code_.Korak1, &QAction::triggered, this, &RunControl::Korak1Click);
@@ -75,16 +78,41 @@ void RunControl::stopEverything()
     run_.stop();
 }
 
+std::vector<std::string> RunControl::declarations() const { return typedDeclarations(code_.codeLines()); }
+
+void RunControl::checkBeforeRun()
+{
+    findings_ = findingMessages(editor_, declarations(), [this](BlockId b) {
+        return static_cast<int>(firstLineOf(code_.codeLines(), b) + 1);
+    });
+}
+
+void RunControl::Proveri1Click() { checkPanel().showMessages(checkMessages(editor_, declarations())); }
+
+CheckPanel &RunControl::checkPanel()
+{
+    if (!checkPanel_) {
+        checkPanel_ = new CheckPanel(&main_);
+        checkPanel_->onShowBlock = [this](BlockId b) { main_.showBlock(b); };
+        main_.addDockWidget(Qt::BottomDockWidgetArea, checkPanel_);
+        // A few lines: the diagrams keep the window.
+        main_.resizeDocks({checkPanel_}, {checkPanel_->fontMetrics().height() * 8}, Qt::Vertical);
+    }
+    return *checkPanel_;
+}
+
 void RunControl::Pokreni1Click()
 {
     if (!toolsThere(false))
         return;
     debug_.stop();
-    if (!run_.start(code_.memoLines())) {
-        code_.showMessages({{0, 0, run_.build().failure()}});
-        return;
-    }
-    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    checkBeforeRun();
+    std::vector<CodeMessage> shown = findings_;
+    if (!run_.start(code_.memoLines()))
+        shown.push_back({0, 0, run_.build().failure()});
+    else
+        shown.push_back({0, 0, QStringLiteral("Prevodi se...")});
+    code_.showMessages(shown);
 }
 
 void RunControl::Korak1Click()
@@ -112,11 +140,15 @@ void RunControl::startDebugging(DebugSession::Mode mode)
     lineBlocks.reserve(code_.codeLines().size());
     for (std::size_t i = 0; i < code_.codeLines().size(); ++i)
         lineBlocks.push_back(code_.blockOfLine(static_cast<int>(i)));
+    checkBeforeRun();
+    std::vector<CodeMessage> shown = findings_;
     if (!debug_.start(code_.memoLines(), std::move(lineBlocks), mode, marks_.breakpoints)) {
-        code_.showMessages({{0, 0, debug_.failure()}});
+        shown.push_back({0, 0, debug_.failure()});
+        code_.showMessages(shown);
         return;
     }
-    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    shown.push_back({0, 0, QStringLiteral("Prevodi se...")});
+    code_.showMessages(shown);
     variables().clear();
     variables().show();
 }
@@ -160,6 +192,7 @@ void RunControl::compiled(const PascalBuild &build, bool succeeded)
         list.insert(list.begin(), {0, 0, QStringLiteral("Program je preveden.")});
     else if (list.empty())
         list.push_back({0, 0, build.compilerOutput().trimmed()});
+    list.insert(list.begin(), findings_.begin(), findings_.end());
     code_.showMessages(list);
     if (succeeded)
         console_.begin();

@@ -139,4 +139,24 @@ std::vector<std::string> textOf(const std::vector<CodeLine> &lines)
     return text;
 }
 
+std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines)
+{
+    std::vector<std::string> typed;
+    for (const CodeLine &l : lines) {
+        if (l.origin && l.origin->block)
+            break;
+        if (!l.origin)
+            typed.push_back(l.text);
+    }
+    return typed;
+}
+
+std::ptrdiff_t firstLineOf(const std::vector<CodeLine> &lines, BlockId block)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].origin && lines[i].origin->block == block)
+            return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
 } // namespace tok

@@ -47,4 +47,11 @@ BlockId blockOfLine(const std::vector<CodeLine> &lines, std::ptrdiff_t index);
 
 std::vector<std::string> textOf(const std::vector<CodeLine> &lines);
 
+// The lines the user typed before the first line of a block: the main
+// program's declarations.
+std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines);
+
+// The index of the first line of `block`; -1 when none is its.
+std::ptrdiff_t firstLineOf(const std::vector<CodeLine> &lines, BlockId block);
+
 } // namespace tok

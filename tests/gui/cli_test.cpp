@@ -241,8 +241,9 @@ private slots:
         QVERIFY(!good.out.contains(QStringLiteral("nema END")));
         QVERIFY(good.out.contains(QStringLiteral("otvara se")));
 
+        // An unfinished diagram fails the check, after every file is checked.
         const Run r = run({QStringLiteral("check"), path("otvoreno.tkv"), example});
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.code, 1);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList open = lines.filter(QStringLiteral("otvoreno.tkv"));
         QCOMPARE(open.filter(QStringLiteral("nije zatvorena struktura while petlja")).size(), 1);
@@ -260,6 +261,44 @@ private slots:
         QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
                                  + QStringLiteral("\" ne moze da se otvori: ") + QStringLiteral("nema takve datoteke ili foldera")));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
+    }
+
+    void checkListsTheAlgorithmsWarningsOnTheirBlocks()
+    {
+        // c is given a value and never read; the loop's condition depends on
+        // i, which nothing in its body changes.
+        Session s;
+        s.ui.measure = qtTextWidth;
+        s.command(MenuCommand::unos, {"a, b"});
+        s.command(MenuCommand::prvi, {"c := a + b", "i := 0"});
+        s.command(MenuCommand::wpo, {"i < a"});
+        s.command(MenuCommand::iznos, {"b"});
+        s.command(MenuCommand::wkr);
+        s.command(MenuCommand::kp);
+        QVERIFY(writeDiagramFile(s.editor, path("upozorenja.tkv").toStdString()).ok());
+        QFile declarations(path("deklaracije.txt"));
+        QVERIFY(declarations.open(QIODevice::WriteOnly) && declarations.write("var a, b, c, i: integer;\n") > 0);
+        declarations.close();
+
+        const QString file = path("upozorenja.tkv");
+        const Run r = run({QStringLiteral("check"), file, QStringLiteral("--declarations"), path("deklaracije.txt")});
+        QCOMPARE(r.code, 0); // warnings alone: the program still runs
+        QCOMPARE(r.out, file + QStringLiteral(": otvara se; sve strukture su zatvorene, svaki dijagram ima END\n")
+                            + file + QStringLiteral(": dijagram 0, blok 2 (Prav, \"c := a + b\"): Upozorenje: Promenljiva "
+                                                    "\"c\" dobija vrednost, a nigde se ne cita\n")
+                            + file + QStringLiteral(": dijagram 0, blok 3 (While petlja > Pocetak, \"i < a\"): Upozorenje: "
+                                                    "Telo petlje ne menja nista od cega zavisi uslov (i, a): petlja se "
+                                                    "mozda nikad ne zavrsava\n"));
+        QCOMPARE(r.err, QString());
+        const Run strict = run({QStringLiteral("check"), QStringLiteral("--strict"), file});
+        QCOMPARE(strict.code, 1);
+        QCOMPARE(strict.out, r.out);
+        // Clean: 0 with --strict too.
+        QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--strict"), example}).code, 0);
+        const Run help = run({QStringLiteral("--help")});
+        for (const char *part : {"check DATOTEKA.tkv... [--declarations DATOTEKA] [--strict]", "Upozorenje: poruka",
+                                 "sa --strict i kad ima upozorenja"})
+            QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
 
     void dumpRoundTripsEveryStoredField()

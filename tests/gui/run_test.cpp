@@ -72,24 +72,28 @@ private slots:
         const QString folder = w->runControl.session().folder();
         QVERIFY(!folder.isEmpty());
         QVERIFY(!folder.startsWith(userDir.path()));
-        QTRY_VERIFY_WITH_TIMEOUT(messageTexts(w->Form4).size() > 2, runTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(messageTexts(w->Form4).size() > 3, runTimeoutMs);
         QTRY_VERIFY(!QDir(folder).exists());
         const QStringList texts = messageTexts(w->Form4);
         QVERIFY(w->Form4.poruke->isVisible());
         const QString notFound = QStringLiteral("Greska: Nepoznato ime \"%1\" (nije deklarisano ili je pogresno napisano)");
-        QVERIFY2(texts[0].endsWith(QStringLiteral("dijagram 1, blok 1 (Prav, \"y := 1\"): ") + notFound.arg('y')),
+        // What "Proveri algoritam" finds comes first, then the compiler's.
+        QVERIFY2(texts[0].endsWith(QStringLiteral("dijagram 1, blok 1 (Prav, \"y := 1\"): Upozorenje: Promenljiva \"y\" "
+                                                  "dobija vrednost, a nigde se ne cita")),
                  qPrintable(texts.join('\n')));
-        QCOMPARE(texts[1], QStringLiteral("red %1, dijagram 0, blok 2 (Prav, \"s := n * 2\"): ").arg(sLine + 2)
+        QVERIFY2(texts[1].endsWith(QStringLiteral("dijagram 1, blok 1 (Prav, \"y := 1\"): ") + notFound.arg('y')),
+                 qPrintable(texts.join('\n')));
+        QCOMPARE(texts[2], QStringLiteral("red %1, dijagram 0, blok 2 (Prav, \"s := n * 2\"): ").arg(sLine + 2)
                                + notFound.arg('s'));
         QVERIFY(!w->Konzola.isVisible());
 
         // The far block: selected through the core, and scrolled into view.
         QVERIFY(!inView(*w, *w->editor.block(far)));
-        clickMessage(w->Form4, 0);
+        clickMessage(w->Form4, 1);
         QVERIFY(w->editor.block(far)->selektovan);
         QVERIFY(inView(*w, *w->editor.block(far)));
         // The main program's: the cursor on its line, the block selected and shown.
-        clickMessage(w->Form4, 1);
+        clickMessage(w->Form4, 2);
         QCOMPARE(w->Form4.kod->textCursor().blockNumber(), sLine + 1);
         QCOMPARE(w->Form4.kod->textCursor().positionInBlock(), 2);
         QVERIFY(w->editor.block(statement)->selektovan);
@@ -105,7 +109,7 @@ private slots:
         w->Form1.scrollArea()->horizontalScrollBar()->setValue(0);
         w->Form1.scrollArea()->verticalScrollBar()->setValue(0);
         QTest::qWait(50);
-        clickMessage(w->Form4, 1);
+        clickMessage(w->Form4, 2);
         QVERIFY(inView(*w, *w->editor.block(statement)));
         QVERIFY(sideBySide(w->Form1, w->Form4).save(QStringLiteral(TOKOVNIK_BUILD_DIR "/run-error.png")));
     }
