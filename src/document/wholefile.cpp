@@ -31,4 +31,28 @@ std::optional<std::string> readWholeFile(const std::string &path, std::string *e
     }
 }
 
+bool writeWholeFile(const std::string &path, std::string_view bytes, std::string *error)
+{
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (fd.get() < 0) {
+        *error = systemErrorText(errno);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = systemErrorText(n < 0 ? errno : EIO);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd.release()) != 0) {
+        *error = systemErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
 } // namespace tok

@@ -1,9 +1,14 @@
 #include "run/fpcmessagefile.h"
 
+#include "document/wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
+#include <string>
 
 namespace tok {
 namespace {
@@ -47,8 +52,14 @@ QString fpcMessageOption(const QString &folder)
     const QString file = fpcMessageFile();
     if (file.isEmpty())
         return {};
+    // Read once: a build needs only to write it.
+    static const std::optional<std::string> text = [&file] {
+        std::string error;
+        return readWholeFile(QFile::encodeName(file).toStdString(), &error);
+    }();
     const QString copy = QDir(folder).filePath(QString::fromLatin1(fpcMessageFileName));
-    if (!QFile::copy(file, copy))
+    std::string error;
+    if (!text || !writeWholeFile(QFile::encodeName(copy).toStdString(), *text, &error))
         return {};
     return QStringLiteral("-Fr") + copy;
 }

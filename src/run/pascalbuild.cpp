@@ -1,6 +1,6 @@
 #include "run/pascalbuild.h"
 
-#include "document/atomicfile.h"
+#include "document/wholefile.h"
 #include "pascal/pascalfile.h"
 #include "run/fpcmessagefile.h"
 
@@ -77,9 +77,9 @@ bool PascalBuild::start(const std::vector<std::string> &lines, bool debug, int t
     const PascalFileResult source = writePascalFile(QFile::encodeName(dir_->filePath(sourceName)).toStdString(), lines);
     const std::string unitPath =
         QFile::encodeName(dir_->filePath(QStringLiteral("%1.pas").arg(QLatin1String(flushUnitName)))).toStdString();
-    const WriteResult unit = source.saved ? writeFileAtomically(unitPath, flushUnit) : WriteResult{};
-    if (!source.saved || !unit.ok()) {
-        failure_ = QString::fromStdString(source.saved ? writeErrorText(unit, unitPath) : source.error);
+    std::string unitError;
+    if (!source.saved || !writeWholeFile(unitPath, flushUnit, &unitError)) {
+        failure_ = QString::fromStdString(source.saved ? unitPath + " ne moze da se napravi: " + unitError : source.error);
         removeFolder();
         return false;
     }
