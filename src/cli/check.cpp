@@ -44,7 +44,7 @@ int checkDocuments(const CheckOptions &options)
             std::printf("%s: %s\n", file.c_str(), p.text.c_str());
         const std::vector<Finding> findings = checkAlgorithm(doc.editor, declarations);
         for (const Finding &f : findings)
-            std::printf("%s: %s: Upozorenje: %s\n", file.c_str(), blockLabel(doc.editor, f.block).c_str(),
+            std::printf("%s: %s: Upozorenje: %s\n", file.c_str(), blockLabel(doc.editor, f.diagram, f.index).c_str(),
                         f.text.c_str());
         if (!problems.empty() || (options.strict && !findings.empty()))
             status = exitFailed;

@@ -19,7 +19,7 @@ std::vector<CodeMessage> findingMessages(const Editor &editor, const std::vector
     std::vector<CodeMessage> out;
     for (const Finding &f : checkAlgorithm(editor, declarations)) {
         const int line = lineOf ? lineOf(f.block) : 0;
-        QString text = QString::fromStdString(blockLabel(editor, f.block) + ": Upozorenje: " + f.text);
+        QString text = QString::fromStdString(blockLabel(editor, f.diagram, f.index) + ": Upozorenje: " + f.text);
         if (line > 0)
             text = QStringLiteral("red %1, ").arg(line) + text;
         out.push_back({line, 0, text, f.block});

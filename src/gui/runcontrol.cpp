@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include <unordered_map>
+
 namespace tok {
 
 namespace {
@@ -82,8 +84,15 @@ std::vector<std::string> RunControl::declarations() const { return typedDeclarat
 
 void RunControl::checkBeforeRun()
 {
-    findings_ = findingMessages(editor_, declarations(), [this](BlockId b) {
-        return static_cast<int>(firstLineOf(code_.codeLines(), b) + 1);
+    // Each block's first line, counted from 1.
+    std::unordered_map<BlockId, int> firstLines;
+    const std::vector<CodeLine> &lines = code_.codeLines();
+    for (std::size_t i = lines.size(); i-- > 0;)
+        if (lines[i].origin && lines[i].origin->block)
+            firstLines[lines[i].origin->block] = static_cast<int>(i) + 1;
+    findings_ = findingMessages(editor_, declarations(), [&firstLines](BlockId b) {
+        const auto at = firstLines.find(b);
+        return at == firstLines.end() ? 0 : at->second;
     });
 }
 

@@ -44,10 +44,13 @@ std::string blockMention(const TBlok &block)
 std::string blockLabel(const Editor &editor, BlockId id)
 {
     const BlockPlace at = editor.find(id);
-    if (!at.found())
-        return {};
-    const TBlok &b = *blockAt(*editor.diagrams.at(static_cast<std::size_t>(at.diagram)), at.index);
-    std::string label = "dijagram " + std::to_string(at.diagram) + ", blok " + std::to_string(at.index) + " ("
+    return at.found() ? blockLabel(editor, at.diagram, at.index) : std::string();
+}
+
+std::string blockLabel(const Editor &editor, std::int64_t diagram, std::int64_t index)
+{
+    const TBlok &b = *blockAt(*editor.diagrams.at(static_cast<std::size_t>(diagram)), index);
+    std::string label = "dijagram " + std::to_string(diagram) + ", blok " + std::to_string(index) + " ("
         + kindMenuName(b.oblik);
     if (hasOwnText(b))
         label += ", " + blockMention(b);

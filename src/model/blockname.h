@@ -20,5 +20,7 @@ std::string blockMention(const TBlok &block);
 // "dijagram 0, blok 2 (Prav, \"s := n * 2\")", "dijagram 0, blok 0 (START)";
 // empty when no block has `id`.
 std::string blockLabel(const Editor &editor, BlockId id);
+// The same for the block at `index` of diagram `diagram`, which stands there.
+std::string blockLabel(const Editor &editor, std::int64_t diagram, std::int64_t index);
 
 } // namespace tok

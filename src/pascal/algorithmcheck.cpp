@@ -17,111 +17,156 @@ using End = BlockFacts::PathEnd;
 using Report = std::function<void(const DiagramFacts &, const BlockFacts &, const std::string &name)>;
 using Finder = void (*)(const ProgramFacts &, const Report &);
 
-// The names given a value on every path to a point; `all` past a point no
-// path reaches (after exit), where every name counts as given.
-struct Given {
-    bool all = false;
-    NameSet names;
-    bool has(const std::string &n) const { return all || names.count(n); }
-};
+// What every path to a point has given a value to, kept as one set that
+// the walk adds to and takes back: a branch's additions are undone when it
+// ends, so a structure costs what it holds, however deep it lies. Past a
+// point no path reaches (after exit) every name counts as given.
+class Given {
+public:
+    explicit Given(NameSet names) : names_(std::move(names)) {}
 
-// What holds after either of two paths.
-Given meet(const Given &a, const Given &b)
-{
-    if (a.all)
-        return b;
-    if (b.all)
-        return a;
-    Given both;
-    std::set_intersection(a.names.begin(), a.names.end(), b.names.begin(), b.names.end(),
-                          std::inserter(both.names, both.names.end()));
-    return both;
-}
+    bool has(const std::string &n) const { return unreachable_ || names_.count(n); }
+    bool unreachable() const { return unreachable_; }
+    void give(const std::string &n)
+    {
+        if (!unreachable_ && names_.insert(n).second)
+            added_.push_back(n);
+    }
+    void endPath() { unreachable_ = true; }
+
+    // A point to come back to: what was added since, and whether it was reached.
+    struct Mark {
+        std::size_t added;
+        bool unreachable;
+    };
+    Mark mark() const { return {added_.size(), unreachable_}; }
+    // Back to `m`; returns what was added since and whether the end was reached.
+    std::pair<NameSet, bool> undo(Mark m)
+    {
+        NameSet since;
+        while (added_.size() > m.added) {
+            names_.erase(added_.back());
+            since.insert(std::move(added_.back()));
+            added_.pop_back();
+        }
+        const bool reached = !unreachable_;
+        unreachable_ = m.unreachable;
+        return {std::move(since), reached};
+    }
+
+private:
+    NameSet names_;
+    std::vector<std::string> added_;
+    bool unreachable_ = false;
+};
 
 // Follows a diagram's structure from its first block to its end, knowing at
 // each block what every path has given a value to: a loop's body runs with
 // what holds before its first pass, a branch not taken gives nothing.
 class ValueWalk {
 public:
-    ValueWalk(const ProgramFacts &p, const DiagramFacts &d) : p_(p), d_(d) {}
+    ValueWalk(const ProgramFacts &p, const DiagramFacts &d, NameSet start) : p_(p), d_(d), given_(std::move(start)) {}
 
     // A name read where some path has not given it a value.
     std::function<void(const BlockFacts &, const NameUse &)> unsetRead = [](const BlockFacts &, const NameUse &) {};
     // A path that leaves the routine (exit), with what it has given.
     std::function<void(const BlockFacts &, const Given &)> routineLeft = [](const BlockFacts &, const Given &) {};
 
-    Given sequence(const std::vector<Piece> &pieces, Given g)
+    // Walks the diagram; what holds at its end.
+    const Given &walk()
     {
-        for (const Piece &piece : pieces)
-            g = this->piece(piece, std::move(g));
-        return g;
+        sequence(d_.body);
+        return given_;
     }
 
 private:
-    Given block(const BlockFacts &b, Given g)
+    void sequence(const std::vector<Piece> &pieces)
     {
-        if (g.all)
-            return g;
-        for (const NameUse &u : b.uses) {
-            if (!u.call && readsValue(u.access) && !u.element && !g.has(u.name))
-                unsetRead(b, u);
-            for (const std::string &n : p_.givenValues(u))
-                g.names.insert(n);
-        }
-        if (b.exitValue)
-            g.names.insert(d_.name);
-        if (b.pathEnd == End::routine)
-            routineLeft(b, g);
-        // Past what nobody can follow, or a path that ends, nothing is missing.
-        if (b.opaque || b.pathEnd != End::none)
-            g.all = true;
-        return g;
+        for (const Piece &piece : pieces)
+            this->piece(piece);
     }
 
-    Given piece(const Piece &p, Given g)
+    void block(const BlockFacts &b)
+    {
+        if (given_.unreachable())
+            return;
+        for (const NameUse &u : b.uses) {
+            if (!u.call && readsValue(u.access) && !u.element && !given_.has(u.name))
+                unsetRead(b, u);
+            for (const std::string &n : p_.givenValues(u))
+                given_.give(n);
+        }
+        if (b.exitValue)
+            given_.give(d_.name);
+        if (b.pathEnd == End::routine)
+            routineLeft(b, given_);
+        // Past what nobody can follow, or a path that ends, nothing is missing.
+        if (b.opaque || b.pathEnd != End::none)
+            given_.endPath();
+    }
+
+    // What holds after a branch that may not run: what held before it.
+    void mayRun(const std::vector<Piece> &pieces)
+    {
+        const Given::Mark before = given_.mark();
+        sequence(pieces);
+        given_.undo(before);
+    }
+
+    void piece(const Piece &p)
     {
         const BlockFacts &head = d_.at(p.record);
+        block(head);
         switch (p.kind) {
         case oblici::uslov: {
-            g = block(head, std::move(g));
-            return meet(sequence(p.inside, g), sequence(p.noBranch, g));
+            // After both branches: what each of them gives, or all that one
+            // gives when the other's end is never reached.
+            const Given::Mark before = given_.mark();
+            sequence(p.inside);
+            auto [yes, yesReached] = given_.undo(before);
+            sequence(p.noBranch);
+            auto [no, noReached] = given_.undo(before);
+            if (!yesReached && !noReached) {
+                given_.endPath();
+                return;
+            }
+            for (const std::string &n : !yesReached ? no : !noReached ? yes : NameSet())
+                given_.give(n);
+            if (yesReached && noReached)
+                for (const std::string &n : yes)
+                    if (no.count(n))
+                        given_.give(n);
+            return;
         }
         case oblici::dauslov:
-            g = block(head, std::move(g));
-            return meet(g, sequence(p.inside, g));
         case oblici::wpetlja:
         case oblici::fpetlja:
-            g = block(head, std::move(g));
-            sequence(p.inside, g);
-            return g;
-        case oblici::rpetlja: {
-            Given after = sequence(p.inside, block(head, g));
+            mayRun(p.inside);
+            return;
+        case oblici::rpetlja:
+            sequence(p.inside);
             if (p.closed)
-                after = block(d_.at(p.endRecord), std::move(after));
-            return after;
-        }
-        case oblici::cuslov: {
-            g = block(head, std::move(g));
-            Given out = g;
-            for (const Piece &branch : p.inside)
-                out = meet(out, sequence(branch.inside, block(d_.at(branch.record), g)));
-            return out;
-        }
+                block(d_.at(p.endRecord));
+            return;
+        case oblici::cuslov:
+            for (const Piece &branch : p.inside) {
+                const Given::Mark before = given_.mark();
+                block(d_.at(branch.record));
+                sequence(branch.inside);
+                given_.undo(before);
+            }
+            return;
         default:
-            return block(head, std::move(g));
+            return;
         }
     }
 
     const ProgramFacts &p_;
     const DiagramFacts &d_;
+    Given given_;
 };
 
-Given startOf(const ProgramFacts &p, const DiagramFacts &d)
-{
-    Given g;
-    g.names = d.routine ? d.initialized : p.globalInitialized;
-    return g;
-}
+NameSet startOf(const ProgramFacts &p, const DiagramFacts &d) { return d.routine ? d.initialized : p.globalInitialized; }
 
 // Calls `visit` for every loop of `pieces` and those inside them.
 void forEachPiece(const std::vector<Piece> &pieces, const std::function<void(const Piece &)> &visit)
@@ -141,13 +186,13 @@ void readBeforeValue(const ProgramFacts &p, const Report &report)
         // A routine's own variables only: what the ones outside it hold
         // depends on where it is called from.
         NameSet reported;
-        ValueWalk walk(p, d);
+        ValueWalk walk(p, d, startOf(p, d));
         walk.unsetRead = [&](const BlockFacts &b, const NameUse &u) {
             const bool mine = d.routine ? p.isLocal(d, u.name) : p.isVariable(d, u.name);
             if (mine && reported.insert(u.name).second)
                 report(d, b, u.text);
         };
-        walk.sequence(d.body, startOf(p, d));
+        walk.walk();
     }
 }
 
@@ -180,18 +225,12 @@ void loopNeverChanges(const ProgramFacts &p, const Report &report)
                     && std::none_of(variables.begin(), variables.end(), [&](const NameUse *v) { return v->name == u.name; }))
                     variables.push_back(&u);
             }
-            if (variables.empty())
-                return;
-            NameSet changed;
-            bool leaves = false;
-            forEachBlock(d, loop.inside, [&](const BlockFacts &b) {
-                leaves = leaves || b.pathEnd != End::none;
-                for (const NameUse &u : b.uses)
-                    for (const std::string &n : p.givenValues(u))
-                        changed.insert(n);
-            });
-            if (leaves || std::any_of(variables.begin(), variables.end(),
-                                      [&](const NameUse *v) { return changed.count(v->name) > 0; }))
+            // The body: after the head, up to the end block (or the until block).
+            const std::size_t first = loop.record + 1;
+            const std::size_t last = lastRecordOf(loop) - (loop.closed ? 1 : 0);
+            if (variables.empty() || first > last || d.endsPathWithin(first, last)
+                || std::any_of(variables.begin(), variables.end(),
+                               [&](const NameUse *v) { return d.firstGiver(v->name, first, last).has_value(); }))
                 return;
             std::string names;
             for (const NameUse *v : variables)
@@ -212,14 +251,9 @@ void forVariableChanged(const ProgramFacts &p, const Report &report)
                 || !head.syntax.forHead->variable.is(ExpressionKind::name))
                 return;
             const Expression &variable = head.syntax.forHead->variable;
-            bool found = false;
-            forEachBlock(d, loop.inside, [&](const BlockFacts &b) {
-                for (const NameUse &u : b.uses)
-                    if (!found && p.givenValues(u).count(variable.name)) {
-                        found = true;
-                        report(d, b, variable.text);
-                    }
-            });
+            if (const std::optional<std::size_t> at =
+                    d.firstGiver(variable.name, loop.record + 1, lastRecordOf(loop) - (loop.closed ? 1 : 0)))
+                report(d, d.at(*at), variable.text);
         });
     }
 }
@@ -231,9 +265,9 @@ void functionWithoutValue(const ProgramFacts &p, const Report &report)
             continue;
         bool missing = false;
         const auto given = [&](const Given &g) { return g.has(d.name) || g.has("result"); };
-        ValueWalk walk(p, d);
+        ValueWalk walk(p, d, startOf(p, d));
         walk.routineLeft = [&](const BlockFacts &, const Given &g) { missing = missing || !given(g); };
-        missing = !given(walk.sequence(d.body, startOf(p, d))) || missing;
+        missing = !given(walk.walk()) || missing;
         if (missing)
             report(d, d.blocks.front(), d.nameText);
     }
@@ -345,7 +379,7 @@ std::vector<Finding> checkAlgorithm(const Editor &editor, const std::vector<std:
         row.find(facts, [&](const DiagramFacts &d, const BlockFacts &b, const std::string &name) {
             const std::int64_t index = &b - d.blocks.data();
             found.push_back({d.index, index, r,
-                             {row.shown.rule, d.index, b.block->serial, name, filled(row.shown.message, name)}});
+                             {row.shown.rule, d.index, index, b.block->serial, name, filled(row.shown.message, name)}});
         });
     }
     std::stable_sort(found.begin(), found.end(), [](const Placed &a, const Placed &b) {

@@ -22,6 +22,7 @@ enum class CheckRule : std::uint8_t {
 struct Finding {
     CheckRule rule = CheckRule::readBeforeValue;
     std::int64_t diagram = 0;
+    std::int64_t index = 0; // the block's in its diagram
     BlockId block = 0;
     std::string name; // what it is about, as the text writes it ("s"; "i", "n" for a loop)
     std::string text; // the rule's message with the name in it

@@ -4,6 +4,8 @@
 #include "pascal/expressionreader.h"
 #include "pascal/standardnames.h"
 
+#include <algorithm>
+
 namespace tok {
 namespace {
 
@@ -187,19 +189,44 @@ ProgramFacts programFacts(const Editor &editor, const std::vector<std::string> &
             grew = grew || writes.size() != before;
         }
     }
+    for (DiagramFacts &d : p.diagrams)
+        for (std::size_t i = 0; i < d.blocks.size(); ++i) {
+            NameSet given;
+            for (const NameUse &u : d.blocks[i].uses)
+                given.merge(p.givenValues(u));
+            for (const std::string &n : given)
+                d.givers[n].push_back(i);
+            if (d.blocks[i].pathEnd != BlockFacts::PathEnd::none)
+                d.pathEnds.push_back(i);
+        }
     return p;
 }
 
-void forEachBlock(const DiagramFacts &d, const std::vector<Piece> &pieces,
-                  const std::function<void(const BlockFacts &)> &visit)
+std::optional<std::size_t> DiagramFacts::firstGiver(const std::string &name, std::size_t first, std::size_t last) const
 {
-    for (const Piece &p : pieces) {
-        visit(d.at(p.record));
-        forEachBlock(d, p.inside, visit);
-        forEachBlock(d, p.noBranch, visit);
-        if (p.closed)
-            visit(d.at(p.endRecord));
-    }
+    const auto g = givers.find(name);
+    if (g == givers.end())
+        return std::nullopt;
+    const auto at = std::lower_bound(g->second.begin(), g->second.end(), first);
+    return at != g->second.end() && *at <= last ? std::optional(*at) : std::nullopt;
+}
+
+bool DiagramFacts::endsPathWithin(std::size_t first, std::size_t last) const
+{
+    const auto at = std::lower_bound(pathEnds.begin(), pathEnds.end(), first);
+    return at != pathEnds.end() && *at <= last;
+}
+
+std::size_t lastRecordOf(const Piece &piece)
+{
+    if (piece.closed)
+        return piece.endRecord;
+    std::size_t last = piece.record;
+    if (!piece.inside.empty())
+        last = std::max(last, lastRecordOf(piece.inside.back()));
+    if (!piece.noBranch.empty())
+        last = std::max(last, lastRecordOf(piece.noBranch.back()));
+    return last;
 }
 
 } // namespace tok

@@ -8,6 +8,7 @@
 #include "pascal/nameuses.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,9 +46,20 @@ struct DiagramFacts {
     NameSet parameters, localVariables, localOthers; // others: constants, types, enumeration values
     NameSet initialized; // given a value before its first block runs: parameters, variables with an initial value
     bool opaque = false; // a block of it is
+    // For each name, the blocks that may give it a value, in list order; the
+    // blocks where a path ends. A structure's blocks stand together in the
+    // list, so what its body does is a search in these, not a walk of it.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> givers;
+    std::vector<std::size_t> pathEnds;
 
     const BlockFacts &at(std::size_t record) const { return blocks.at(record); }
+    // The first block of [first, last] that may give `name` a value.
+    std::optional<std::size_t> firstGiver(const std::string &name, std::size_t first, std::size_t last) const;
+    bool endsPathWithin(std::size_t first, std::size_t last) const;
 };
+
+// The last block a piece holds: its end block, or what it holds last.
+std::size_t lastRecordOf(const Piece &piece);
 
 struct ProgramFacts {
     Signatures signatures;
@@ -71,11 +83,6 @@ struct ProgramFacts {
 // The facts of `editor`'s document, whose main program declares
 // `declarations` (the lines typed after the program line).
 ProgramFacts programFacts(const Editor &editor, const std::vector<std::string> &declarations);
-
-// Calls `visit` for every block of `pieces`, inside structures too, in
-// list order (a structure's end after what it holds).
-void forEachBlock(const DiagramFacts &d, const std::vector<Piece> &pieces,
-                  const std::function<void(const BlockFacts &)> &visit);
 
 bool givesValue(Access a);
 bool readsValue(Access a);

@@ -151,12 +151,4 @@ std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines)
     return typed;
 }
 
-std::ptrdiff_t firstLineOf(const std::vector<CodeLine> &lines, BlockId block)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].origin && lines[i].origin->block == block)
-            return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
-
 } // namespace tok

@@ -51,7 +51,4 @@ std::vector<std::string> textOf(const std::vector<CodeLine> &lines);
 // program's declarations.
 std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines);
 
-// The index of the first line of `block`; -1 when none is its.
-std::ptrdiff_t firstLineOf(const std::vector<CodeLine> &lines, BlockId block);
-
 } // namespace tok

@@ -56,7 +56,7 @@ std::string shown(const std::vector<Expected> &expected, const Editor &e)
                 text = r.message;
                 text.replace(text.find("%1"), 2, x.name);
             }
-        as.push_back({x.rule, x.diagram, b ? b->serial : 0, x.name, text});
+        as.push_back({x.rule, x.diagram, x.index, b ? b->serial : 0, x.name, text});
     }
     return shown(e, as);
 }
@@ -245,6 +245,33 @@ const std::vector<Case> &cases()
              step(s, C::kp);
              s.select(0, 0);
              step(s, C::iznos, {"apsolutno(-3)"});
+             step(s, C::kp);
+         },
+         {}, {}},
+
+        {"a function left by exit before its result",
+         [](Session &s) {
+             s.newSubDiagram(true, 500, 40, {"polovina(x: integer): integer"});
+             step(s, C::uslov, {"x < 0"});
+             step(s, C::pf, {"exit"});
+             step(s, C::kraj_uslova);
+             step(s, C::prvi, {"polovina := x div 2"});
+             step(s, C::kp);
+             s.select(0, 0);
+             step(s, C::iznos, {"polovina(9)"});
+             step(s, C::kp);
+         },
+         {}, {{R::functionWithoutValue, 1, 0, "polovina"}}},
+        {"... by exit with its value",
+         [](Session &s) {
+             s.newSubDiagram(true, 500, 40, {"polovina(x: integer): integer"});
+             step(s, C::uslov, {"x < 0"});
+             step(s, C::pf, {"exit(0)"});
+             step(s, C::kraj_uslova);
+             step(s, C::prvi, {"polovina := x div 2"});
+             step(s, C::kp);
+             s.select(0, 0);
+             step(s, C::iznos, {"polovina(9)"});
              step(s, C::kp);
          },
          {}, {}},
