@@ -215,7 +215,7 @@ void loopNeverChanges(const ProgramFacts &p, const Report &report)
             if (loop.kind != oblici::wpetlja && !repeat)
                 return;
             const BlockFacts &condition = d.at(repeat ? loop.endRecord : loop.record);
-            if (!condition.syntax.ok())
+            if (!condition.readable)
                 return;
             std::vector<const NameUse *> variables;
             for (const NameUse &u : condition.uses) {
@@ -247,10 +247,9 @@ void forVariableChanged(const ProgramFacts &p, const Report &report)
             continue;
         forEachPiece(d.body, [&](const Piece &loop) {
             const BlockFacts &head = d.at(loop.record);
-            if (loop.kind != oblici::fpetlja || !head.syntax.forHead
-                || !head.syntax.forHead->variable.is(ExpressionKind::name))
+            if (loop.kind != oblici::fpetlja || !head.forVariable)
                 return;
-            const Expression &variable = head.syntax.forHead->variable;
+            const Identifier &variable = *head.forVariable;
             if (const std::optional<std::size_t> at =
                     d.firstGiver(variable.name, loop.record + 1, lastRecordOf(loop) - (loop.closed ? 1 : 0)))
                 report(d, d.at(*at), variable.text);
@@ -281,8 +280,7 @@ bool readsSomehow(const BlockFacts &b, const NameUse &u)
         return false;
     if (u.access != Access::write)
         return true;
-    return b.syntax.forHead && b.syntax.forHead->variable.is(ExpressionKind::name)
-        && b.syntax.forHead->variable.name == u.name;
+    return b.forVariable && b.forVariable->name == u.name;
 }
 
 void valueNeverRead(const ProgramFacts &p, const Report &report)

@@ -62,13 +62,17 @@ BlockFacts::PathEnd pathEndOf(const std::string &callee)
                                                      : End::none;
 }
 
-BlockFacts factsOf(const TBlok &b, const Signatures &signatures)
+BlockFacts factsOf(const TBlok &b, const BlockSyntax &syntax, const Signatures &signatures)
 {
     BlockFacts f;
     f.block = &b;
-    f.syntax = readBlock(b);
-    f.uses = nameUses(f.syntax, signatures);
-    for (const Statement &s : f.syntax.statements) {
+    f.readable = syntax.ok();
+    f.uses = nameUses(syntax, signatures);
+    if (syntax.forHead && syntax.forHead->variable.is(ExpressionKind::name)) {
+        const Expression &v = syntax.forHead->variable;
+        f.forVariable = Identifier{v.name, v.text, v.span};
+    }
+    for (const Statement &s : syntax.statements) {
         if (s.kind == Statement::Kind::unsupported || s.kind == Statement::Kind::invalid)
             f.opaque = true;
         if (s.kind != Statement::Kind::call || f.pathEnd != BlockFacts::PathEnd::none)
@@ -147,14 +151,22 @@ ProgramFacts programFacts(const Editor &editor, const std::vector<std::string> &
         DiagramFacts d;
         d.index = static_cast<std::int64_t>(i);
         bool whole = list != nullptr;
+        std::optional<Heading> heading;
         if (list)
             for (const auto &b : *list) {
                 whole = whole && b;
-                d.blocks.push_back(b ? factsOf(*b, p.signatures) : BlockFacts());
+                if (!b) {
+                    d.blocks.emplace_back();
+                    continue;
+                }
+                BlockSyntax syntax = readBlock(*b);
+                d.blocks.push_back(factsOf(*b, syntax, p.signatures));
                 d.opaque = d.opaque || d.blocks.back().opaque;
+                if (d.blocks.size() == 1)
+                    heading = std::move(syntax.heading);
             }
-        if (!d.blocks.empty() && d.blocks.front().syntax.heading) {
-            const Heading &h = *d.blocks.front().syntax.heading;
+        if (heading) {
+            const Heading &h = *heading;
             d.routine = true;
             d.function = h.function;
             d.name = h.name.name;

@@ -15,10 +15,14 @@
 
 namespace tok {
 
+// What the rules ask of one block; its tree itself is not kept, a document
+// of many blocks would hold it all at once.
 struct BlockFacts {
     const TBlok *block = nullptr;
-    BlockSyntax syntax;
+    bool readable = true; // the reader found no error in its text
     std::vector<NameUse> uses;
+    // A for head's variable, when it is a plain name.
+    std::optional<Identifier> forVariable;
     // Pascal the reader does not take apart (an if typed into a statement
     // block): it may read and give a value to anything.
     bool opaque = false;
