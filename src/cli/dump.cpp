@@ -1,6 +1,10 @@
 #include "cli/dump.h"
 
+#include "model/blockfields.h"
+
+#include <array>
 #include <cstdio>
+#include <string_view>
 #include <unordered_map>
 
 namespace tok::cli {
@@ -33,6 +37,88 @@ std::size_t utf8Length(const std::string &s, std::size_t i)
 }
 
 void appendInt(std::string &out, std::int64_t v) { out += std::to_string(v); }
+
+// A block's keys in the order scripts read them, the node's inside "nest";
+// the batch tool leaves out the rest, which only the editor's controls read.
+constexpr auto blockKeys = std::to_array<std::string_view>({
+    "oblik", "Left", "Top", "Width", "Height", "refy", "hy", "brred", "lines", "wrapped", "gde", "cgde",
+    "chy", "prip", "pomak", "endp", "selektovan", "nest"});
+constexpr auto nodeKeys = std::to_array<std::string_view>({"pos", "kind", "yesBranch", "parent"});
+constexpr auto leftOut = std::to_array<std::string_view>({
+    "font", "draggable", "hasMenu", "editOnDoubleClick", "serial"});
+static_assert(namesEveryField(blockKeys, nodeKeys, leftOut), "a new field needs its place in the JSON dump");
+constexpr auto blockFieldsShown = fieldsNamed(blockKeys);
+constexpr auto nodeFieldsShown = fieldsNamed(nodeKeys);
+
+// The first block of the list holding each node: a parent's index.
+using Owners = std::unordered_map<const NestNode *, std::int64_t>;
+
+template <std::size_t n>
+void appendFields(std::string &out, const TBlok &b, const Owners &owner, const std::array<BlockField, n> &fields);
+
+// An array of one item for each line in use.
+template <class Item>
+void appendPerLine(std::string &out, const TBlok &b, Item item)
+{
+    out += '[';
+    for (int k = 0; k < b.lineCount(); ++k) {
+        if (k > 0)
+            out += ", ";
+        out += item(k);
+    }
+    out += ']';
+}
+
+void appendValue(std::string &out, const TBlok &b, const Owners &owner, const BlockField &f)
+{
+    switch (f.type) {
+    case FieldType::number: case FieldType::kind: case FieldType::font: case FieldType::serial:
+        appendInt(out, f.get(b));
+        return;
+    case FieldType::flag:
+        out += f.get(b) ? "true" : "false";
+        return;
+    case FieldType::lines:
+        appendPerLine(out, b, [&](int k) { return jsonString(b.lines[static_cast<std::size_t>(k)]); });
+        return;
+    case FieldType::wraps:
+        appendPerLine(out, b, [&](int k) { return b.runsOn(k) ? "true" : "false"; });
+        return;
+    case FieldType::node: {
+        const NestNode *node = nodeAt(f.get(b));
+        if (!f.onNode) {
+            // The block's own node, as an object of the node's fields.
+            if (!node) {
+                out += "null";
+            } else {
+                out += '{';
+                appendFields(out, b, owner, nodeFieldsShown);
+                out += '}';
+            }
+            return;
+        }
+        const auto parent = node ? owner.find(node) : owner.end();
+        if (parent == owner.end())
+            out += "null";
+        else
+            appendInt(out, parent->second);
+        return;
+    }
+    }
+}
+
+template <std::size_t n>
+void appendFields(std::string &out, const TBlok &b, const Owners &owner, const std::array<BlockField, n> &fields)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            out += ", ";
+        out += '"';
+        out += fields[i].name;
+        out += "\": ";
+        appendValue(out, b, owner, fields[i]);
+    }
+}
 
 } // namespace
 
@@ -86,70 +172,16 @@ std::string dumpJson(const Editor &editor)
         if (d > 0)
             out += ", ";
         out += '[';
-        // The first block of the list holding each node: a parent's index.
-        std::unordered_map<const NestNode *, std::int64_t> owner;
+        Owners owner;
         for (std::size_t k = 0; k < list.size(); ++k)
             owner.emplace(list[k]->nest, static_cast<std::int64_t>(k));
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const TBlok &b = *list[i];
             if (i > 0)
                 out += ", ";
             out += "{\"index\": ";
             appendInt(out, static_cast<std::int64_t>(i));
-            const auto field = [&](const char *name, std::int64_t v) {
-                out += ", \"";
-                out += name;
-                out += "\": ";
-                appendInt(out, v);
-            };
-            field("oblik", static_cast<int>(b.oblik));
-            field("Left", b.Left);
-            field("Top", b.Top);
-            field("Width", b.Width);
-            field("Height", b.Height);
-            field("refy", b.refy);
-            field("hy", b.hy);
-            field("brred", b.brred);
-            out += ", \"lines\": [";
-            for (int k = 0; k < b.lineCount(); ++k) {
-                if (k > 0)
-                    out += ", ";
-                out += jsonString(b.lines[static_cast<std::size_t>(k)]);
-            }
-            out += "], \"wrapped\": [";
-            for (int k = 0; k < b.lineCount(); ++k) {
-                if (k > 0)
-                    out += ", ";
-                out += b.runsOn(k) ? "true" : "false";
-            }
-            out += ']';
-            field("gde", b.gde);
-            field("cgde", b.cgde);
-            field("chy", b.chy);
-            field("prip", b.prip);
-            field("pomak", b.pomak);
-            out += ", \"endp\": ";
-            out += b.endp ? "true" : "false";
-            out += ", \"selektovan\": ";
-            out += b.selektovan ? "true" : "false";
-            out += ", \"nest\": ";
-            if (!b.nest) {
-                out += "null";
-            } else {
-                out += "{\"pos\": ";
-                appendInt(out, b.nest->pos);
-                out += ", \"kind\": ";
-                appendInt(out, static_cast<int>(b.nest->kind));
-                out += ", \"yesBranch\": ";
-                out += b.nest->yesBranch ? "true" : "false";
-                out += ", \"parent\": ";
-                const auto parent = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
-                if (parent == owner.end())
-                    out += "null";
-                else
-                    appendInt(out, parent->second);
-                out += '}';
-            }
+            out += ", ";
+            appendFields(out, *list[i], owner, blockFieldsShown);
             out += '}';
         }
         out += ']';

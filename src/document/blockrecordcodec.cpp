@@ -22,7 +22,11 @@ std::int32_t get32(const std::uint8_t *b, int offset)
     return static_cast<std::int32_t>(u);
 }
 
-int slotOffset(int i) { return recordOffset::lines + lineSlotSize * i; }
+// The fields that the checks and the text read before anything else.
+constexpr int kindOffset = fieldNamed("oblik").offset;
+constexpr int countOffset = fieldNamed("brred").offset;
+
+int slotOffset(int i) { return fieldNamed("lines").offset + lineSlotSize * i; }
 
 int storedLines(std::int64_t brred) { return static_cast<int>(std::clamp<std::int64_t>(brred, 0, maxStoredLines)); }
 
@@ -89,22 +93,22 @@ std::int32_t clampToInt32(std::int64_t v)
 
 void recordOf(const TBlok &b, BlockRecord &r)
 {
-    r.oblik = b.oblik;
-    r.Left = b.Left;
-    r.Top = b.Top;
-    r.Width = b.Width;
-    r.Height = b.Height;
-    r.hy = b.hy;
-    r.brred = b.brred;
-    r.lines = b.lines;
-    r.wrapped = b.wrapped;
-    r.gde = b.gde;
-    r.cgde = b.cgde;
-    r.chy = b.chy;
-    r.pos = b.nest ? b.nest->pos : 0;
-    r.yesBranch = b.nest && b.nest->yesBranch;
-    r.pomak = b.pomak;
-    r.endp = b.endp;
+    forEachField<blockFields>([&](auto f) {
+        if constexpr (f.row.type == FieldType::lines)
+            r.lines = b.lines;
+        else if constexpr (f.row.stored())
+            f.setRecord(r, f.get(b));
+    });
+}
+
+void setStoredFields(TBlok &b, const BlockRecord &r)
+{
+    forEachField<blockFields>([&](auto f) {
+        if constexpr (f.row.type == FieldType::lines)
+            b.lines = r.lines;
+        else if constexpr (f.row.stored())
+            f.set(b, f.getRecord(r));
+    });
 }
 
 BlockRecord recordOf(const TBlok &b)
@@ -119,16 +123,19 @@ void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cu
     // Padding and the reserved field stay zero, as the caller gave them: the
     // desktop recognises a file without its extension by the kind and the
     // seven zero bytes after it.
-    b[recordOffset::oblik] = static_cast<std::uint8_t>(r.oblik);
-    put32(b, recordOffset::Left, r.Left);
-    put32(b, recordOffset::Top, r.Top);
-    put32(b, recordOffset::Width, r.Width);
-    put32(b, recordOffset::Height, r.Height);
-    put32(b, recordOffset::hy, r.hy);
-    // The model never holds more than six lines; clamping keeps every file
-    // this editor writes readable by it.
+    forEachField<blockFields>([&](auto f) {
+        constexpr FileForm form = f.row.file;
+        constexpr int at = f.row.offset;
+        switch (form) {
+        case FileForm::none: case FileForm::textSlots: case FileForm::wrapMark: break; // the text, below
+        case FileForm::byte: b[at] = static_cast<std::uint8_t>(f.getRecord(r)); break;
+        case FileForm::int32: put32(b, at, f.getRecord(r)); break;
+        // The model never holds more than six lines; clamping keeps every
+        // file this editor writes readable by it.
+        case FileForm::lineCount: put32(b, at, storedLines(f.getRecord(r))); break;
+        }
+    });
     const int brred = storedLines(r.brred);
-    put32(b, recordOffset::brred, brred);
     if (carriesText(r.oblik)) {
         for (int i = 0; i < brred; ++i) {
             const std::string &line = r.lines[static_cast<std::size_t>(i)];
@@ -148,15 +155,9 @@ void encodeRecordTo(const BlockRecord &r, Cp1250 &text, std::uint8_t *b, int *cu
             b[at] = static_cast<std::uint8_t>(n);
             std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), b + at + 1);
         }
+        // After the slots, which its checksum covers.
         putWrapMark(b, r, brred);
     }
-    put32(b, recordOffset::gde, r.gde);
-    put32(b, recordOffset::cgde, r.cgde);
-    put32(b, recordOffset::chy, r.chy);
-    put32(b, recordOffset::pos, r.pos);
-    put32(b, recordOffset::pomak, r.pomak);
-    b[recordOffset::yesBranch] = r.yesBranch ? 1 : 0;
-    b[recordOffset::endp] = r.endp ? 1 : 0;
 }
 
 RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
@@ -168,12 +169,12 @@ RecordBytes encodeRecord(const BlockRecord &r, Cp1250 &text, int *cutLines)
 
 RecordFault checkRecord(const std::uint8_t *bytes, bool first)
 {
-    const int kind = bytes[recordOffset::oblik];
+    const int kind = bytes[kindOffset];
     if (kind >= kindCount)
         return RecordFault::kindOutOfRange;
     if (first && !isStartKind(static_cast<oblici>(kind)))
         return RecordFault::notStartKind;
-    const std::int32_t brred = get32(bytes, recordOffset::brred);
+    const std::int32_t brred = get32(bytes, countOffset);
     if (brred < 0 || brred > maxStoredLines)
         return RecordFault::brredOutOfRange;
     if (carriesText(static_cast<oblici>(kind)))
@@ -186,13 +187,15 @@ RecordFault checkRecord(const std::uint8_t *bytes, bool first)
 BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text)
 {
     BlockRecord r;
-    r.oblik = static_cast<oblici>(std::min<int>(bytes[recordOffset::oblik], kindCount - 1));
-    r.Left = get32(bytes, recordOffset::Left);
-    r.Top = get32(bytes, recordOffset::Top);
-    r.Width = get32(bytes, recordOffset::Width);
-    r.Height = get32(bytes, recordOffset::Height);
-    r.hy = get32(bytes, recordOffset::hy);
-    r.brred = get32(bytes, recordOffset::brred);
+    forEachField<blockFields>([&](auto f) {
+        constexpr FileForm form = f.row.file;
+        constexpr int at = f.row.offset;
+        switch (form) {
+        case FileForm::none: case FileForm::textSlots: case FileForm::wrapMark: break; // the text, below
+        case FileForm::byte: f.setRecord(r, bytes[at]); break;
+        case FileForm::int32: case FileForm::lineCount: f.setRecord(r, get32(bytes, at)); break;
+        }
+    });
     if (carriesText(r.oblik)) {
         const int n = storedLines(r.brred);
         const std::uint8_t wraps = wrapMarkOf(bytes, n);
@@ -205,13 +208,6 @@ BlockRecord decodeRecord(const std::uint8_t *bytes, Cp1250 &text)
                                              static_cast<std::size_t>(len)));
         }
     }
-    r.gde = get32(bytes, recordOffset::gde);
-    r.cgde = get32(bytes, recordOffset::cgde);
-    r.chy = get32(bytes, recordOffset::chy);
-    r.pos = get32(bytes, recordOffset::pos);
-    r.pomak = get32(bytes, recordOffset::pomak);
-    r.yesBranch = bytes[recordOffset::yesBranch] != 0;
-    r.endp = bytes[recordOffset::endp] != 0;
     return r;
 }
 

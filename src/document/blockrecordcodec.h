@@ -1,8 +1,10 @@
 #pragma once
-// The 256-byte record of a diagram file, field by field at fixed offsets,
-// little-endian whatever the host. Integers are 32-bit signed in the file and
+// The 256-byte record of a diagram file, field by field at the fixed offsets
+// of the block field table (model/blockfields.h), little-endian whatever the
+// host. Integers are 32-bit signed in the file and
 // 64-bit in the model: values beyond the 32-bit range are clamped on writing.
 #include "cp1250.h"
+#include "model/blockfields.h"
 #include "model/blockrecord.h"
 #include "model/tblok.h"
 
@@ -13,25 +15,11 @@ namespace tok {
 
 using RecordBytes = std::array<std::uint8_t, recordSize>;
 
-// Where each field lies in a record. Bytes 1..7, 230..231 and 254..255 are
-// padding and the reserved field, which the file's readers ignore; this
-// editor writes them as zero, except for the wrap mark.
+// Where each field lies in a record is its row's (model/blockfields.h).
+// Bytes 1..7, 230..231 and 254..255 are padding and the reserved field, which
+// the file's readers ignore; this editor writes them as zero, except for the
+// wrap mark.
 namespace recordOffset {
-inline constexpr int oblik = 0;
-inline constexpr int Left = 8;
-inline constexpr int Top = 12;
-inline constexpr int Width = 16;
-inline constexpr int Height = 20;
-inline constexpr int hy = 24;
-inline constexpr int brred = 28;
-inline constexpr int lines = lineSlotOffset; // six slots of lineSlotSize bytes
-inline constexpr int gde = 232;
-inline constexpr int cgde = 236;
-inline constexpr int chy = 240;
-inline constexpr int pos = 244;
-inline constexpr int pomak = 248;
-inline constexpr int yesBranch = 252;
-inline constexpr int endp = 253;
 // The wrap mark, in the padding and the reserved field: which stored lines
 // the "Tekst" dialog's memo wrapped rather than the user ending them. Bytes
 // 1..3 are its signature, byte 4 the wraps (bit i: line i runs on in line
@@ -39,10 +27,10 @@ inline constexpr int endp = 253;
 // in use and the wraps. Written only for a block with wraps; read only when
 // every part agrees, so that another writer's bytes there are never taken
 // for wraps.
-inline constexpr int wrapSignature = 1;
-inline constexpr int wraps = 4;
-inline constexpr int wrapsComplement = 5;
-inline constexpr int wrapChecksum = 6;
+inline constexpr int wrapSignature = fieldNamed("wrapped").offset;
+inline constexpr int wraps = wrapSignature + 3;
+inline constexpr int wrapsComplement = wrapSignature + 4;
+inline constexpr int wrapChecksum = wrapSignature + 5;
 } // namespace recordOffset
 
 inline constexpr std::array<std::uint8_t, 3> wrapSignatureBytes = {'T', 'k', 'W'};
@@ -64,6 +52,9 @@ std::int32_t clampToInt32(std::int64_t v);
 BlockRecord recordOf(const TBlok &b);
 // The same into `r`, whose strings keep their room from block to block.
 void recordOf(const TBlok &b, BlockRecord &r);
+// The other way: every field `r` keeps into `b`, the node's into `b.nest`
+// when the block has one.
+void setStoredFields(TBlok &b, const BlockRecord &r);
 
 // Encodes every stored field of `r`. Lines 0..brred-1 of a kind with text are
 // cut to 32 characters; `cutLines`, when given, grows by the lines that were.

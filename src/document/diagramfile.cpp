@@ -125,6 +125,16 @@ NestNode *parentFor(const OpenConditions &open, std::int64_t hy)
     return hy > 1 ? open.at(hy - 1) : nullptr;
 }
 
+// What the file does not keep, the reader works out (here, and `refy` and
+// `serial` as `fill` puts the block in); the rest comes from the record.
+constexpr auto derivedOnReading = std::to_array<std::string_view>({
+    "refy", "prip", "selektovan", "font", "draggable", "hasMenu", "editOnDoubleClick",
+    "nest", "kind", "parent", "serial"});
+constexpr bool isStored(const BlockField &f) { return f.stored(); }
+constexpr auto storedFields = fieldsWhere<isStored>();
+static_assert(namesEveryField(namesOf(storedFields), derivedOnReading),
+              "a field the file does not keep needs its rule in buildDocument");
+
 void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
                    LoadedDocument &doc)
 {
@@ -140,31 +150,16 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         } else {
             previous = doc.diagrams.back()->back().get();
         }
-        b.oblik = r.oblik;
-        b.gde = r.gde;
-        b.cgde = r.cgde;
-        b.chy = r.chy;
-        b.hy = r.hy;
-        b.brred = r.brred;
-        if (carriesText(r.oblik)) {
-            b.lines = r.lines;
-            b.wrapped = r.wrapped;
-            b.editOnDoubleClick = true;
-        }
-        b.Left = r.Left;
-        b.Top = r.Top;
-        b.Width = r.Width;
-        b.Height = r.Height;
-
+        // The node first: the record's pos and yesBranch are the node's.
         b.nest = doc.nodes.make(parentFor(open, r.hy), r.pos, r.oblik, r.yesBranch);
+        setStoredFields(b, r);
         if (r.oblik == oblici::uslov)
             open.open(r.hy, b.nest);
         else if (r.oblik == oblici::krajif)
             open.close(r.hy);
 
+        b.editOnDoubleClick = carriesText(r.oblik);
         b.hasMenu = r.oblik != oblici::krajp;
-        b.pomak = r.pomak;
-        b.endp = r.endp;
         b.font = BlockFont::interfaceFont;
         const std::int64_t diagramIndex = static_cast<std::int64_t>(doc.diagrams.size()) - 1;
         if (!previous) {
@@ -183,13 +178,11 @@ void fill(Editor &editor, LoadedDocument &doc)
     for (auto &loaded : doc.diagrams) {
         editor.diagrams.push_back(std::make_unique<BlockList>());
         BlockList &list = *editor.diagrams.back();
-        editor.currentDiagram = &list;
         list.reserve(loaded->size());
         // The incremental pass after each block, which keeps what the
         // earlier ones found.
         AppendingConnectors connectors(editor, list);
         for (auto &b : *loaded) {
-            editor.currentBlock = b.get();
             editor.adopt(*b);
             // A file's Height is only what its writer drew; the kind and the
             // lines decide it here, before any connector is placed by it.
@@ -199,8 +192,7 @@ void fill(Editor &editor, LoadedDocument &doc)
         }
     }
     editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
-    editor.koja_lista = 0;
-    editor.koje_mesto = 0;
+    editor.setSelection(0, 0);
 }
 
 // Puts the read document into the editor. The connectors are placed as each
@@ -213,8 +205,6 @@ void install(Editor &editor, LoadedDocument &doc)
     NodePool oldNodes = std::move(editor.nodes);
     std::vector<std::unique_ptr<BlockList>> oldDiagrams = std::move(editor.diagrams);
     std::vector<Segment> oldConnectors = std::move(editor.connectors);
-    BlockList *const oldDiagram = editor.currentDiagram;
-    TBlok *const oldBlock = editor.currentBlock;
     const std::int64_t oldList = editor.koja_lista, oldPlace = editor.koje_mesto, oldLast = editor.lastDiagramIndex;
     try {
         editor.diagrams.clear();
@@ -225,11 +215,8 @@ void install(Editor &editor, LoadedDocument &doc)
         editor.diagrams = std::move(oldDiagrams);
         editor.connectors = std::move(oldConnectors);
         editor.nodes = std::move(oldNodes);
-        editor.currentDiagram = oldDiagram;
-        editor.currentBlock = oldBlock;
-        editor.koja_lista = oldList;
-        editor.koje_mesto = oldPlace;
         editor.lastDiagramIndex = oldLast;
+        editor.setSelection(oldList, oldPlace);
         throw;
     }
     // The history points into the chain nodes the document had.

@@ -194,10 +194,7 @@ CommandResult Novi1Click(Editor &editor)
     start.selektovan = true;
     start.endp = false;
     start.prip = 0;
-    editor.koja_lista = 0;
-    editor.koje_mesto = 0;
-    editor.currentDiagram = &main;
-    editor.currentBlock = &start;
+    editor.setSelection(0, 0);
 
     editor.caption = newDocumentCaption;
     editor.documentPath.clear();

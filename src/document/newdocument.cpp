@@ -38,19 +38,16 @@ std::unique_ptr<TBlok> makeStartBlock(Editor &editor)
 
 void FormCreate(Editor &editor)
 {
-    editor.koja_lista = 0;
-    editor.koje_mesto = 0;
     editor.diagrams.clear();
     editor.connectors.clear();
     editor.history.reset();
     editor.nodes.clear();
     editor.diagrams.push_back(std::make_unique<BlockList>());
-    editor.currentDiagram = editor.diagrams[0].get();
 
     std::unique_ptr<TBlok> start = makeStartBlock(editor);
     start->nest = editor.nodes.make(nullptr, 1, oblici::krug, false);
-    editor.currentBlock = start.get();
-    editor.currentDiagram->push_back(std::move(start));
+    editor.diagrams[0]->push_back(std::move(start));
+    editor.setSelection(0, 0);
     editor.lastDiagramIndex = 0;
     editor.modified = false;
     editor.pending.reset();

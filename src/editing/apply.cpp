@@ -6,12 +6,13 @@
 #include "editing/history.h"
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
-#include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "layout/placeblocks.h"
+#include "model/blockfields.h"
 #include "model/diagramstore.h"
 
+#include <array>
 #include <new>
 #include <vector>
 
@@ -20,16 +21,15 @@ namespace {
 
 // What the file keeps of a block that a layout may change: a layout that
 // moved nothing leaves the document unchanged.
-struct Placement {
-    std::int64_t Left, Top, Width, Height, hy, gde, cgde, chy, pomak, pos;
-    bool yesBranch, endp;
-    bool operator==(const Placement &) const = default;
-};
+constexpr bool isPlacement(const BlockField &f) { return f.stored() && f.moves(); }
+constexpr auto placementFields = fieldsWhere<isPlacement>();
+using Placement = std::array<std::int64_t, placementFields.size()>;
 
 Placement placementOf(const TBlok &b)
 {
-    return {b.Left, b.Top, b.Width, b.Height, b.hy, b.gde, b.cgde, b.chy, b.pomak,
-            b.nest ? b.nest->pos : 0, b.nest && b.nest->yesBranch, b.endp};
+    Placement p;
+    forEachField<placementFields>([&](auto f) { p[f.index] = f.get(b); });
+    return p;
 }
 
 std::vector<Placement> placements(const Editor &editor)
@@ -173,13 +173,13 @@ inline constexpr const char *outOfMemoryMessage = "Nema dovoljno memorije: koman
 // that was never made goes again, so that every list holds only blocks.
 void closeEmptyGaps(Editor &editor)
 {
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
+    for (auto &list : editor.diagrams)
         for (std::int64_t i = count(*list) - 1; i >= 0; --i)
             if (!(*list)[static_cast<std::size_t>(i)])
-                closeGap(editor, i);
-    }
-    editor.currentDiagram = editor.selectedDiagram();
+                closeGap(*list, i);
+    // The command stopped wherever it was: the selection names the block
+    // that now stands at its place.
+    editor.setSelection(editor.koja_lista, editor.koje_mesto);
 }
 
 bool answersTheDialog(const Command &command)

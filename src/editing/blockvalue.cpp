@@ -3,9 +3,6 @@
 namespace tok {
 namespace {
 
-std::int64_t address(const NestNode *n) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(n)); }
-NestNode *node(std::int64_t a) { return reinterpret_cast<NestNode *>(static_cast<std::uintptr_t>(a)); }
-
 // The mask of the fields that differ and, in order, their differences.
 template <std::size_t N>
 void putFields(ByteWriter &w, const std::array<std::int64_t, N> &from, const std::array<std::int64_t, N> &to)
@@ -27,16 +24,6 @@ void getFields(ByteReader &r, std::array<std::int64_t, N> &f)
     for (std::size_t i = 0; i < N; ++i)
         if (mask >> i & 1)
             f[i] = sum(f[i], r.signedNumber());
-}
-
-// The lines the memo wrapped onto the next, one bit each.
-std::int64_t wrapMask(const TBlok &b)
-{
-    std::int64_t m = 0;
-    for (std::size_t i = 0; i < b.wrapped.size(); ++i)
-        if (b.wrapped[i])
-            m |= std::int64_t(1) << i;
-    return m;
 }
 
 } // namespace
@@ -79,49 +66,17 @@ PackedLines PackedLines::fromPacked(std::string packed)
     return l;
 }
 
-// Every field of a block is in BlockFields, its lines and selection mark
-// aside: a field added to TBlok must come in too, or the history loses it.
-static_assert(sizeof(TBlok) == 336, "a new TBlok field belongs in BlockFields (or is no document state)");
-
 BlockFields fieldsOf(const TBlok &b)
 {
-    const NestNode *n = b.nest;
-    return {b.Left, b.Top, b.Width, b.Height, b.endp, b.refy, address(n),
-            static_cast<std::int64_t>(b.oblik), b.brred, b.hy, b.gde, b.prip, b.chy, b.cgde, b.pomak,
-            static_cast<std::int64_t>(b.font), b.draggable, b.hasMenu, b.editOnDoubleClick,
-            n ? n->pos : 0, n ? address(n->parent) : 0, n ? static_cast<std::int64_t>(n->kind) : 0,
-            n ? n->yesBranch : 0, wrapMask(b)};
+    BlockFields f;
+    forEachField<imageFields>([&](auto field) { f[field.index] = field.get(b); });
+    return f;
 }
 
 void setFields(TBlok &b, const BlockFields &f)
 {
-    b.Left = f[0];
-    b.Top = f[1];
-    b.Width = f[2];
-    b.Height = f[3];
-    b.endp = f[4] != 0;
-    b.refy = f[5];
-    b.nest = node(f[6]);
-    b.oblik = static_cast<oblici>(f[7]);
-    b.brred = f[8];
-    b.hy = f[9];
-    b.gde = f[10];
-    b.prip = f[11];
-    b.chy = f[12];
-    b.cgde = f[13];
-    b.pomak = f[14];
-    b.font = static_cast<BlockFont>(f[15]);
-    b.draggable = f[16] != 0;
-    b.hasMenu = f[17] != 0;
-    b.editOnDoubleClick = f[18] != 0;
-    for (std::size_t i = 0; i < b.wrapped.size(); ++i)
-        b.wrapped[i] = (f[23] >> i) & 1;
-    if (NestNode *n = b.nest) {
-        n->pos = f[19];
-        n->parent = node(f[20]);
-        n->kind = static_cast<oblici>(f[21]);
-        n->yesBranch = f[22] != 0;
-    }
+    // In table order: the node pointer comes back before the node's fields.
+    forEachField<imageFields>([&](auto field) { field.set(b, f[field.index]); });
 }
 
 BlockValue valueOf(const TBlok &b) { return {b.serial, fieldsOf(b), PackedLines(b.lines)}; }

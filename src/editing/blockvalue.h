@@ -3,6 +3,7 @@
 // the history keeps of them: the changes of blocks that stay, and whole
 // blocks that come or go.
 #include "editing/bytestream.h"
+#include "model/blockfields.h"
 #include "model/segment.h"
 #include "model/tblok.h"
 
@@ -14,10 +15,24 @@
 
 namespace tok {
 
+// The rows the history keeps as numbers: every field undo brings back but
+// the serial, which names the value, and the lines, packed beside them.
+constexpr bool inImage(const BlockField &f)
+{
+    switch (f.type) {
+    case FieldType::serial: case FieldType::lines: return false;
+    case FieldType::number: case FieldType::flag: case FieldType::kind: case FieldType::font:
+    case FieldType::node: case FieldType::wraps:
+        return f.kept();
+    }
+    return false;
+}
+inline constexpr auto imageFields = fieldsWhere<inImage>();
+
 // A block's fields, its chain node's fields among them, as numbers: one rule
 // of differences then serves them all, the node addresses included (a node
 // lives until the document is cleared, and with it the history).
-inline constexpr int blockFieldCount = 24;
+inline constexpr int blockFieldCount = static_cast<int>(imageFields.size());
 using BlockFields = std::array<std::int64_t, blockFieldCount>;
 
 using BlockLines = std::array<std::string, 6>;

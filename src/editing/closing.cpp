@@ -21,120 +21,108 @@ bool mayCloseAfter(oblici k)
         && !isLoopHead(k);
 }
 
-// The selected block and its diagram, which becomes currentDiagram.
+// The block a closing goes after, or why there is none to close after.
 struct Anchor {
-    BlockList *L = nullptr;
-    std::int64_t S = -1;
-    TBlok *A = nullptr;
-    // Why there is no A to close after.
+    TBlok *block = nullptr;
     Refusal missing = Refusal::noSelection;
 };
 
-Anchor anchor(Editor &editor)
+Anchor anchorAt(BlockList &list, std::int64_t at)
 {
-    Anchor a;
-    a.L = editor.selectedDiagram();
-    if (!a.L)
+    Anchor a{blockAt(list, at)};
+    if (!a.block)
         return a;
-    editor.currentDiagram = a.L;
-    a.S = editor.koje_mesto;
-    a.A = blockAt(*a.L, a.S);
-    if (!a.A)
-        return a;
-    if (!a.A->nest) {
+    if (!a.block->nest) {
         a.missing = Refusal::damaged;
-        a.A = nullptr;
-    } else if (!mayCloseAfter(a.A->oblik)) {
+        a.block = nullptr;
+    } else if (!mayCloseAfter(a.block->oblik)) {
         a.missing = Refusal::rightAfterOpener;
-        a.A = nullptr;
+        a.block = nullptr;
     }
     return a;
 }
 
 // Whether a head of `kind` encloses the head at `h`, following each head's
 // own `gde` outward; the indexes fall on every step, so a damaged chain ends.
-bool enclosedBy(const BlockList &L, std::int64_t h, oblici kind)
+bool enclosedBy(const BlockList &list, std::int64_t h, oblici kind)
 {
-    for (const TBlok *x = blockAt(L, h); x && x->gde >= 0 && x->gde < h; x = blockAt(L, h)) {
+    for (const TBlok *x = blockAt(list, h); x && x->gde >= 0 && x->gde < h; x = blockAt(list, h)) {
         h = x->gde;
-        if (blockAt(L, h)->oblik == kind)
+        if (blockAt(list, h)->oblik == kind)
             return true;
     }
     return false;
 }
 
-// Puts the end block `endKind` right after A, which stands at S, once
-// `follows` has moved each later block of the structure's body to the level
-// after it.
+// Puts the end block `endKind` right after `anchor`, which stands at `at`,
+// once `follows` has moved each later block of the structure's body to the
+// level after it.
 template <class Follows>
-Refusal endAfter(Editor &editor, const TBlok &A, std::int64_t S, oblici endKind,
-                 const BlockText &text, Follows follows)
+Refusal endAfter(Editor &editor, BlockList &list, const TBlok &anchor, std::int64_t at,
+                 oblici endKind, const BlockText &text, Follows follows)
 {
-    BlockList &L = *editor.currentDiagram;
-    openGap(editor, S + 1);
-    for (std::int64_t i = S + 2; i < count(L); ++i)
-        if (TBlok *x = blockAt(L, i))
+    openGap(list, at + 1);
+    for (std::int64_t i = at + 2; i < count(list); ++i)
+        if (TBlok *x = blockAt(list, i))
             follows(*x);
-    BlockRecord request = makeInsertRequest(endKind, A.nest, A.centerX(), A.bottom(), A.hy);
+    BlockRecord request =
+        makeInsertRequest(endKind, anchor.nest, anchor.centerX(), anchor.bottom(), anchor.hy);
     setRequestText(request, text);
-    return createBlock(editor, request, S + 1, S) ? Refusal::none : Refusal::damaged;
+    return createBlock(editor, list, request, at + 1, at) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace
 
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text)
+Refusal closeStructure(Editor &editor, BlockList &list, std::int64_t at, oblici headKind,
+                       oblici endKind, const BlockText &text)
 {
-    Anchor a = anchor(editor);
-    if (!a.A)
+    const Anchor a = anchorAt(list, at);
+    if (!a.block)
         return a.missing;
-    if (a.A->gde == -1)
+    if (a.block->gde == -1)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
-    const TBlok &A = *a.A;
-    const std::int64_t S = a.S;
-    const std::int64_t h = A.gde;
-    const TBlok *head = blockAt(L, h);
-    if (!head || h >= S)
+    const TBlok &anchor = *a.block;
+    const std::int64_t h = anchor.gde;
+    const TBlok *head = blockAt(list, h);
+    if (!head || h >= at)
         return Refusal::damaged;
 
     // The end already present, wherever nested structures (open ones too)
-    // stand between A and it.
-    for (std::int64_t i = S + 1; i < count(L); ++i)
-        if (is(blockAt(L, i), endKind) && loopHeadOf(L, i) == h)
+    // stand between the anchor and it.
+    for (std::int64_t i = at + 1; i < count(list); ++i)
+        if (is(blockAt(list, i), endKind) && loopHeadOf(list, i) == h)
             return Refusal::alreadyClosed;
 
     // Another kind of structure opened inside the one asked for is closed first.
     if (head->oblik != headKind)
-        return enclosedBy(L, h, headKind) ? Refusal::innerStillOpen : Refusal::nothingToClose;
+        return enclosedBy(list, h, headKind) ? Refusal::innerStillOpen : Refusal::nothingToClose;
 
     // The blocks after the new end now follow the structure instead of
     // belonging to its body.
     const std::int64_t outer = head->gde;
-    return endAfter(editor, A, S, endKind, text, [h, outer](TBlok &x) {
+    return endAfter(editor, list, anchor, at, endKind, text, [h, outer](TBlok &x) {
         if (x.gde == h)
             x.gde = outer;
     });
 }
 
-Refusal closeCase(Editor &editor)
+Refusal closeCase(Editor &editor, BlockList &list, std::int64_t at)
 {
-    Anchor a = anchor(editor);
-    if (!a.A)
+    const Anchor a = anchorAt(list, at);
+    if (!a.block)
         return a.missing;
-    if (a.A->cgde == -1)
+    if (a.block->cgde == -1)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
-    const TBlok &A = *a.A;
-    const std::int64_t S = a.S;
-    const std::int64_t H = A.cgde;
-    const TBlok *selector = blockAt(L, H);
-    if (!is(selector, oblici::cuslov) || H >= S)
+    const TBlok &anchor = *a.block;
+    const std::int64_t selectorAt = anchor.cgde;
+    const TBlok *selector = blockAt(list, selectorAt);
+    if (!is(selector, oblici::cuslov) || selectorAt >= at)
         return Refusal::damaged;
 
     std::int64_t heads = 0;
-    for (std::int64_t i = H; i <= S; ++i) {
-        const TBlok *x = blockAt(L, i);
-        if (is(x, oblici::ctelo) && x->cgde == H)
+    for (std::int64_t i = selectorAt; i <= at; ++i) {
+        const TBlok *x = blockAt(list, i);
+        if (is(x, oblici::ctelo) && x->cgde == selectorAt)
             ++heads;
     }
     if (heads < 2)
@@ -142,113 +130,115 @@ Refusal closeCase(Editor &editor)
 
     // The end already present closes the last block of a branch of this
     // case, so its predecessor carries this selector's index. A later branch
-    // head of this case means A is not in the last branch: an end here would
-    // leave that branch outside the case.
-    for (std::int64_t i = S + 1; i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
-        const TBlok *p = blockAt(L, i - 1);
-        if (is(x, oblici::krajc) && p && p->cgde == H)
+    // head of this case means the anchor is not in the last branch: an end
+    // here would leave that branch outside the case.
+    for (std::int64_t i = at + 1; i < count(list); ++i) {
+        const TBlok *x = blockAt(list, i);
+        const TBlok *p = blockAt(list, i - 1);
+        if (is(x, oblici::krajc) && p && p->cgde == selectorAt)
             return Refusal::alreadyClosed;
-        if (is(x, oblici::ctelo) && x->cgde == H)
+        if (is(x, oblici::ctelo) && x->cgde == selectorAt)
             return Refusal::notLastBranch;
     }
 
-    // Blocks of the last branch after A now follow the case.
+    // Blocks of the last branch after the anchor now follow the case.
     const std::int64_t outerCgde = selector->cgde, outerChy = selector->chy;
-    return endAfter(editor, A, S, oblici::krajc, {}, [H, outerCgde, outerChy](TBlok &x) {
-        if (x.cgde == H) {
+    auto follows = [selectorAt, outerCgde, outerChy](TBlok &x) {
+        if (x.cgde == selectorAt) {
             x.cgde = outerCgde;
             x.chy = outerChy;
         }
-    });
+    };
+    return endAfter(editor, list, anchor, at, oblici::krajc, {}, follows);
 }
 
-Refusal closeIfThenElse(Editor &editor)
+Refusal closeIfThenElse(Editor &editor, BlockList &list, std::int64_t at)
 {
-    Anchor a = anchor(editor);
-    if (!a.A)
+    const Anchor a = anchorAt(list, at);
+    if (!a.block)
         return a.missing;
-    if (a.A->hy < 2 || !a.A->nest->parent)
+    if (a.block->hy < 2 || !a.block->nest->parent)
         return Refusal::nothingToClose;
-    BlockList &L = *a.L;
-    TBlok &A = *a.A;
-    const std::int64_t S = a.S;
-    const std::int64_t n = count(L);
-    const std::int64_t D = A.hy - 1;
-    NestNode *CN = A.nest->parent;
+    const TBlok &anchor = *a.block;
+    const std::int64_t n = count(list);
+    const std::int64_t depth = anchor.hy - 1;
+    NestNode *conditionNode = anchor.nest->parent;
 
     // A loop or case opened in the branch is closed first.
-    if (A.gde != -1 || A.cgde != -1)
+    if (anchor.gde != -1 || anchor.cgde != -1)
         return Refusal::innerStillOpen;
 
     std::int64_t pos = -1;
     std::int64_t yYes = 0;
     std::int64_t yNo = 0;
-    if (A.nest->yesBranch) {
-        const TBlok *B = blockAt(L, S + 1);
-        if (!B || !B->nest || B->nest->yesBranch || B->nest->parent != CN)
-            return noBranchStart(L, S + 1, CN, D) >= 0 ? Refusal::notBranchEnd : Refusal::emptyBranch;
-        pos = subtreeEnd(editor, CN, D, S);
-        const TBlok *P = blockAt(L, pos - 1);
-        if (pos <= S + 1 || !P)
+    if (anchor.nest->yesBranch) {
+        const TBlok *next = blockAt(list, at + 1);
+        if (!next || !next->nest || next->nest->yesBranch || next->nest->parent != conditionNode)
+            return noBranchStart(list, at + 1, conditionNode, depth) >= 0 ? Refusal::notBranchEnd
+                                                                          : Refusal::emptyBranch;
+        pos = subtreeEnd(list, conditionNode, depth, at);
+        const TBlok *lastNo = blockAt(list, pos - 1);
+        if (pos <= at + 1 || !lastNo)
             return Refusal::damaged;
-        if (P->hy != D + 1 || P->oblik == oblici::uslov || P->gde != -1 || P->cgde != -1)
+        if (lastNo->hy != depth + 1 || lastNo->oblik == oblici::uslov || lastNo->gde != -1
+            || lastNo->cgde != -1)
             return Refusal::innerStillOpen;
-        yYes = A.refy;
-        yNo = P->refy;
+        yYes = anchor.refy;
+        yNo = lastNo->refy;
     } else {
-        const TBlok *next = blockAt(L, S + 1);
-        if (next && next->nest && !next->nest->yesBranch && next->nest->parent == CN)
+        const TBlok *next = blockAt(list, at + 1);
+        if (next && next->nest && !next->nest->yesBranch && next->nest->parent == conditionNode)
             return Refusal::notBranchEnd;
         std::int64_t firstNo = -1;
-        for (std::int64_t k = S; k >= 1; --k) {
-            const TBlok *x = blockAt(L, k);
-            if (x && opensNoBranchOf(*x, CN)) {
+        for (std::int64_t k = at; k >= 1; --k) {
+            const TBlok *x = blockAt(list, k);
+            if (x && opensNoBranchOf(*x, conditionNode)) {
                 firstNo = k;
                 break;
             }
         }
-        const TBlok *lastYes = blockAt(L, firstNo - 1);
+        const TBlok *lastYes = blockAt(list, firstNo - 1);
         if (firstNo < 1 || !lastYes)
             return Refusal::damaged;
         // With an empty "Da" branch the block before is the condition itself.
-        if (lastYes->nest == CN)
+        if (lastYes->nest == conditionNode)
             return Refusal::emptyBranch;
-        if (lastYes->hy != D + 1 || lastYes->oblik == oblici::uslov)
+        if (lastYes->hy != depth + 1 || lastYes->oblik == oblici::uslov)
             return Refusal::innerStillOpen;
-        const TBlok *Y = nullptr;
-        for (std::int64_t k = S - 1; k >= 1; --k) {
-            const TBlok *x = blockAt(L, k);
-            if (x && x->nest && x->nest->yesBranch && x->nest->parent == CN) {
-                Y = x;
+        const TBlok *yesBlock = nullptr;
+        for (std::int64_t k = at - 1; k >= 1; --k) {
+            const TBlok *x = blockAt(list, k);
+            if (x && x->nest && x->nest->yesBranch && x->nest->parent == conditionNode) {
+                yesBlock = x;
                 break;
             }
         }
-        if (!Y)
+        if (!yesBlock)
             return Refusal::damaged;
-        if (Y->gde != -1 || Y->cgde != -1)
+        if (yesBlock->gde != -1 || yesBlock->cgde != -1)
             return Refusal::innerStillOpen;
-        yYes = Y->refy;
-        yNo = A.refy;
-        pos = S + 1;
+        yYes = yesBlock->refy;
+        yNo = anchor.refy;
+        pos = at + 1;
     }
-    if (pos <= S || pos > n)
+    if (pos <= at || pos > n)
         return Refusal::damaged;
 
-    openGap(editor, pos);
-    const TBlok *Q = blockAt(L, findOpener(editor, pos, A));
-    if (!Q || Q->nest != CN) {
-        closeGap(editor, pos);
+    openGap(list, pos);
+    const TBlok *condition = blockAt(list, findOpener(list, pos, anchor));
+    if (!condition || condition->nest != conditionNode) {
+        closeGap(list, pos);
         return Refusal::damaged;
     }
     const std::int64_t y = std::max(yYes, yNo);
-    const TBlok *after = blockAt(L, pos + 1);
-    if (is(after, oblici::krajif) && after->nest && after->nest->parent == Q->nest->parent) {
-        closeGap(editor, pos);
+    const TBlok *after = blockAt(list, pos + 1);
+    if (is(after, oblici::krajif) && after->nest && after->nest->parent == condition->nest->parent) {
+        closeGap(list, pos);
         return Refusal::alreadyClosed;
     }
-    const BlockRecord request = makeInsertRequest(oblici::krajif, Q->nest, Q->centerX(), y, Q->hy);
-    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
+    const BlockRecord request =
+        makeInsertRequest(oblici::krajif, condition->nest, condition->centerX(), y, condition->hy);
+    return createBlock(editor, list, request, pos, at) ? Refusal::none : Refusal::damaged;
 }
 
 } // namespace tok

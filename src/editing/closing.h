@@ -9,9 +9,12 @@
 
 namespace tok {
 
+// Each closes the structure that holds the block at `at` of `list` with its
+// end right after that block; the end becomes the selected block.
 // While, for, repeat and if-then; `text` is the until condition of krajr.
-Refusal closeStructure(Editor &editor, oblici headKind, oblici endKind, const BlockText &text = {});
-Refusal closeIfThenElse(Editor &editor);
-Refusal closeCase(Editor &editor);
+Refusal closeStructure(Editor &editor, BlockList &list, std::int64_t at, oblici headKind,
+                       oblici endKind, const BlockText &text = {});
+Refusal closeIfThenElse(Editor &editor, BlockList &list, std::int64_t at);
+Refusal closeCase(Editor &editor, BlockList &list, std::int64_t at);
 
 } // namespace tok

@@ -11,7 +11,6 @@ namespace {
 
 CommandResult storeEditedText(Editor &editor, TBlok &b, const BlockText &text)
 {
-    editor.currentBlock = &b;
     const std::int64_t centre = b.centerX();
     b.Width = setBlockText(b, text, editor.ui);
     b.Left = centre - b.Width / 2;
@@ -39,9 +38,11 @@ CommandResult completeText(Editor &editor, const PendingText &pending, const Blo
     if (!anchor || anchor->serial != pending.target)
         return CommandResult::refused(Refusal::staleBlock);
     const std::int64_t diagram = editor.koja_lista;
+    BlockList &list = *editor.selectedDiagram();
+    const std::int64_t at = editor.koje_mesto;
     const Refusal why = pending.pendingKind == oblici::krajr
-        ? closeStructure(editor, oblici::rpetlja, oblici::krajr, text)
-        : insertKind(editor, pending.pendingKind, text);
+        ? closeStructure(editor, list, at, oblici::rpetlja, oblici::krajr, text)
+        : insertKind(editor, list, at, pending.pendingKind, text);
     if (why != Refusal::none)
         return CommandResult::refused(why);
     return {Changes::inDiagram(diagram), Refusal::none};

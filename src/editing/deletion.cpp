@@ -10,12 +10,12 @@
 namespace tok {
 namespace {
 
-// Every removal takes a contiguous run [S, end) out of the list. The run is
+// Every removal takes a contiguous run [s, end) out of the list. The run is
 // found first and erased in one go, so a large structure costs one pass.
 struct Run {
     std::int64_t end = 0;
     // The run ends with the structure's own end block (or is a single plain
-    // block): the block that moves up into S may take over `pos` 1.
+    // block): the block that moves up into s may take over `pos` 1.
     bool final = false;
 };
 
@@ -185,9 +185,8 @@ struct Deletion {
             for (auto &b : *editor.diagrams[i])
                 b->prip = static_cast<std::int64_t>(i);
         list = editor.diagrams.front().get();
-        editor.currentDiagram = list;
         s = 0;
-        editor.koja_lista = 0;
+        editor.setSelection(0, editor.koje_mesto);
         editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
         procedureRemoved = true;
     }
@@ -200,7 +199,7 @@ struct Deletion {
             return Refusal::cancelled;
         if (posOf(a) == 1) {
             wasFirst = true;
-            if (opensNoBranch(a) && !noBranchGuard(editor, s, !condition))
+            if (opensNoBranch(a) && !noBranchGuard(editor, *list, s, !condition))
                 return Refusal::noBranchEmpty;
         }
         remove(condition ? conditionRun(*list, s) : headRun(*list, s), a);
@@ -260,8 +259,6 @@ struct Deletion {
         if (!t && count(*list) > 0)
             t = blockAt(*list, count(*list) - 1);
         selectBlock(editor, t);
-        editor.currentDiagram = list;
-        editor.currentBlock = t;
         if (relayoutNeeded && t) {
             for (std::int64_t i = s; i < count(*list); ++i) {
                 TBlok &x = *(*list)[static_cast<std::size_t>(i)];
@@ -270,8 +267,8 @@ struct Deletion {
                 if (x.gde >= s)
                     x.gde -= removedCount;
             }
-            placeBlocks(editor);
-            placeConnectors(editor, false, 0);
+            placeBlocks(editor, *list);
+            placeConnectors(editor);
         }
     }
 };
@@ -300,7 +297,6 @@ CommandResult deleteSelected(Editor &editor)
         return CommandResult::refused(Refusal::noSelection);
     Deletion d{editor};
     d.list = editor.selectedDiagram();
-    editor.currentDiagram = d.list;
     d.s = editor.koje_mesto;
     const TBlok *before = editor.selectedBlock();
     const bool wasSelected = before->selektovan;
@@ -315,32 +311,31 @@ CommandResult deleteSelected(Editor &editor)
     return result;
 }
 
-bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode)
+bool noBranchGuard(Editor &editor, BlockList &list, std::int64_t index, bool headMode)
 {
-    BlockList *list = editor.currentDiagram;
-    const TBlok *x = list ? blockAt(*list, index) : nullptr;
+    const TBlok *x = blockAt(list, index);
     if (!x || !x->nest)
         return true;
     const NestNode *g = nthParent(x->nest, 2);
     std::int64_t j = index + 1;
-    for (; j < count(*list); ++j) {
-        const TBlok &b = *(*list)[static_cast<std::size_t>(j)];
+    for (; j < count(list); ++j) {
+        const TBlok &b = *list[static_cast<std::size_t>(j)];
         if (b.oblik == oblici::krajif && b.nest && b.nest->parent == g)
             break;
     }
-    if (j >= count(*list))
+    if (j >= count(list))
         return true;
-    const TBlok *y = blockAt(*list, j - 2);
+    const TBlok *y = blockAt(list, j - 2);
     bool fills;
     if (headMode)
         fills = y && (y->gde == index || y->cgde == index);
     else
-        fills = y && findOpener(editor, j, *y) == index;
+        fills = y && findOpener(list, j, *y) == index;
     // The look at the block two places before the join misses a structure
     // that ends later than its own body (a head with an emptied body, one that
     // was never closed): it fills the branch when its removal reaches the join.
     if (!fills)
-        fills = (headMode ? headRun(*list, index) : conditionRun(*list, index)).end >= j;
+        fills = (headMode ? headRun(list, index) : conditionRun(list, index)).end >= j;
     if (fills)
         tell(editor, noBranchMessage);
     return !fills;

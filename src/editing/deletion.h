@@ -16,7 +16,10 @@ inline constexpr const char *noBranchMessage = "\"Ne\" grana mora da sadrzi bar 
 // Sets `modified` whatever happens; the diagram is laid out again also after
 // a refusal or a cancelled question, except where a case branch is refused.
 CommandResult deleteSelected(Editor &editor);
-bool noBranchGuard(Editor &editor, std::int64_t index, bool headMode);
+// Whether removing the structure headed by the block at `index` of `list`,
+// the first block of a "Ne" branch, leaves that branch a block; when not,
+// after the message.
+bool noBranchGuard(Editor &editor, BlockList &list, std::int64_t index, bool headMode);
 
 // Where the blocks that "Brisi blok" takes with the block at `index` of
 // `list` end: its structure, its case branch, the rest of its branch or level

@@ -46,7 +46,8 @@ struct Difference {
 };
 
 // What changed since `image` in the part of the document that `changes`
-// names (the connectors always); the image is brought up to date.
+// names (the connectors always); the image is brought up to date there. What
+// a command's Changes leave out is not looked at (model/commandresult.h).
 Difference takeDifference(DocumentImage &image, const Editor &editor, const Changes &changes);
 
 // Brings the document, and the image with it by the same steps, from the

@@ -14,15 +14,9 @@ void restoreSelection(Editor &editor, const SelectionState &s)
     for (auto &list : editor.diagrams)
         for (auto &b : *list)
             b->selektovan = false;
-    editor.koja_lista = s.diagram;
-    editor.koje_mesto = s.index;
-    editor.currentDiagram = editor.selectedDiagram();
-    if (!editor.currentDiagram && !editor.diagrams.empty())
-        editor.currentDiagram = editor.diagrams.front().get();
-    TBlok *b = editor.selectedBlock();
-    if (b && s.marked)
+    editor.setSelection(s.diagram, s.index);
+    if (TBlok *b = editor.selectedBlock(); b && s.marked)
         b->selektovan = true;
-    editor.currentBlock = b;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "editing/insertion.h"
 
-#include "editing/texthandover.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
 #include "model/blocktext.h"
@@ -33,23 +32,24 @@ bool sameNode(const NestNode *a, const NestNode *b)
     return a && b && a->pos == b->pos && a->yesBranch == b->yesBranch && a->parent == b->parent;
 }
 
-// Where a new branch of the case whose selector stands at S goes: after the
-// last block of its last branch. Nested if-then-else and case structures are
-// passed over whole, since their inner blocks carry other `cgde` values.
-// -1 when one of them is still open, so that the end of the case is unknown.
-std::int64_t newBranchIndex(BlockList &L, std::int64_t S)
+// Where a new branch of the case whose selector stands at `selector` goes:
+// after the last block of its last branch. Nested if-then-else and case
+// structures are passed over whole, since their inner blocks carry other
+// `cgde` values. -1 when one of them is still open, so that the end of the
+// case is unknown.
+std::int64_t newBranchIndex(BlockList &list, std::int64_t selector)
 {
-    const std::int64_t n = count(L);
-    for (std::int64_t i = S + 1; i < n; ++i) {
-        const TBlok *x = blockAt(L, i);
-        if (!x || x->cgde != S)
+    const std::int64_t n = count(list);
+    for (std::int64_t i = selector + 1; i < n; ++i) {
+        const TBlok *x = blockAt(list, i);
+        if (!x || x->cgde != selector)
             return i;
         if (x->oblik == oblici::uslov && i != n - 1) {
-            i = joinOf(L, i);
+            i = joinOf(list, i);
             if (i < 0)
                 return -1;
         } else if (x->oblik == oblici::cuslov) {
-            i = caseEndOf(L, i);
+            i = caseEndOf(list, i);
             if (i < 0)
                 return -1;
         }
@@ -57,10 +57,10 @@ std::int64_t newBranchIndex(BlockList &L, std::int64_t S)
     return n;
 }
 
-bool hasLaterCaseEnd(BlockList &L, std::int64_t S)
+bool hasLaterCaseEnd(BlockList &list, std::int64_t selector)
 {
-    for (std::int64_t i = S + 1; i < count(L); ++i)
-        if (is(blockAt(L, i), oblici::krajc))
+    for (std::int64_t i = selector + 1; i < count(list); ++i)
+        if (is(blockAt(list, i), oblici::krajc))
             return true;
     return false;
 }
@@ -79,61 +79,61 @@ struct NewFields {
 
 // Counts the branch heads of the case whose selector stands at `ref`, up to
 // the gap at `gap`; gives the count and the index where the scan stopped.
-std::pair<std::int64_t, std::int64_t> countBranchHeads(BlockList &L, std::int64_t ref,
+std::pair<std::int64_t, std::int64_t> countBranchHeads(BlockList &list, std::int64_t ref,
                                                        std::int64_t gap)
 {
     std::int64_t heads = 0;
     std::int64_t i = ref + 1;
-    for (; i < gap && i < count(L); ++i) {
-        const TBlok *x = blockAt(L, i);
+    for (; i < gap && i < count(list); ++i) {
+        const TBlok *x = blockAt(list, i);
         if (!x || x->cgde != ref)
             break;
         std::int64_t skipTo = -1;
         if (x->oblik == oblici::ctelo)
             ++heads;
         else if (x->oblik == oblici::uslov)
-            skipTo = joinOf(L, i);
+            skipTo = joinOf(list, i);
         else if (x->oblik == oblici::cuslov)
-            skipTo = caseEndOf(L, i);
+            skipTo = caseEndOf(list, i);
         if (skipTo > i && skipTo < gap)
             i = skipTo;
     }
     return {heads, i};
 }
 
-NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
+NewFields deriveFields(Editor &editor, BlockList &list, const BlockRecord &request,
                        std::int64_t pos, std::int64_t ref)
 {
-    const TBlok &R = *blockAt(L, ref);
+    const TBlok &anchor = *blockAt(list, ref);
     const oblici kind = request.oblik;
     NewFields f;
 
     f.hy = request.hy;
-    f.pos = (R.nest ? R.nest->pos : 0) + 1;
-    f.yesBranch = R.nest && R.nest->yesBranch;
-    if (isLoopHead(R.oblik)) {
+    f.pos = (anchor.nest ? anchor.nest->pos : 0) + 1;
+    f.yesBranch = anchor.nest && anchor.nest->yesBranch;
+    if (isLoopHead(anchor.oblik)) {
         f.gde = ref;
     } else if (isLoopEnd(kind)) {
-        const TBlok *head = blockAt(L, R.gde);
+        const TBlok *head = blockAt(list, anchor.gde);
         f.gde = head ? head->gde : -1;
     } else {
-        f.gde = R.gde;
+        f.gde = anchor.gde;
     }
-    f.cgde = R.cgde;
-    f.chy = R.chy;
+    f.cgde = anchor.cgde;
+    f.chy = anchor.chy;
     f.centre = request.Left;
     f.top = request.Top;
 
     // A join or a case end continues the sequence of the structure it closes.
-    auto copyFrom = [&f](const TBlok &Q) {
-        f.pos = (Q.nest ? Q.nest->pos : 0) + 1;
-        f.yesBranch = Q.nest && Q.nest->yesBranch;
-        f.gde = Q.gde;
-        f.cgde = Q.cgde;
-        f.chy = Q.chy;
+    auto copyFrom = [&f](const TBlok &opener) {
+        f.pos = (opener.nest ? opener.nest->pos : 0) + 1;
+        f.yesBranch = opener.nest && opener.nest->yesBranch;
+        f.gde = opener.gde;
+        f.cgde = opener.cgde;
+        f.chy = opener.chy;
     };
 
-    if (R.oblik == oblici::uslov) {
+    if (anchor.oblik == oblici::uslov) {
         f.hy = request.hy + 1;
         f.pos = 1;
         f.yesBranch = editor.daChecked;
@@ -142,18 +142,18 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
         f.chy = 0;
         f.centre = request.Left + (editor.daChecked ? branchOffset : -branchOffset);
     } else if (kind == oblici::krajif) {
-        if (const TBlok *Q = blockAt(L, findOpener(editor, pos, R)))
-            copyFrom(*Q);
+        if (const TBlok *opener = blockAt(list, findOpener(list, pos, anchor)))
+            copyFrom(*opener);
     } else if (kind == oblici::krajc) {
-        if (const TBlok *Q = blockAt(L, R.cgde); is(Q, oblici::cuslov))
-            copyFrom(*Q);
+        if (const TBlok *opener = blockAt(list, anchor.cgde); is(opener, oblici::cuslov))
+            copyFrom(*opener);
     } else if (kind == oblici::ctelo) {
-        const auto [heads, stop] = countBranchHeads(L, ref, pos);
+        const auto [heads, stop] = countBranchHeads(list, ref, pos);
         f.pos = 1;
         f.gde = -1;
         f.cgde = ref;
         f.chy = 1 + heads;
-        const TBlok *above = blockAt(L, stop - 1);
+        const TBlok *above = blockAt(list, stop - 1);
         f.top = (above ? above->bottom() : request.Top) + branchHeadGap;
     }
     return f;
@@ -165,20 +165,20 @@ NewFields deriveFields(Editor &editor, BlockList &L, const BlockRecord &request,
 // open condition whose branch it lengthened, the former head of a branch
 // that a new condition pushed down). A new last block moves nothing, unless
 // it follows a case branch head or end, or starts a yes branch after a no
-// branch (the neighbour O before it says so).
-bool needsFullLayout(BlockList &L, std::int64_t pos)
+// branch (the block `before` it says so).
+bool needsFullLayout(BlockList &list, std::int64_t pos)
 {
-    if (pos != count(L) - 1)
+    if (pos != count(list) - 1)
         return true;
-    const TBlok &b = *blockAt(L, pos);
-    const TBlok *O = blockAt(L, pos - 1);
-    if (!O || !O->nest || !b.nest)
+    const TBlok &b = *blockAt(list, pos);
+    const TBlok *before = blockAt(list, pos - 1);
+    if (!before || !before->nest || !b.nest)
         return false;
-    if (sameNode(O->nest, b.nest))
+    if (sameNode(before->nest, b.nest))
         return true;
-    if (O->nest->parent == b.nest->parent && b.nest->yesBranch && !O->nest->yesBranch)
+    if (before->nest->parent == b.nest->parent && b.nest->yesBranch && !before->nest->yesBranch)
         return true;
-    return O->oblik == oblici::krajc || O->oblik == oblici::ctelo;
+    return before->oblik == oblici::krajc || before->oblik == oblici::ctelo;
 }
 
 void scrollToShow(Editor &editor, const TBlok &b)
@@ -208,83 +208,77 @@ void setRequestText(BlockRecord &request, const BlockText &text)
     }
 }
 
-Refusal insertKind(Editor &editor, oblici kind, const BlockText &text)
+Refusal insertKind(Editor &editor, BlockList &list, std::int64_t at, oblici kind, const BlockText &text)
 {
-    BlockList *list = editor.selectedDiagram();
-    if (!list)
+    TBlok *anchor = blockAt(list, at);
+    if (!anchor || !anchor->nest)
         return Refusal::noSelection;
-    BlockList &L = *list;
-    editor.currentDiagram = &L;
-    const std::int64_t S = editor.koje_mesto;
-    TBlok *A = blockAt(L, S);
-    if (!A || !A->nest)
-        return Refusal::noSelection;
-    const std::int64_t n = count(L);
+    const std::int64_t n = count(list);
 
-    std::int64_t pos = S + 1;
+    std::int64_t pos = at + 1;
     // A condition put at the head of a branch pushes the former head to
     // second place.
     TBlok *formerHead = nullptr;
-    if (A->oblik == oblici::uslov && editor.daChecked) {
-        TBlok *first = blockAt(L, S + 1);
+    if (anchor->oblik == oblici::uslov && editor.daChecked) {
+        TBlok *first = blockAt(list, at + 1);
         if (kind == oblici::uslov && first && first->nest && first->nest->yesBranch
-            && first->nest->parent == A->nest)
+            && first->nest->parent == anchor->nest)
             formerHead = first;
-    } else if (A->oblik == oblici::uslov) {
-        const std::int64_t E = std::clamp<std::int64_t>(subtreeEnd(editor, A->nest, A->hy, S), S + 1, n);
-        pos = E;
-        for (std::int64_t e = E - 1; e > S; --e) {
-            TBlok *x = blockAt(L, e);
-            if (x && opensNoBranchOf(*x, A->nest)) {
+    } else if (anchor->oblik == oblici::uslov) {
+        const std::int64_t branchesEnd =
+            std::clamp<std::int64_t>(subtreeEnd(list, anchor->nest, anchor->hy, at), at + 1, n);
+        pos = branchesEnd;
+        for (std::int64_t e = branchesEnd - 1; e > at; --e) {
+            TBlok *x = blockAt(list, e);
+            if (x && opensNoBranchOf(*x, anchor->nest)) {
                 pos = e;
                 if (kind == oblici::uslov)
                     formerHead = x;
                 break;
             }
         }
-    } else if (A->oblik == oblici::cuslov) {
-        pos = newBranchIndex(L, S);
+    } else if (anchor->oblik == oblici::cuslov) {
+        pos = newBranchIndex(list, at);
         if (pos < 0)
             return Refusal::caseStillOpen;
-    } else if (A->oblik == oblici::ctelo && kind == oblici::uslov
-               && is(blockAt(L, S + 1), oblici::ctelo)) {
+    } else if (anchor->oblik == oblici::ctelo && kind == oblici::uslov
+               && is(blockAt(list, at + 1), oblici::ctelo)) {
         return Refusal::ifInEmptyBranch;
     }
 
     if (formerHead)
         formerHead->nest->pos = 2;
-    if (A->oblik == oblici::cuslov && hasLaterCaseEnd(L, S))
+    if (anchor->oblik == oblici::cuslov && hasLaterCaseEnd(list, at))
         editor.connectors.insert(editor.connectors.end(), caseBranchSegments, Segment{});
 
-    openGap(editor, pos);
-    BlockRecord request = makeInsertRequest(kind, A->nest, A->centerX(), A->bottom(), A->hy);
+    openGap(list, pos);
+    BlockRecord request =
+        makeInsertRequest(kind, anchor->nest, anchor->centerX(), anchor->bottom(), anchor->hy);
     setRequestText(request, text);
-    return createBlock(editor, request, pos, S) ? Refusal::none : Refusal::damaged;
+    return createBlock(editor, list, request, pos, at) ? Refusal::none : Refusal::damaged;
 }
 
-bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, std::int64_t ref)
+bool createBlock(Editor &editor, BlockList &list, const BlockRecord &request, std::int64_t pos,
+                 std::int64_t ref)
 {
-    if (!editor.currentDiagram)
+    if (pos <= 0 || pos >= count(list) || list[static_cast<std::size_t>(pos)])
         return false;
-    BlockList &L = *editor.currentDiagram;
-    if (pos <= 0 || pos >= count(L) || L[static_cast<std::size_t>(pos)])
-        return false;
-    TBlok *R = ref < pos ? blockAt(L, ref) : nullptr;
-    if (!R) {
-        closeGap(editor, pos);
+    TBlok *anchor = ref < pos ? blockAt(list, ref) : nullptr;
+    if (!anchor) {
+        closeGap(list, pos);
         return false;
     }
 
     // The gap moved every block after it one place on, selectors included:
     // keep the case indexes naming the same selector, as `gde` already does.
-    for (std::int64_t i = pos + 1; i < count(L); ++i) {
-        TBlok *x = blockAt(L, i);
+    for (std::int64_t i = pos + 1; i < count(list); ++i) {
+        TBlok *x = blockAt(list, i);
         if (x && x->cgde >= pos)
             ++x->cgde;
     }
 
     const oblici kind = request.oblik;
-    const NewFields f = deriveFields(editor, L, request, pos, ref);
+    const NewFields f = deriveFields(editor, list, request, pos, ref);
 
     NestNode *parent = nullptr;
     if (f.hy != 1 && request.node)
@@ -307,13 +301,13 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     b.Left = f.centre - b.Width / 2;
     b.gde = f.gde;
     b.pomak = 0;
-    b.prip = R->prip;
-    b.endp = R->endp;
+    b.prip = anchor->prip;
+    b.endp = anchor->endp;
     b.font = BlockFont::arial;
     b.chy = f.chy;
     b.cgde = f.cgde;
 
-    R->selektovan = false;
+    anchor->selektovan = false;
     b.selektovan = true;
     updateBlockHeight(b);
     if (kind != oblici::krajp)
@@ -322,43 +316,26 @@ bool createBlock(Editor &editor, const BlockRecord &request, std::int64_t pos, s
     b.editOnDoubleClick = carriesText(kind);
     b.draggable = false;
 
-    L[static_cast<std::size_t>(pos)] = std::move(made);
-    placeConnectors(editor, true, pos);
+    list[static_cast<std::size_t>(pos)] = std::move(made);
+    placeConnectors(editor, list, pos);
 
-    editor.koje_mesto = pos;
-    editor.koja_lista = editor.indexOfDiagram(&L);
-    editor.currentBlock = &b;
+    editor.setSelection(editor.indexOfDiagram(&list), pos);
 
-    if (needsFullLayout(L, pos)) {
-        editor.currentDiagram = &L;
-        placeBlocks(editor);
-        placeConnectors(editor, false, 0);
+    if (needsFullLayout(list, pos)) {
+        placeBlocks(editor, list);
+        placeConnectors(editor);
     }
 
     scrollToShow(editor, b);
     return true;
 }
 
-Refusal caseOfCommand(Editor &editor)
+Refusal endProgramCommand(Editor &editor, BlockList &list, std::int64_t at)
 {
-    BlockList *L = editor.selectedDiagram();
-    if (!L)
-        return Refusal::noSelection;
-    editor.currentDiagram = L;
-    if (editor.koje_mesto != count(*L) - 1) {
-        editor.ui.message(caseNotLastMessage, MessageKind::information, Buttons::ok);
-        return Refusal::caseNotLast;
-    }
-    askForText(editor, oblici::cuslov);
-    return Refusal::none;
-}
-
-Refusal endProgramCommand(Editor &editor)
-{
-    const Refusal why = insertKind(editor, oblici::krajp);
+    const Refusal why = insertKind(editor, list, at, oblici::krajp);
     if (why != Refusal::none)
         return why;
-    for (auto &b : editor.diagram(editor.koja_lista))
+    for (auto &b : list)
         b->endp = true;
     return Refusal::none;
 }

@@ -57,46 +57,44 @@ void followSelection(Editor &editor, const TBlok &t, const TBlok &last)
     ui.setScroll(std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0));
 }
 
-void selectIndex(Editor &editor, std::int64_t to)
+// The selection moves along `list`, the selected block's diagram.
+void selectIndex(Editor &editor, BlockList &list, std::int64_t to)
 {
-    BlockList &list = *editor.currentDiagram;
-    editor.currentBlock->selektovan = false;
-    editor.koje_mesto = to;
+    if (TBlok *from = blockAt(list, editor.koje_mesto))
+        from->selektovan = false;
+    editor.setSelection(editor.koja_lista, to);
     TBlok &t = *blockAt(list, to);
     t.selektovan = true;
-    editor.currentBlock = &t;
     followSelection(editor, t, *list.back());
 }
 
-bool moveSelection(Editor &editor, Key key)
+bool moveSelection(Editor &editor, BlockList &list, Key key)
 {
-    const BlockList &list = *editor.currentDiagram;
     if ((key == Key::Up || key == Key::Left) && editor.koje_mesto > 0)
-        selectIndex(editor, editor.koje_mesto - 1);
+        selectIndex(editor, list, editor.koje_mesto - 1);
     else if ((key == Key::Down || key == Key::Right) && editor.koje_mesto < count(list) - 1)
-        selectIndex(editor, editor.koje_mesto + 1);
+        selectIndex(editor, list, editor.koje_mesto + 1);
     else
         return false;
     return true;
 }
 
-// Alt+Left and Alt+Right on an if-then-else condition: the first block of
-// its "Da" or its "Ne" branch.
-CommandResult enterBranch(Editor &editor, const TBlok &condition, bool yes)
+// Alt+Left and Alt+Right on an if-then-else condition, the block at `at` of
+// `list`: the first block of its "Da" or its "Ne" branch.
+CommandResult enterBranch(Editor &editor, BlockList &list, std::int64_t at, const TBlok &condition,
+                          bool yes)
 {
-    const BlockList &list = *editor.currentDiagram;
-    const std::int64_t S = editor.koje_mesto;
     std::int64_t to = -1;
     if (yes) {
-        const TBlok *first = blockAt(list, S + 1);
+        const TBlok *first = blockAt(list, at + 1);
         if (first && first->nest && first->nest->parent == condition.nest && first->nest->yesBranch)
-            to = S + 1;
+            to = at + 1;
     } else {
-        to = noBranchStart(list, S + 1, condition.nest, condition.hy);
+        to = noBranchStart(list, at + 1, condition.nest, condition.hy);
     }
     if (to < 0)
         return CommandResult::refused(Refusal::emptyBranch);
-    selectIndex(editor, to);
+    selectIndex(editor, list, to);
     return {Changes::selection(), Refusal::none};
 }
 
@@ -157,18 +155,17 @@ const std::vector<KeyHelp> &movementKeys()
 
 CommandResult FormKeyDown(Editor &editor, Key key, Modifiers shift)
 {
-    editor.currentDiagram = editor.selectedDiagram();
+    BlockList *list = editor.selectedDiagram();
     TBlok *block = editor.selectedBlock();
     if (!block)
         return CommandResult::refused(Refusal::noSelection);
-    editor.currentBlock = block;
 
     // On a condition Alt takes the arrows into a branch; elsewhere they keep
     // moving along the list, whatever the modifiers.
     if ((key == Key::Left || key == Key::Right) && onlyAlt(shift) && block->oblik == oblici::uslov
         && block->nest)
-        return enterBranch(editor, *block, key == Key::Left);
-    if (moveSelection(editor, key))
+        return enterBranch(editor, *list, editor.koje_mesto, *block, key == Key::Left);
+    if (moveSelection(editor, *list, key))
         return {Changes::selection(), Refusal::none};
     // At either end of the list the arrows match nothing else either.
     if (key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right)

@@ -4,7 +4,6 @@
 #include "editing/commands.h"
 #include "editing/deletion.h"
 #include "editing/history.h"
-#include "editing/subdiagram.h"
 #include "editing/texthandover.h"
 #include "model/diagramstore.h"
 

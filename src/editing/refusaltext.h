@@ -2,7 +2,9 @@
 // The words for a refused command: which command it was, as the menus name
 // it, and why it was refused, in the interface's language. The status bar,
 // the batch tool and the tests use these same words.
-#include "editing/apply.h"
+#include "editing/command.h"
+#include "model/commandresult.h"
+#include "model/editor.h"
 
 #include <optional>
 #include <string>

@@ -1,24 +1,14 @@
 #include "editing/subdiagram.h"
 
 #include "document/newdocument.h"
-#include "editing/texthandover.h"
 #include "model/blocktext.h"
-#include "model/diagramstore.h"
 
 namespace tok {
-
-CommandResult newHeading(Editor &editor, oblici kind)
-{
-    selectBlock(editor, nullptr);
-    askForText(editor, kind);
-    return {Changes::selection(), Refusal::none};
-}
 
 CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &text)
 {
     std::unique_ptr<TBlok> heading = makeFirstBlock(editor, kind);
     TBlok &b = *heading;
-    editor.currentBlock = &b;
     b.Left = editor.clickX;
     b.Top = editor.clickY;
     b.nest = editor.nodes.make(nullptr, 1, kind, false);
@@ -28,11 +18,9 @@ CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &tex
 
     editor.diagrams.push_back(std::make_unique<BlockList>());
     editor.lastDiagramIndex = static_cast<std::int64_t>(editor.diagrams.size()) - 1;
-    editor.currentDiagram = editor.diagrams.back().get();
     b.prip = editor.lastDiagramIndex;
-    editor.currentDiagram->push_back(std::move(heading));
-    editor.koja_lista = editor.lastDiagramIndex;
-    editor.koje_mesto = 0;
+    editor.diagrams.back()->push_back(std::move(heading));
+    editor.setSelection(editor.lastDiagramIndex, 0);
     return {Changes::document(), Refusal::none};
 }
 

@@ -9,10 +9,6 @@
 
 namespace tok {
 
-// "Procedura" (popr) and "Funkcija" (pofu) of the background menu: no block
-// stays selected, and the heading's text is asked for.
-CommandResult newHeading(Editor &editor, oblici kind);
-
 // The heading `kind` with `text` at (clickX, clickY), in a new diagram.
 CommandResult createSubDiagram(Editor &editor, oblici kind, const BlockText &text);
 

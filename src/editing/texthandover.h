@@ -14,7 +14,6 @@ namespace tok {
 
 inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 6 linija";
 inline constexpr const char *unstorablePrefix = "Blok ne moze da sadrzi ove znakove: ";
-inline constexpr int maxBlockLines = 6;
 inline constexpr int maxMemoCharacters = 192;
 // The width the dialog's memo gives a line of text, in pixels of its font
 // (BlockFont::arial), inside its frame and margins.

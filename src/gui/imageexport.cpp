@@ -1,9 +1,9 @@
 #include "gui/imageexport.h"
 
 #include "document/atomicfile.h"
+#include "gui/filedialog.h"
 #include "gui/pagination.h"
 #include "gui/pngwriter.h"
-#include "gui/qtui.h"
 #include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/svgwriter.h"

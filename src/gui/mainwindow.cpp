@@ -9,10 +9,10 @@
 #include "gui/helpwindows.h"
 #include "gui/imageexport.h"
 #include "gui/qtcanvas.h"
-#include "gui/qtui.h"
 #include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
+#include "gui/systemclipboard.h"
 #include "gui/zoom.h"
 
 #include <QActionGroup>
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QAbstractScrollArea>
 #include <QStatusBar>
@@ -262,12 +261,9 @@ void TForm1::syncEditMenu()
 
 void TForm1::readClipboard()
 {
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     pasteStart_.reset();
-    if (clipboard && clipboard->hasFormat(QString::fromLatin1(blocksMimeType))) {
-        const QByteArray bytes = clipboard->data(QString::fromLatin1(blocksMimeType));
-        pasteStart_ = pasteStart(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    }
+    if (const std::optional<std::vector<std::uint8_t>> bytes = systemClipboardBlocks())
+        pasteStart_ = pasteStart(*bytes);
     syncEditMenu();
 }
 

@@ -1,67 +1,21 @@
 #include "gui/qtui.h"
 
 #include "gui/canvaswidget.h"
+#include "gui/filedialog.h"
 #include "gui/mainwindow.h"
 #include "gui/textdialog.h"
 #include "gui/qtcanvas.h"
 #include "gui/settings.h"
-#include "pascal/clipboardpascal.h"
+#include "gui/systemclipboard.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 
 namespace tok {
-namespace {
-
-// The "Vrsta" column of the file dialogs in the program's words. Qt takes
-// a file's kind from the desktop's MIME database, which speaks the
-// desktop's language, or a Cyrillic Serbian.
-class FileKinds : public QFileIconProvider {
-public:
-    QString type(const QFileInfo &info) const override
-    {
-        if (info.isDir())
-            return QStringLiteral("Folder");
-        const QString suffix = info.suffix().toLower();
-        if (suffix == QLatin1String("tkv"))
-            return QStringLiteral("Algoritam Tokovnika");
-        if (suffix == QLatin1String("pas"))
-            return QStringLiteral("Pascal program");
-        if (suffix == QLatin1String("png") || suffix == QLatin1String("svg"))
-            return suffix.toUpper() + QStringLiteral(" slika");
-        if (suffix == QLatin1String("pdf"))
-            return QStringLiteral("PDF dokument");
-        return QStringLiteral("Datoteka");
-    }
-};
-
-// One for every dialog, for as long as the application: a dialog's model
-// asks it from a thread of its own, which may outlive the dialog a little.
-struct FileKindsHolder : QObject {
-    using QObject::QObject;
-    FileKinds kinds;
-};
-
-} // namespace
-
-void prepareFileDialog(QFileDialog &dialog)
-{
-    static FileKindsHolder *holder = new FileKindsHolder(QCoreApplication::instance());
-    dialog.setIconProvider(&holder->kinds);
-    // Qt's own dialog speaks the program's Serbian; a desktop's native one
-    // would speak the desktop's language.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    const QString folder = settings::lastFolder();
-    if (!folder.isEmpty())
-        dialog.setDirectory(folder);
-}
 
 namespace {
 
@@ -167,23 +121,9 @@ std::optional<std::string> QtUi::askSavePath()
     return chosenPath(dialog);
 }
 
-void QtUi::setClipboardBlocks(const std::vector<std::uint8_t> &bytes)
-{
-    auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(blocksMimeType),
-                  QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-    data->setText(QString::fromStdString(pascalOfClipboard(bytes)));
-    QApplication::clipboard()->setMimeData(data);
-}
+void QtUi::setClipboardBlocks(const std::vector<std::uint8_t> &bytes) { setSystemClipboardBlocks(bytes); }
 
-std::optional<std::vector<std::uint8_t>> QtUi::clipboardBlocks()
-{
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(QString::fromLatin1(blocksMimeType)))
-        return std::nullopt;
-    const QByteArray bytes = data->data(QString::fromLatin1(blocksMimeType));
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-}
+std::optional<std::vector<std::uint8_t>> QtUi::clipboardBlocks() { return systemClipboardBlocks(); }
 
 std::optional<std::string> QtUi::askPascalPath()
 {

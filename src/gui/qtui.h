@@ -1,22 +1,14 @@
 #pragma once
 // The core's user interface on the Qt windows.
+#include "gui/systemclipboard.h"
 #include "model/userinterface.h"
 
 #include <functional>
 
-class QFileDialog;
-
 namespace tok {
-
-// Every file dialog of the editor is Qt's own, and starts in the folder last
-// used in one of them, or where the document last opened or saved is.
-void prepareFileDialog(QFileDialog &dialog);
 
 class TForm1;
 class TForm3;
-
-// The clipboard format of copied blocks; beside it goes their Pascal as text.
-inline constexpr const char *blocksMimeType = "application/x-tokovnik-blocks";
 
 class QtUi : public UserInterface {
 public:

@@ -68,38 +68,38 @@ struct RunSummary {
     }
 
     // The next block the scan meets.
-    void add(const TBlok &F)
+    void add(const TBlok &block)
     {
-        const bool atDepth = F.hy == depth;
-        const int slot = slotOf(F.oblik);
+        const bool atDepth = block.hy == depth;
+        const int slot = slotOf(block.oblik);
         int cls = otherClass;
         if (slot >= 0) {
             ++(atDepth ? level : deeper)[static_cast<std::size_t>(slot)];
-            if (F.nest && !F.nest->yesBranch)
+            if (block.nest && !block.nest->yesBranch)
                 ++(atDepth ? levelNo : deeperNo)[static_cast<std::size_t>(slot)];
             if (atDepth && slot < 4)
                 cls = slot;
-            else if (atDepth && F.oblik == oblici::krajc)
+            else if (atDepth && block.oblik == oblici::krajc)
                 cls = caseEndClass;
-            else if (atDepth && F.oblik == oblici::cuslov)
+            else if (atDepth && block.oblik == oblici::cuslov)
                 cls = selectorClass;
         }
         const auto c = static_cast<std::size_t>(cls);
-        minLeft[c] = std::min(minLeft[c], F.Left);
-        maxRight[c] = std::max(maxRight[c], F.right());
-        if (F.chy == 1)
+        minLeft[c] = std::min(minLeft[c], block.Left);
+        maxRight[c] = std::max(maxRight[c], block.right());
+        if (block.chy == 1)
             meetsFirstBranch = true;
         if (!meetsFirstBranch) {
-            maxRightBeforeFirst = std::max(maxRightBeforeFirst, F.right());
+            maxRightBeforeFirst = std::max(maxRightBeforeFirst, block.right());
             if (cls == otherClass)
-                otherMaxRightBeforeFirst = std::max(otherMaxRightBeforeFirst, F.right());
+                otherMaxRightBeforeFirst = std::max(otherMaxRightBeforeFirst, block.right());
         }
         if (cls == caseEndClass) {
             ++balance;
         } else if (cls == selectorClass) {
             lowestBalance = std::min(lowestBalance, balance);
             --balance;
-        } else if (atDepth && F.oblik == oblici::ctelo) {
+        } else if (atDepth && block.oblik == oblici::ctelo) {
             lowestBalance = std::min(lowestBalance, balance);
         }
     }
@@ -194,30 +194,30 @@ struct PassIndex {
 
     static std::int64_t depthOf(const TBlok *b) { return b ? b->hy : lowest; }
 
-    // For a full pass over L.
-    PassIndex(Editor &editor, BlockList &L)
-        : index(editor, L, ListIndex::Owners::asTheyArrive), growing(false), stopAfter(L.size(), -1),
-          noBranchAfter(L.size(), -1), depth(L.size()), runOf(L.size(), -1)
+    // For a full pass over `list`.
+    PassIndex(Editor &editor, BlockList &list)
+        : index(editor, list, ListIndex::Owners::asTheyArrive), growing(false), stopAfter(list.size(), -1),
+          noBranchAfter(list.size(), -1), depth(list.size()), runOf(list.size(), -1)
     {
-        const std::int64_t n = count(L);
+        const std::int64_t n = count(list);
         const std::uint64_t pass = index.pass();
         std::size_t ends = 0;
         for (std::int64_t k = n - 1; k >= 0; --k) {
-            const TBlok *F = blockAt(L, k);
+            const TBlok *block = blockAt(list, k);
             const auto at = static_cast<std::size_t>(k);
-            depth[at] = depthOf(F);
+            depth[at] = depthOf(block);
             while (!open.empty() && depth[static_cast<std::size_t>(open.back())] > depth[at])
                 open.pop_back();
-            if (F && F->oblik == oblici::uslov && F->nest) {
+            if (block && block->oblik == oblici::uslov && block->nest) {
                 stopAfter[at] = open.empty() ? n : open.back();
-                if (F->nest->marks.aheadPass == pass)
-                    noBranchAfter[at] = F->nest->marks.firstOpener;
+                if (block->nest->marks.aheadPass == pass)
+                    noBranchAfter[at] = block->nest->marks.firstOpener;
             }
             open.push_back(k);
-            if (F && (isLoopEnd(F->oblik) || F->oblik == oblici::krajc))
+            if (block && (isLoopEnd(block->oblik) || block->oblik == oblici::krajc))
                 ++ends;
-            if (F && k >= 1 && opensNoBranch(*F)) {
-                NestNode::PassMarks &m = F->nest->parent->marks;
+            if (block && k >= 1 && opensNoBranch(*block)) {
+                NestNode::PassMarks &m = block->nest->parent->marks;
                 m.aheadPass = pass;
                 m.firstOpener = k;
                 openers.push_back(k);
@@ -229,17 +229,17 @@ struct PassIndex {
 
     // For a list that starts empty and grows at its end.
     struct Growing {};
-    PassIndex(Editor &editor, BlockList &L, Growing)
-        : index(editor, L, ListIndex::Owners::asTheyArrive), growing(true)
+    PassIndex(Editor &editor, BlockList &list, Growing)
+        : index(editor, list, ListIndex::Owners::asTheyArrive), growing(true)
     {
     }
 
     // The block at k has been appended: noted before its own pass runs.
-    void arriving(const BlockList &L, std::int64_t k)
+    void arriving(const BlockList &list, std::int64_t k)
     {
-        const TBlok *F = blockAt(L, k);
+        const TBlok *block = blockAt(list, k);
         index.arrived(k);
-        depth.push_back(depthOf(F));
+        depth.push_back(depthOf(block));
         stopAfter.push_back(-1);
         while (!open.empty() && depth[static_cast<std::size_t>(open.back())] >= depth.back()) {
             stopAfter[static_cast<std::size_t>(open.back())] = k;
@@ -247,8 +247,8 @@ struct PassIndex {
         }
         open.push_back(k);
         runOf.push_back(-1);
-        if (F && k >= 1 && opensNoBranch(*F)) {
-            NestNode::PassMarks &m = F->nest->parent->marks;
+        if (block && k >= 1 && opensNoBranch(*block)) {
+            NestNode::PassMarks &m = block->nest->parent->marks;
             if (m.aheadPass != index.pass()) {
                 m.aheadPass = index.pass();
                 m.firstOpener = k;
@@ -264,16 +264,16 @@ struct PassIndex {
             index.openerWalked(openers[noted++]);
     }
 
-    // The first block after the condition E at i that opens its no branch
+    // The first block after the condition at i that opens its no branch
     // before its forward scan stops; -1 when none, -2 when only the scan knows.
-    std::int64_t noBranchAfterOf(std::int64_t i, const TBlok &E) const
+    std::int64_t noBranchAfterOf(std::int64_t i, const TBlok &condition) const
     {
         const auto at = static_cast<std::size_t>(i);
         if (!growing) {
             const std::int64_t k = noBranchAfter[at];
             return k >= 0 && k < stopAfter[at] ? k : -1;
         }
-        const NestNode::PassMarks &m = E.nest->marks;
+        const NestNode::PassMarks &m = condition.nest->marks;
         if (m.aheadPass != index.pass())
             return -1;
         if (m.firstOpener <= i)
@@ -301,67 +301,67 @@ struct PassIndex {
 
 // The first block after the condition at i that opens its no branch, before
 // the scan meets a block back at the condition's depth; -1 when none.
-std::int64_t noBranchOf(const BlockList &L, std::int64_t i, const TBlok &E, const PassIndex *pass)
+std::int64_t noBranchOf(const BlockList &list, std::int64_t i, const TBlok &condition, const PassIndex *pass)
 {
-    if (const std::int64_t k = pass ? pass->noBranchAfterOf(i, E) : -2; k != -2)
+    if (const std::int64_t k = pass ? pass->noBranchAfterOf(i, condition) : -2; k != -2)
         return k;
-    for (std::int64_t k = i + 1; k < count(L); ++k) {
-        const TBlok *F = blockAt(L, k);
-        if (!F || F->hy <= E.hy)
+    for (std::int64_t k = i + 1; k < count(list); ++k) {
+        const TBlok *block = blockAt(list, k);
+        if (!block || block->hy <= condition.hy)
             break;
-        if (opensNoBranchOf(*F, E.nest))
+        if (opensNoBranchOf(*block, condition.nest))
             return k;
     }
     return -1;
 }
 
-void connectCondition(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+void connectCondition(Editor &editor, bool create, BlockList &list, std::int64_t i, TBlok &condition,
                       const PassIndex *pass)
 {
-    const TBlok *B = blockAt(L, i + 1);
-    if (!B || !B->nest)
+    const TBlok *first = blockAt(list, i + 1);
+    if (!first || !first->nest)
         return;
     std::int64_t xYes = 0, xNo = 0;
-    if (B->nest->yesBranch && B->nest->parent == E.nest) {
-        xYes = B->centerX();
+    if (first->nest->yesBranch && first->nest->parent == condition.nest) {
+        xYes = first->centerX();
         xNo = xYes;
         // The no branch lies inside the structure: the scan ends at the join
         // (the first block back at the condition's depth).
-        if (const TBlok *F = blockAt(L, noBranchOf(L, i, E, pass)))
-            xNo = F->centerX();
-    } else if (!B->nest->yesBranch && B->nest->parent == E.nest) {
-        xNo = B->centerX();
+        if (const TBlok *firstNo = blockAt(list, noBranchOf(list, i, condition, pass)))
+            xNo = firstNo->centerX();
+    } else if (!first->nest->yesBranch && first->nest->parent == condition.nest) {
+        xNo = first->centerX();
         xYes = xNo;
     } else {
         return;
     }
-    const std::int64_t y0 = E.Top + 5 + E.Height / 2;
-    const std::int64_t h = E.Height / 2;
-    const std::int64_t r = E.right();
+    const std::int64_t y0 = condition.Top + 5 + condition.Height / 2;
+    const std::int64_t h = condition.Height / 2;
+    const std::int64_t r = condition.right();
     placeSegment(editor, create, r, y0, xYes - r, 1);
     placeSegment(editor, create, xYes, y0, 1, h);
-    placeSegment(editor, create, xNo, y0, E.Left - xNo, 1);
+    placeSegment(editor, create, xNo, y0, condition.Left - xNo, 1);
     placeSegment(editor, create, xNo, y0, 1, h);
 }
 
-void connectJoin(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+void connectJoin(Editor &editor, bool create, BlockList &list, std::int64_t i, TBlok &join,
                  const PassIndex *pass)
 {
-    const TBlok *P = blockAt(L, i - 1);
-    if (!P || !E.nest)
+    const TBlok *lastNo = blockAt(list, i - 1);
+    if (!lastNo || !join.nest)
         return;
-    const std::int64_t xNo = P->centerX();
-    const std::int64_t yNo = P->bottom();
-    const std::int64_t k = pass ? pass->index.noBranchOpener(i - 1, E.nest->parent)
-                                : firstNoBranchBlock(L, i - 1, E.nest->parent);
-    const TBlok *Y = k >= 1 ? blockAt(L, k - 1) : nullptr;
-    if (!Y)
+    const std::int64_t xNo = lastNo->centerX();
+    const std::int64_t yNo = lastNo->bottom();
+    const std::int64_t k = pass ? pass->index.noBranchOpener(i - 1, join.nest->parent)
+                                : firstNoBranchBlock(list, i - 1, join.nest->parent);
+    const TBlok *lastYes = k >= 1 ? blockAt(list, k - 1) : nullptr;
+    if (!lastYes)
         return; // no no branch (malformed): the join gets no lines
-    const std::int64_t xYes = Y->centerX();
-    const std::int64_t yYes = Y->bottom();
-    const std::int64_t yj = E.Top + 10;
-    const std::int64_t r = E.right();
-    placeSegment(editor, create, xNo, yj, E.Left - xNo, 1);
+    const std::int64_t xYes = lastYes->centerX();
+    const std::int64_t yYes = lastYes->bottom();
+    const std::int64_t yj = join.Top + 10;
+    const std::int64_t r = join.right();
+    placeSegment(editor, create, xNo, yj, join.Left - xNo, 1);
     placeSegment(editor, create, xNo, yNo, 1, yj - yNo);
     placeSegment(editor, create, r, yj, xYes - r, 1);
     placeSegment(editor, create, xYes, yYes, 1, yj - yYes);
@@ -428,38 +428,39 @@ std::int64_t headsAndSelectors(const RunSummary::Counts &c)
 // The scan back from a loop or if-then end to its head, which finds how far
 // out the rails lie: the body is added up block by block, or run by run where
 // a nested end's scan has already added up its own.
-void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+void connectLoopEnd(Editor &editor, bool create, BlockList &list, std::int64_t i, TBlok &end,
                     PassIndex *pass)
 {
-    const TBlok *P = blockAt(L, i - 1);
-    if (!P)
+    const TBlok *previous = blockAt(list, i - 1);
+    if (!previous)
         return;
-    const EndRule rule = endRule(E.oblik);
-    const std::int64_t g = loopHeadOf(L, i);
-    const TBlok *H = blockAt(L, g);
-    if (!H)
+    const EndRule rule = endRule(end.oblik);
+    const std::int64_t g = loopHeadOf(list, i);
+    const TBlok *head = blockAt(list, g);
+    if (!head)
         return;
 
     // Added up where the pass keeps it; dropped again if the head is not met.
-    RunSummary own(E.hy, g);
-    RunSummary &body = pass ? pass->runs.emplace_back(E.hy, g) : own;
+    RunSummary own(end.hy, g);
+    RunSummary &body = pass ? pass->runs.emplace_back(end.hy, g) : own;
     bool found = false;
     for (std::int64_t k = i - 1; k >= 1;) {
-        const TBlok *F = blockAt(L, k);
-        if (!F) {
+        const TBlok *block = blockAt(list, k);
+        if (!block) {
             --k;
             continue;
         }
-        if (F->hy < E.hy)
+        if (block->hy < end.hy)
             break;
         if (k == g) {
             // The head is this end's own when every end of its kind met on
             // the way has met its own head.
-            found = F->hy == E.hy && F->oblik == rule.head && body.at(E.oblik) - body.at(rule.head) < 1;
-            body.add(*F);
+            found = block->hy == end.hy && block->oblik == rule.head
+                && body.at(end.oblik) - body.at(rule.head) < 1;
+            body.add(*block);
             break;
         }
-        body.add(*F);
+        body.add(*block);
         const RunSummary *inner = pass ? pass->runAt(k) : nullptr;
         if (inner && inner->first > g) {
             body.merge(*inner);
@@ -475,38 +476,39 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
 
     // Ends of its own kind and the same-level set, met at its depth, each
     // push the rails 10 pixels out; so do the heads of the deeper rule.
-    std::int64_t cnt = body.at(E.oblik);
+    std::int64_t cnt = body.at(end.oblik);
     for (oblici k : countedKind)
-        if (inSameLevelSet(E.oblik, k))
+        if (inSameLevelSet(end.oblik, k))
             cnt += body.at(k);
-    const std::int64_t extra = 10 * deeperHeads(E.oblik, body);
-    const int slot = slotOf(E.oblik);
-    const std::int64_t minLeft = rule.leftRail ? std::min(E.Left, body.leftmostBut(slot)) : E.Left;
-    const std::int64_t maxRight = rule.rightRail ? std::max(E.right(), body.rightmostBut(slot)) : E.right();
-    const std::int64_t headY = E.oblik == oblici::krajr ? H->bottom() : H->middleY();
+    const std::int64_t extra = 10 * deeperHeads(end.oblik, body);
+    const int slot = slotOf(end.oblik);
+    const std::int64_t minLeft = rule.leftRail ? std::min(end.Left, body.leftmostBut(slot)) : end.Left;
+    const std::int64_t maxRight =
+        rule.rightRail ? std::max(end.right(), body.rightmostBut(slot)) : end.right();
+    const std::int64_t headY = end.oblik == oblici::krajr ? head->bottom() : head->middleY();
 
     const std::int64_t leftRail = minLeft - 10 * cnt - extra;
     const std::int64_t rightRail = maxRight + 10 * cnt + extra;
-    const std::int64_t eb = E.bottom(), em = E.middleY(), rE = E.right(), rH = H->right();
+    const std::int64_t eb = end.bottom(), em = end.middleY(), rE = end.right(), rH = head->right();
     const std::int64_t yh = headY;
-    switch (E.oblik) {
+    switch (end.oblik) {
     case oblici::krajw:
-        placeSegment(editor, create, leftRail - 1, eb - 20, E.Left - leftRail + 1, 1);
+        placeSegment(editor, create, leftRail - 1, eb - 20, end.Left - leftRail + 1, 1);
         placeSegment(editor, create, leftRail - 1, yh + 5, 1, eb - yh - 25);
-        placeSegment(editor, create, leftRail - 1, yh + 5, H->Left - leftRail + 1, 1);
+        placeSegment(editor, create, leftRail - 1, yh + 5, head->Left - leftRail + 1, 1);
         placeSegment(editor, create, rH, yh + 5, rightRail - rH, 1);
         placeSegment(editor, create, rightRail, yh + 5, 1, eb - yh - 15);
         placeSegment(editor, create, rE, eb - 10, rightRail - rE, 1);
         break;
     case oblici::krajr:
-        placeSegment(editor, create, leftRail - 1, em + 5, E.Left - leftRail + 1, 1);
+        placeSegment(editor, create, leftRail - 1, em + 5, end.Left - leftRail + 1, 1);
         placeSegment(editor, create, leftRail - 1, yh - 5, 1, em - yh + 10);
-        placeSegment(editor, create, leftRail - 1, yh - 5, H->Left - leftRail + 1, 1);
+        placeSegment(editor, create, leftRail - 1, yh - 5, head->Left - leftRail + 1, 1);
         break;
     case oblici::krajf:
-        placeSegment(editor, create, leftRail - 1, eb - 5, E.Left - leftRail + 1, 1);
+        placeSegment(editor, create, leftRail - 1, eb - 5, end.Left - leftRail + 1, 1);
         placeSegment(editor, create, leftRail - 1, yh + 5, 1, eb - yh - 10);
-        placeSegment(editor, create, leftRail - 1, yh + 5, H->Left - leftRail, 1);
+        placeSegment(editor, create, leftRail - 1, yh + 5, head->Left - leftRail, 1);
         break;
     default: // krajda
         placeSegment(editor, create, rE, eb - 5, rightRail - rE, 1);
@@ -516,41 +518,41 @@ void connectLoopEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     }
 }
 
-void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, TBlok &E,
+void connectCaseEnd(Editor &editor, bool create, BlockList &list, std::int64_t i, TBlok &end,
                     PassIndex *pass)
 {
-    const TBlok *P = blockAt(L, i - 1);
-    if (!P)
+    const TBlok *previous = blockAt(list, i - 1);
+    if (!previous)
         return;
     // branchTops[1] is the lowest branch head met; index 0 is unused, so branch m sits at index m.
     std::array<std::int64_t, maxCaseBranches + 1> branchTops{};
     bool first = true;
     std::int64_t n = 0, cnt = 0, pending = 0, extra = 0;
-    std::int64_t minLeft = E.Left, maxRight = E.right();
-    auto widen = [&](const TBlok &F) {
-        if (n > 0 && F.Left < minLeft)
-            minLeft = F.Left;
-        if (first && F.right() > maxRight)
-            maxRight = F.right();
+    std::int64_t minLeft = end.Left, maxRight = end.right();
+    auto widen = [&](const TBlok &block) {
+        if (n > 0 && block.Left < minLeft)
+            minLeft = block.Left;
+        if (first && block.right() > maxRight)
+            maxRight = block.right();
     };
     bool found = false;
     std::int64_t headY = 0;
-    RunSummary own(E.hy, 0);
-    RunSummary &run = pass ? pass->runs.emplace_back(E.hy, 0) : own;
+    RunSummary own(end.hy, 0);
+    RunSummary &run = pass ? pass->runs.emplace_back(end.hy, 0) : own;
     // A cgde before the list (malformed) is read as the first block.
-    const std::int64_t low = std::max<std::int64_t>(P->cgde, 0);
+    const std::int64_t low = std::max<std::int64_t>(previous->cgde, 0);
     for (std::int64_t k = i - 1; k >= low;) {
-        const TBlok *F = blockAt(L, k);
-        if (!F) {
+        const TBlok *block = blockAt(list, k);
+        if (!block) {
             --k;
             continue;
         }
-        if (F->chy == 1)
+        if (block->chy == 1)
             first = false;
-        if (F->hy < E.hy)
+        if (block->hy < end.hy)
             break;
-        if (F->hy == E.hy) {
-            switch (F->oblik) {
+        if (block->hy == end.hy) {
+            switch (block->oblik) {
             case oblici::krajc:
                 ++cnt;
                 ++pending;
@@ -560,39 +562,39 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
                 break;
             case oblici::cuslov:
                 if (pending == 0) {
-                    minLeft = std::min(minLeft, F->Left);
-                    headY = F->middleY();
+                    minLeft = std::min(minLeft, block->Left);
+                    headY = block->middleY();
                     found = true;
                 } else {
                     --pending;
                 }
                 break;
             default:
-                widen(*F);
+                widen(*block);
                 break;
             }
             if (found) {
-                run.add(*F);
+                run.add(*block);
                 run.first = k;
                 break;
             }
         } else {
-            if (isLoopHead(F->oblik) || F->oblik == oblici::cuslov)
+            if (isLoopHead(block->oblik) || block->oblik == oblici::cuslov)
                 extra += 10;
-            widen(*F);
+            widen(*block);
         }
-        if (F->oblik == oblici::ctelo && F->hy == E.hy && pending == 0) {
+        if (block->oblik == oblici::ctelo && block->hy == end.hy && pending == 0) {
             // Branches beyond the 50 lowest get no lines of their own; the
             // left rail still runs past them up to the selector.
             ++n;
             if (n <= maxCaseBranches)
-                branchTops[static_cast<std::size_t>(n)] = F->Top;
+                branchTops[static_cast<std::size_t>(n)] = block->Top;
         }
-        run.add(*F);
+        run.add(*block);
         // A nested structure's run, added up by its own end, is taken whole
         // when it holds neither this case's selector nor a head of its branches.
         const RunSummary *inner = pass ? pass->runAt(k) : nullptr;
-        const bool level = inner && inner->depth == E.hy;
+        const bool level = inner && inner->depth == end.hy;
         if (inner && inner->first >= low
             && (!level || inner->lowestBalance == highest || pending + inner->lowestBalance > 0)) {
             if (level) {
@@ -618,15 +620,15 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     if (pass)
         pass->settleRun(i, found);
     n = std::min<std::int64_t>(n, maxCaseBranches);
-    const TBlok *S = blockAt(L, P->cgde);
+    const TBlok *selector = blockAt(list, previous->cgde);
     // Without its selector or any branch head (malformed) the case end gets no lines.
-    if (!found || n == 0 || !S)
+    if (!found || n == 0 || !selector)
         return;
 
     const std::int64_t leftRail = minLeft - 10 * cnt - extra;
     const std::int64_t rightRail = maxRight + 10 * cnt + extra;
-    const std::int64_t cx = E.centerX();
-    const std::int64_t eb = E.bottom();
+    const std::int64_t cx = end.centerX();
+    const std::int64_t eb = end.bottom();
     auto top = [&](std::int64_t m) { return branchTops[static_cast<std::size_t>(m)]; };
     for (std::int64_t m = 1; m <= n; ++m) {
         placeSegment(editor, create, leftRail, top(m) - 1, cx - leftRail + 1, 1);
@@ -638,30 +640,26 @@ void connectCaseEnd(Editor &editor, bool create, BlockList &L, std::int64_t i, T
     placeSegment(editor, create, leftRail - 1, headY + 5, 1, top(1) - headY - 5);
     if (n != 1)
         placeSegment(editor, create, rightRail + 1, top(n - 1) - 5, 1, eb - top(n - 1) + 5);
-    placeSegment(editor, create, leftRail - 1, headY + 5, S->Left - leftRail, 1);
-    placeSegment(editor, create, E.right(), eb - 1, rightRail - E.right(), 1);
+    placeSegment(editor, create, leftRail - 1, headY + 5, selector->Left - leftRail, 1);
+    placeSegment(editor, create, end.right(), eb - 1, rightRail - end.right(), 1);
 }
 
-void connect(Editor &editor, bool create, std::int64_t index, PassIndex *pass)
+void connect(Editor &editor, BlockList &list, bool create, std::int64_t index, PassIndex *pass)
 {
-    if (!editor.currentDiagram)
+    TBlok *block = blockAt(list, index);
+    if (!block)
         return;
-    BlockList &L = *editor.currentDiagram;
-    TBlok *E = blockAt(L, index);
-    if (!E)
-        return;
-    editor.currentBlock = E;
-    switch (E->oblik) {
-    case oblici::uslov: connectCondition(editor, create, L, index, *E, pass); break;
-    case oblici::krajif: connectJoin(editor, create, L, index, *E, pass); break;
+    switch (block->oblik) {
+    case oblici::uslov: connectCondition(editor, create, list, index, *block, pass); break;
+    case oblici::krajif: connectJoin(editor, create, list, index, *block, pass); break;
     case oblici::krajw:
     case oblici::krajr:
     case oblici::krajf:
-    case oblici::krajda: connectLoopEnd(editor, create, L, index, *E, pass); break;
-    case oblici::krajc: connectCaseEnd(editor, create, L, index, *E, pass); break;
+    case oblici::krajda: connectLoopEnd(editor, create, list, index, *block, pass); break;
+    case oblici::krajc: connectCaseEnd(editor, create, list, index, *block, pass); break;
     default: break;
     }
-    E->refy = E->bottom();
+    block->refy = block->bottom();
 }
 
 } // namespace
@@ -678,58 +676,55 @@ void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t t
     editor.segmentCounter = editor.segmentCounter + 1;
 }
 
-void connectBlock(Editor &editor, bool create, std::int64_t index)
+void connectBlock(Editor &editor, BlockList &list, bool create, std::int64_t index)
 {
-    connect(editor, create, index, nullptr);
+    connect(editor, list, create, index, nullptr);
 }
 
 namespace {
 
 // The incremental pass: the structure the block at `index` changed.
-void placeChanged(Editor &editor, std::int64_t index, PassIndex *pass)
+void placeChanged(Editor &editor, BlockList &list, std::int64_t index, PassIndex *pass)
 {
     editor.segmentCounter = 0;
-    if (!editor.currentDiagram)
+    const TBlok *block = blockAt(list, index);
+    if (!block || !block->nest)
         return;
-    BlockList &L = *editor.currentDiagram;
-    const TBlok *B = blockAt(L, index);
-    if (!B || !B->nest)
-        return;
-    if (B->nest->pos == 1 && !B->nest->yesBranch) {
+    if (block->nest->pos == 1 && !block->nest->yesBranch) {
         // The condition whose no branch the block opens, or the first block.
-        if (pass && B->nest->parent) {
-            index = std::max<std::int64_t>(pass->index.opener(index, *B), 0);
+        if (pass && block->nest->parent) {
+            index = std::max<std::int64_t>(pass->index.opener(index, *block), 0);
         } else {
-            std::int64_t j = std::min(index, count(L)) - 1;
+            std::int64_t j = std::min(index, count(list)) - 1;
             while (j >= 1) {
-                const TBlok *X = blockAt(L, j);
-                if (X && X->nest == B->nest->parent)
+                const TBlok *condition = blockAt(list, j);
+                if (condition && condition->nest == block->nest->parent)
                     break;
                 --j;
             }
             index = j >= 1 ? j : 0;
         }
-    } else if (B->nest->pos == 1 && B->nest->yesBranch) {
+    } else if (block->nest->pos == 1 && block->nest->yesBranch) {
         index = index - 1;
     }
-    connect(editor, true, index, pass);
+    connect(editor, list, true, index, pass);
 }
 
 } // namespace
 
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
+void placeConnectors(Editor &editor, BlockList &list, std::int64_t index)
 {
-    if (incremental) {
-        placeChanged(editor, index, nullptr);
-        return;
-    }
+    placeChanged(editor, list, index, nullptr);
+}
+
+void placeConnectors(Editor &editor)
+{
     editor.segmentCounter = 0;
     for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
         PassIndex pass(editor, *list);
         for (std::int64_t i = 1; i < count(*list); ++i) {
             pass.walkTo(i);
-            connect(editor, false, i, &pass);
+            connect(editor, *list, false, i, &pass);
         }
     }
     const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
@@ -756,10 +751,8 @@ void AppendingConnectors::appended()
     PassIndex &pass = state_->pass;
     const std::int64_t k = count(list_) - 1;
     pass.arriving(list_, k);
-    if (k >= 1) {
-        editor_.currentDiagram = &list_;
-        placeChanged(editor_, k, &pass);
-    }
+    if (k >= 1)
+        placeChanged(editor_, list_, k, &pass);
     pass.walkTo(k + 1);
 }
 

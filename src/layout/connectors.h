@@ -7,19 +7,23 @@
 
 namespace tok {
 
-// Incremental: appends the segments of the structure that the block at
-// `index` of currentDiagram changed. Full: places every diagram's segments,
-// reusing the pool by position, then drops the surplus.
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index);
+// The full pass: places every diagram's segments, reusing the pool by
+// position, then drops the surplus.
+void placeConnectors(Editor &editor);
+// The incremental pass: appends the segments of the structure that the block
+// at `index` of `list`, one of the editor's diagrams, changed.
+void placeConnectors(Editor &editor, BlockList &list, std::int64_t index);
 
-void connectBlock(Editor &editor, bool create, std::int64_t index);
+// The segments of the block at `index` of `list`: appended (`create`) or
+// placed over the pool's next ones.
+void connectBlock(Editor &editor, BlockList &list, bool create, std::int64_t index);
 void placeSegment(Editor &editor, bool create, std::int64_t left, std::int64_t top,
                   std::int64_t width, std::int64_t height);
 
 inline constexpr int maxCaseBranches = 50;
 
 // The incremental passes of a list that grows only at its end, as the file
-// reader builds each diagram: appended() runs placeConnectors(editor, true,
+// reader builds each diagram: appended() runs placeConnectors(editor, list,
 // last index) for the block just appended, keeping what the earlier passes
 // found, so that reading a document costs one walk however deep its
 // structures nest. The list's blocks must not change meanwhile.

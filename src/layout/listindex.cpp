@@ -10,8 +10,8 @@ namespace tok {
 std::int64_t firstNoBranchBlock(const BlockList &list, std::int64_t from, const NestNode *joinParent)
 {
     for (std::int64_t k = std::min(from, count(list) - 1); k >= 1; --k) {
-        const TBlok *F = blockAt(list, k);
-        if (F && opensNoBranch(*F) && nthParent(F->nest, 2) == joinParent)
+        const TBlok *block = blockAt(list, k);
+        if (block && opensNoBranch(*block) && nthParent(block->nest, 2) == joinParent)
             return k;
     }
     return -1;
@@ -60,8 +60,8 @@ void ListIndex::walked(std::int64_t k)
     // A shared node could change under a block already noted.
     if (!unique_ || !openersNoted_ || k < 1)
         return;
-    const TBlok *F = blockAt(list_, k);
-    if (F && opensNoBranch(*F))
+    const TBlok *block = blockAt(list_, k);
+    if (block && opensNoBranch(*block))
         openerWalked(k);
 }
 

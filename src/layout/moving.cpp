@@ -27,50 +27,45 @@ BlockList *diagramOf(Editor &editor, const TBlok &block)
 
 } // namespace
 
-void moveBranch(Editor &editor)
+void moveBranch(Editor &editor, BlockList &list, std::int64_t index, bool yes)
 {
-    BlockList *list = editor.selectedDiagram();
-    const TBlok *S = list ? blockAt(*list, editor.koje_mesto) : nullptr;
-    if (S && S->nest) {
-        editor.currentDiagram = list;
-        BlockList &L = *list;
-        const std::int64_t d = S->hy;
-        const NestNode *N = S->nest;
-        // The first block of S's no branch, or the join, back at depth d,
-        // ends the walk of the yes branch.
-        auto opensNo = [N](const TBlok &F) { return opensNoBranchOf(F, N); };
-        if (editor.daChecked) {
-            for (std::int64_t k = editor.koje_mesto + 1; k < count(L); ++k) {
-                TBlok *F = blockAt(L, k);
-                if (!F || opensNo(*F) || F->hy <= d)
+    const TBlok *condition = blockAt(list, index);
+    if (condition && condition->nest) {
+        const std::int64_t d = condition->hy;
+        const NestNode *node = condition->nest;
+        // The first block of the condition's no branch, or the join, back at
+        // depth d, ends the walk of the yes branch.
+        auto opensNo = [node](const TBlok &block) { return opensNoBranchOf(block, node); };
+        if (yes) {
+            for (std::int64_t k = index + 1; k < count(list); ++k) {
+                TBlok *block = blockAt(list, k);
+                if (!block || opensNo(*block) || block->hy <= d)
                     break;
-                editor.currentBlock = F;
-                F->Left = F->Left + branchStep;
-                if (F->hy == d + 1)
-                    F->pomak = F->pomak + branchStep;
+                block->Left = block->Left + branchStep;
+                if (block->hy == d + 1)
+                    block->pomak = block->pomak + branchStep;
             }
         } else {
-            std::int64_t k = editor.koje_mesto + 1;
-            for (; k < count(L); ++k) {
-                const TBlok *F = blockAt(L, k);
-                if (!F || F->hy <= d || opensNo(*F))
+            std::int64_t k = index + 1;
+            for (; k < count(list); ++k) {
+                const TBlok *block = blockAt(list, k);
+                if (!block || block->hy <= d || opensNo(*block))
                     break;
             }
-            const TBlok *F = blockAt(L, k);
-            if (F && opensNo(*F)) {
-                for (; k < count(L); ++k) {
-                    TBlok *G = blockAt(L, k);
-                    if (!G || nthParent(G->nest, G->hy - d) != N)
+            const TBlok *firstNo = blockAt(list, k);
+            if (firstNo && opensNo(*firstNo)) {
+                for (; k < count(list); ++k) {
+                    TBlok *block = blockAt(list, k);
+                    if (!block || nthParent(block->nest, block->hy - d) != node)
                         break;
-                    editor.currentBlock = G;
-                    G->Left = G->Left - branchStep;
-                    if (G->hy == d + 1)
-                        G->pomak = G->pomak - branchStep;
+                    block->Left = block->Left - branchStep;
+                    if (block->hy == d + 1)
+                        block->pomak = block->pomak - branchStep;
                 }
             }
         }
     }
-    placeConnectors(editor, false, 0);
+    placeConnectors(editor);
 }
 
 bool FormDragOver(const TBlok *source)
@@ -87,16 +82,14 @@ void FormDragDrop(Editor &editor, TBlok &source, std::int64_t x, std::int64_t y)
         return;
     const std::int64_t dx = x - dropOffset - source.Left;
     const std::int64_t dy = y - dropOffset - source.Top;
-    editor.currentDiagram = list;
     for (auto &b : *list) {
         if (!b)
             continue;
-        editor.currentBlock = b.get();
         b->Left = b->Left + dx;
         b->Top = b->Top + dy;
         b->refy = b->bottom();
     }
-    placeConnectors(editor, false, 0);
+    placeConnectors(editor);
 }
 
 } // namespace tok

@@ -7,8 +7,9 @@ namespace tok {
 inline constexpr int branchStep = 30;
 inline constexpr int dropOffset = 20;
 
-// Shifts the selected condition's branch chosen by "Da"/"Ne" 30 pixels out.
-void moveBranch(Editor &editor);
+// "Pomeri": shifts a branch of the condition at `index` of `list` 30 pixels
+// out, the "Da" branch to the right (`yes`) or the "Ne" branch to the left.
+void moveBranch(Editor &editor, BlockList &list, std::int64_t index, bool yes);
 
 // A drop over the background is accepted only for a diagram's first block.
 bool FormDragOver(const TBlok *source);

@@ -4,12 +4,12 @@
 
 namespace tok {
 
-// Lays out editor.currentDiagram. The first block never moves.
-void placeBlocks(Editor &editor);
+// Lays out `list`, one of the editor's diagrams. The first block never moves.
+void placeBlocks(Editor &editor, BlockList &list);
 
-// First index after `start` whose block no longer lies under `node`; the
-// list's count when the list ends first.
-std::int64_t subtreeEnd(Editor &editor, const NestNode *node, std::int64_t baseDepth,
+// First index after `start` whose block of `list` no longer lies under
+// `node`; the list's count when the list ends first.
+std::int64_t subtreeEnd(const BlockList &list, const NestNode *node, std::int64_t baseDepth,
                         std::int64_t start);
 
 // Every diagram in order, then the connectors of all: what a full connector

@@ -1,7 +1,9 @@
 #pragma once
-// The 256-byte record of the diagram file, decoded. The same structure is the
-// insertion request handed to createBlock, where `node` is the anchor's chain
-// node and Left holds the new block's centre x. `node` is never stored in a file.
+// The 256-byte record of the diagram file, decoded: the fields as TBlok's,
+// pos and yesBranch as its node's, each at the place its row in
+// blockfields.h gives. The same structure is the insertion request handed to
+// createBlock, where `node` is the anchor's chain node and Left holds the new
+// block's centre x. `node` is never stored in a file.
 #include "nestnode.h"
 #include "oblici.h"
 

@@ -55,6 +55,14 @@ enum class Refusal : std::uint8_t {
 inline constexpr Refusal lastRefusal = Refusal::damaged;
 
 // What a command changed. Commands merge what their steps changed.
+//
+// It is also the undo history's scope: the history finds a step by comparing
+// the document with its image in the part named here only (and the connector
+// pool, always), so that a step costs what it changed. A command that changes
+// blocks outside what it names here leaves that change out of its step: undo
+// does not take it back with the step, and a later step that names that part
+// takes it for its own. Name every diagram a command touches, or the whole
+// document.
 struct Changes {
     enum class Scope : std::uint8_t {
         none,
@@ -95,6 +103,8 @@ struct CommandResult {
     Changes changed;
     Refusal refusal = Refusal::none;
 
+    // Only for a refusal: a command that was carried out says what it
+    // changed, if only nothing yet (a command waiting for its text).
     static CommandResult refused(Refusal why) { return {{}, why}; }
     bool done() const { return refusal == Refusal::none; }
 };

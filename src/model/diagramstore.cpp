@@ -7,13 +7,9 @@ namespace tok {
 void selectBlock(Editor &editor, TBlok *sender)
 {
     // Walk every block so that a stray second selection is cleared too.
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
-        for (auto &b : *list) {
-            editor.currentBlock = b.get();
+    for (auto &list : editor.diagrams)
+        for (auto &b : *list)
             b->selektovan = false;
-        }
-    }
     if (!sender)
         return;
     sender->selektovan = true;
@@ -22,17 +18,14 @@ void selectBlock(Editor &editor, TBlok *sender)
         const auto it = std::find_if(list.begin(), list.end(),
                                      [sender](const auto &b) { return b.get() == sender; });
         if (it != list.end()) {
-            editor.currentDiagram = &list;
-            editor.koja_lista = static_cast<std::int64_t>(j);
-            editor.koje_mesto = it - list.begin();
+            editor.setSelection(static_cast<std::int64_t>(j), it - list.begin());
             break;
         }
     }
 }
 
-void openGap(Editor &editor, std::int64_t index)
+void openGap(BlockList &list, std::int64_t index)
 {
-    auto &list = *editor.currentDiagram;
     index = std::clamp<std::int64_t>(index, 0, count(list));
     list.insert(list.begin() + index, nullptr);
     for (std::int64_t b = index + 1; b < count(list); ++b) {
@@ -42,9 +35,8 @@ void openGap(Editor &editor, std::int64_t index)
     }
 }
 
-void closeGap(Editor &editor, std::int64_t index)
+void closeGap(BlockList &list, std::int64_t index)
 {
-    auto &list = *editor.currentDiagram;
     if (index < 0 || index >= count(list) || list[static_cast<std::size_t>(index)])
         return;
     list.erase(list.begin() + index);
@@ -53,11 +45,6 @@ void closeGap(Editor &editor, std::int64_t index)
         if (x && x->gde != -1 && x->gde > index)
             --x->gde;
     }
-}
-
-std::int64_t findOpener(Editor &editor, std::int64_t index, const TBlok &block)
-{
-    return findOpener(*editor.currentDiagram, index, block);
 }
 
 std::int64_t findOpener(const BlockList &list, std::int64_t index, const TBlok &block)

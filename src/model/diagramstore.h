@@ -10,19 +10,17 @@ namespace tok {
 // current selection, and koja_lista/koje_mesto keep their values.
 void selectBlock(Editor &editor, TBlok *sender);
 
-// Gives currentDiagram an empty entry at `index`; later blocks move one place
-// on and their `gde` follows the head it names.
-void openGap(Editor &editor, std::int64_t index);
+// Gives `list` an empty entry at `index`; later blocks move one place on and
+// their `gde` follows the head it names.
+void openGap(BlockList &list, std::int64_t index);
 
-// Undoes openGap(index): removes the empty entry and lowers the `gde` values
-// that openGap raised.
-void closeGap(Editor &editor, std::int64_t index);
+// Undoes openGap(list, index): removes the empty entry and lowers the `gde`
+// values that openGap raised.
+void closeGap(BlockList &list, std::int64_t index);
 
 // Index of the if-then-else condition owning `block`'s branch: the nearest
-// entry before `index` whose node is block's parent. -1 when there is none
-// (only in a malformed diagram).
-std::int64_t findOpener(Editor &editor, std::int64_t index, const TBlok &block);
-// The same on `list`.
+// entry of `list` before `index` whose node is block's parent. -1 when there
+// is none (only in a malformed diagram).
 std::int64_t findOpener(const BlockList &list, std::int64_t index, const TBlok &block);
 
 BlockRecord makeInsertRequest(oblici kind, NestNode *node, std::int64_t x, std::int64_t y,

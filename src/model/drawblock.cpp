@@ -37,10 +37,10 @@ public:
     {
         c_.ellipse(x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2);
     }
-    void hexagon(std::int64_t W, std::int64_t H)
+    void hexagon(std::int64_t width, std::int64_t height)
     {
-        const std::int64_t fl = W / 5, fr = 4 * (W / 5), mh = H / 2;
-        polygon({{fl, 10}, {fr, 10}, {W - 5, mh + 5}, {fr, H - 1}, {fl, H - 1}, {5, mh + 5}});
+        const std::int64_t fl = width / 5, fr = 4 * (width / 5), mh = height / 2;
+        polygon({{fl, 10}, {fr, 10}, {width - 5, mh + 5}, {fr, height - 1}, {fl, height - 1}, {5, mh + 5}});
     }
 
 private:
@@ -57,8 +57,8 @@ void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
     Shapes s(canvas, x0, y0);
     canvas.setFont(b.font, 8);
 
-    const std::int64_t W = b.Width;
-    const std::int64_t cx = W / 2;
+    const std::int64_t width = b.Width;
+    const std::int64_t cx = width / 2;
     if (hasEntryArrow(b.oblik)) {
         s.line({{cx, 0}, {cx, 10}});
         s.line({{cx, 10}, {cx - 3, 7}});
@@ -66,30 +66,30 @@ void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
     }
     canvas.setBrushColor(Color::white);
 
-    const std::int64_t H = b.Height;
-    const std::int64_t fl = W / 5, fr = 4 * (W / 5), mh = H / 2;
+    const std::int64_t height = b.Height;
+    const std::int64_t fl = width / 5, fr = 4 * (width / 5), mh = height / 2;
     bool text = true;
     switch (b.oblik) {
     case oblici::prav:
-        s.polygon({{fl, 10}, {fr, 10}, {fr, H - 1}, {fl, H - 1}});
+        s.polygon({{fl, 10}, {fr, 10}, {fr, height - 1}, {fl, height - 1}});
         break;
     case oblici::ulaz:
-        s.polygon({{5, 10}, {W - 5, 10}, {fr, H - 1}, {fl, H - 1}});
+        s.polygon({{5, 10}, {width - 5, 10}, {fr, height - 1}, {fl, height - 1}});
         break;
     case oblici::izlaz:
-        s.polygon({{fl, 10}, {fr, 10}, {W - 5, H - 1}, {5, H - 1}});
+        s.polygon({{fl, 10}, {fr, 10}, {width - 5, height - 1}, {5, height - 1}});
         break;
     case oblici::uslov:
-        s.hexagon(W, H);
+        s.hexagon(width, height);
         canvas.setFont(b.font, 6);
-        canvas.textOut(x0 + W - 5, y0 + mh - 5, "T");
+        canvas.textOut(x0 + width - 5, y0 + mh - 5, "T");
         canvas.setFont(b.font, 8);
-        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        s.line({{width - 5, mh + 5}, {width, mh + 5}});
         s.line({{5, mh + 5}, {0, mh + 5}});
         break;
     case oblici::krajif:
         s.line({{cx - 5, 10}, {0, 10}});
-        s.line({{cx + 5, 10}, {W, 10}});
+        s.line({{cx + 5, 10}, {width, 10}});
         s.line({{cx - 8, 7}, {cx - 5, 10}, {cx - 8, 14}});
         s.line({{cx + 8, 7}, {cx + 5, 10}, {cx + 8, 14}});
         s.ellipse(cx - 5, 5, cx + 5, 15);
@@ -100,29 +100,29 @@ void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
         s.ellipse(20, 10, 80, 41);
         break;
     case oblici::wpetlja:
-        s.hexagon(W, H);
+        s.hexagon(width, height);
         s.line({{0, mh + 5}, {5, mh + 5}, {2, mh + 8}});
         s.line({{5, mh + 5}, {2, mh + 2}});
-        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        s.line({{width - 5, mh + 5}, {width, mh + 5}});
         break;
     case oblici::krajw:
         s.line({{cx, 0}, {cx, 10}, {0, 10}});
-        s.line({{W, 20}, {cx, 20}, {cx, 30}});
+        s.line({{width, 20}, {cx, 20}, {cx, 30}});
         text = false;
         break;
     case oblici::cuslov:
     case oblici::krajr:
-        s.hexagon(W, H);
+        s.hexagon(width, height);
         s.line({{5, mh + 5}, {0, mh + 5}});
         break;
     case oblici::krajc:
-        s.line({{cx, 0}, {cx, 14}, {W, 14}});
+        s.line({{cx, 0}, {cx, 14}, {width, 14}});
         text = false;
         break;
     case oblici::ctelo:
     case oblici::popr:
     case oblici::pofu:
-        s.ellipse(15, 10, W - 15, H);
+        s.ellipse(15, 10, width - 15, height);
         break;
     case oblici::rpetlja:
         s.line({{0, 10}, {cx - 5, 10}, {cx - 8, 7}});
@@ -131,7 +131,7 @@ void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
         text = false;
         break;
     case oblici::fpetlja:
-        s.polygon({{fl, 10}, {fr, 10}, {fr, H - 1}, {fl, H - 1}});
+        s.polygon({{fl, 10}, {fr, 10}, {fr, height - 1}, {fl, height - 1}});
         s.line({{0, mh + 5}, {fl, mh + 5}, {fl - 3, mh + 8}});
         s.line({{fl, mh + 5}, {fl - 3, mh + 2}});
         break;
@@ -141,17 +141,17 @@ void drawBlock(const TBlok &b, Canvas &canvas, bool atOrigin)
         text = false;
         break;
     case oblici::dauslov:
-        s.hexagon(W, H);
-        s.line({{W - 5, mh + 5}, {W, mh + 5}});
+        s.hexagon(width, height);
+        s.line({{width - 5, mh + 5}, {width, mh + 5}});
         break;
     case oblici::krajda:
-        s.line({{W, 10}, {cx + 5, 10}, {cx + 8, 7}});
+        s.line({{width, 10}, {cx + 5, 10}, {cx + 8, 7}});
         s.line({{cx + 5, 10}, {cx + 8, 13}});
         s.ellipse(cx - 5, 5, cx + 5, 15);
         text = false;
         break;
     case oblici::func:
-        s.polygon({{fl, 10}, {W - 5, 10}, {fr, H - 1}, {5, H - 1}});
+        s.polygon({{fl, 10}, {width - 5, 10}, {fr, height - 1}, {5, height - 1}});
         break;
     }
     if (text)

@@ -12,6 +12,14 @@ std::string Editor::documentName() const
     return caption;
 }
 
+void Editor::setSelection(std::int64_t diagram, std::int64_t index)
+{
+    koja_lista = diagram;
+    koje_mesto = index;
+    currentDiagram = selectedDiagram();
+    currentBlock = selectedBlock();
+}
+
 BlockList *Editor::selectedDiagram()
 {
     if (koja_lista < 0 || koja_lista >= static_cast<std::int64_t>(diagrams.size()))

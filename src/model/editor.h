@@ -61,6 +61,11 @@ public:
     UserInterface &ui;
 
     std::vector<std::unique_ptr<BlockList>> diagrams;
+    // The selection: koja_lista and koje_mesto give the selected block's
+    // place, currentDiagram and currentBlock that diagram and block, and
+    // setSelection keeps the four together. A command reads the selection
+    // where it starts and hands the operations it runs what they work on;
+    // no operation reads it behind its caller's back.
     BlockList *currentDiagram = nullptr;
     TBlok *currentBlock = nullptr;
     std::int64_t koja_lista = 0;
@@ -100,6 +105,9 @@ public:
     std::string documentName() const;
 
     BlockList &diagram(std::int64_t index) { return *diagrams.at(static_cast<std::size_t>(index)); }
+    // The selection moves to the place `index` of diagram `diagram`; which
+    // block is marked (`selektovan`) is the caller's to say.
+    void setSelection(std::int64_t diagram, std::int64_t index);
     // The diagram koja_lista names, or nullptr if it names none.
     BlockList *selectedDiagram();
     // The block named by koja_lista/koje_mesto, or nullptr if they name none.

@@ -9,11 +9,12 @@
 
 namespace tok {
 
+// Its fields are rows of the block field table (blockfields.h) too.
 struct NestNode {
-    std::int64_t pos = 0;
-    NestNode *parent = nullptr;
-    oblici kind = oblici::prav;
-    bool yesBranch = false;
+    std::int64_t pos = 0;        // place in its sequence, 1 for the first block of a branch or body
+    NestNode *parent = nullptr;  // the node of the condition whose branch holds the block
+    oblici kind = oblici::prav;  // the kind of the block the node was made for
+    bool yesBranch = false;      // the block lies in the "Da" branch of that condition
 
     // What a layout pass notes about the node while it walks the node's list
     // (layout/listindex.h), so that the rules' searches take constant time.

@@ -23,29 +23,35 @@ using BlockId = std::uint64_t;
 // the interface font. They measure alike here but are kept apart.
 enum class BlockFont : std::uint8_t { interfaceFont, arial };
 
+// The lines of text a block holds at most.
+inline constexpr int maxBlockLines = 6;
+
+// What each field means, where the file keeps it, whether undo brings it
+// back and whether a layout moves it: the table in blockfields.h, which
+// every consumer of the fields walks. A new member needs its row there.
 struct TBlok {
     // Control geometry, in unscrolled canvas coordinates.
     std::int64_t Left = 0;
     std::int64_t Top = 0;
-    std::int64_t Width = 0;
-    std::int64_t Height = 0;
+    std::int64_t Width = 0;  // from the widest text line (blockWidthFor)
+    std::int64_t Height = 0; // from the kind and the lines (updateBlockHeight)
 
-    bool endp = false;
-    std::int64_t refy = 0;
-    NestNode *nest = nullptr;
-    oblici oblik = oblici::prav;
-    std::int64_t brred = 0;
-    std::int64_t hy = 0;
-    std::int64_t gde = 0;
-    std::int64_t prip = 0;
-    std::int64_t chy = 0;
-    std::int64_t cgde = 0;
-    std::int64_t pomak = 0;
+    bool endp = false;     // the block's diagram already ends with END
+    std::int64_t refy = 0; // the bottom, Top + Height, where the line to the next block starts
+    NestNode *nest = nullptr; // the chain node: place in its sequence, enclosing condition, branch
+    oblici oblik = oblici::prav; // the kind
+    std::int64_t brred = 0; // number of text lines, 0 to 6
+    std::int64_t hy = 0;    // if-then-else nesting depth, 1 at the top level
+    std::int64_t gde = 0;   // index of the head of the loop or if-then whose body holds it, -1: none
+    std::int64_t prip = 0;  // index of the diagram that holds it
+    std::int64_t chy = 0;   // number of the case branch that holds it, 0: none
+    std::int64_t cgde = 0;  // index of the case selector whose branch holds it, -1: none
+    std::int64_t pomak = 0; // horizontal shift that "Pomeri" gave it
     std::array<std::string, 6> lines; // UTF-8
     // wrapped[i]: line i runs on in line i + 1, where the "Tekst" dialog's
     // memo wrapped the text the user typed as one line (not Ctrl+Enter).
     std::array<bool, 6> wrapped{};
-    bool selektovan = false;
+    bool selektovan = false; // the selected block
 
     // Control properties the other library kept on the control itself.
     BlockFont font = BlockFont::interfaceFont;

@@ -291,7 +291,7 @@ void noSemicolonBeforeElse(std::vector<std::string> &lines)
 
 } // namespace
 
-Translation emitTranslation(Editor &editor)
+Translation emitTranslation(const Editor &editor)
 {
     Emitter e;
     e.programLine("program " + programNameOf(editor.documentName()) + "(input,output);");
@@ -302,12 +302,10 @@ Translation emitTranslation(Editor &editor)
         BlockList *list = editor.diagrams[d].get();
         if (!list)
             continue;
-        editor.currentDiagram = list;
         e.startDiagram();
         for (const auto &b : *list) {
             if (!b)
                 continue;
-            editor.currentBlock = b.get();
             e.block(*b);
         }
     }
@@ -321,14 +319,14 @@ void finishTranslation(Translation &t)
     noSemicolonBeforeElse(t.lines);
 }
 
-Translation translateWithBlocks(Editor &editor)
+Translation translateWithBlocks(const Editor &editor)
 {
     Translation t = emitTranslation(editor);
     finishTranslation(t);
     return t;
 }
 
-std::vector<std::string> emitPascal(Editor &editor) { return emitTranslation(editor).lines; }
+std::vector<std::string> emitPascal(const Editor &editor) { return emitTranslation(editor).lines; }
 
 void finishPascal(std::vector<std::string> &lines)
 {
@@ -345,6 +343,6 @@ std::vector<std::string> blockPascal(const TBlok &block)
     return std::move(e.out.lines);
 }
 
-std::vector<std::string> translateToPascal(Editor &editor) { return translateWithBlocks(editor).lines; }
+std::vector<std::string> translateToPascal(const Editor &editor) { return translateWithBlocks(editor).lines; }
 
 } // namespace tok

@@ -22,19 +22,18 @@ struct Translation {
     std::vector<BlockId> blocks;
 };
 
-// The lines of the code window for the document in `editor`. Leaves the
-// editor's cursors on the main program and its last block.
-std::vector<std::string> translateToPascal(Editor &editor);
+// The lines of the code window for the document in `editor`.
+std::vector<std::string> translateToPascal(const Editor &editor);
 // The same lines with their blocks.
-Translation translateWithBlocks(Editor &editor);
+Translation translateWithBlocks(const Editor &editor);
 
 // The two halves of translateWithBlocks, apart for tests: the lines as the
 // blocks give them, and the three passes that finish them in place (final
 // full stop, folding one-line bodies, no ";" before "else").
-Translation emitTranslation(Editor &editor);
+Translation emitTranslation(const Editor &editor);
 void finishTranslation(Translation &translation);
 // The same on lines alone.
-std::vector<std::string> emitPascal(Editor &editor);
+std::vector<std::string> emitPascal(const Editor &editor);
 void finishPascal(std::vector<std::string> &lines);
 
 // What the translator writes around each text line of a block of `kind`

@@ -29,9 +29,9 @@ std::string quotedText(const TBlok &b)
 
 // The blocks of one diagram that open or end a structure without its other
 // half, found in one pass.
-std::vector<std::pair<Unclosed::Kind, std::int64_t>> unmatched(const BlockList &L)
+std::vector<std::pair<Unclosed::Kind, std::int64_t>> unmatched(const BlockList &list)
 {
-    const std::int64_t n = count(L);
+    const std::int64_t n = count(list);
     std::vector<char> closed(static_cast<std::size_t>(n), 0);
     std::vector<std::pair<Unclosed::Kind, std::int64_t>> found;
     // An if-then-else's join shares its condition's parent and branch; the
@@ -52,7 +52,7 @@ std::vector<std::pair<Unclosed::Kind, std::int64_t>> unmatched(const BlockList &
         return h;
     };
     for (std::int64_t i = 0; i < n; ++i) {
-        const TBlok *b = blockAt(L, i);
+        const TBlok *b = blockAt(list, i);
         if (!b)
             continue;
         const std::pair<const NestNode *, bool> key{b->nest ? b->nest->parent : nullptr,
@@ -64,12 +64,12 @@ std::vector<std::pair<Unclosed::Kind, std::int64_t>> unmatched(const BlockList &
         case oblici::krajc: close(pop(openCases), i); break;
         default:
             if (isLoopEnd(b->oblik))
-                close(loopHeadOf(L, i), i);
+                close(loopHeadOf(list, i), i);
             break;
         }
     }
     for (std::int64_t i = 0; i < n; ++i) {
-        const TBlok *b = blockAt(L, i);
+        const TBlok *b = blockAt(list, i);
         if (b && isStructureHead(b->oblik) && !closed[static_cast<std::size_t>(i)])
             found.emplace_back(Unclosed::Kind::openStructure, i);
     }
@@ -97,11 +97,11 @@ std::vector<Unclosed> findUnclosed(const Editor &editor)
 {
     std::vector<Unclosed> all;
     for (std::size_t d = 0; d < editor.diagrams.size(); ++d) {
-        const BlockList &L = *editor.diagrams[d];
+        const BlockList &list = *editor.diagrams[d];
         const auto di = static_cast<std::int64_t>(d);
         const std::string where = "dijagram " + std::to_string(d) + " (" + diagramLabel(editor, di) + ")";
-        for (const auto &[kind, i] : unmatched(L)) {
-            const TBlok &b = *blockAt(L, i);
+        for (const auto &[kind, i] : unmatched(list)) {
+            const TBlok &b = *blockAt(list, i);
             const std::string block = " (blok " + std::to_string(i) + quotedText(b) + ")";
             all.push_back({kind, di, i,
                            where
@@ -112,7 +112,7 @@ std::vector<Unclosed> findUnclosed(const Editor &editor)
                                + (kind == Unclosed::Kind::openStructure ? "" : " bez pocetka")
                                + block});
         }
-        const bool hasEnd = std::any_of(L.begin(), L.end(), [](const auto &b) {
+        const bool hasEnd = std::any_of(list.begin(), list.end(), [](const auto &b) {
             return b && b->oblik == oblici::krajp;
         });
         if (!hasEnd)

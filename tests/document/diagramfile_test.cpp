@@ -19,7 +19,7 @@ void buildSmallDocument(Editor &editor)
     editor.diagrams.clear();
     editor.nodes.clear();
     addDiagram(editor, {{oblici::krug, 1, -1, 1, false, {"START"}}, {oblici::prav, 1, -1, 2, false, {"s"}}});
-    editor.currentDiagram = editor.diagrams[0].get();
+    editor.setSelection(0, 0);
     editor.connectors.push_back({1, 2, 3, 4});
     editor.caption = "Tokovnik - Staro";
     editor.documentPath = "/nowhere/staro.tkv";
@@ -81,9 +81,9 @@ TEST_F(DiagramFileTest, HeightsComeFromKindAndLinesNotFromTheFile)
     std::vector<std::uint8_t> bytes = richFile();
     // Record 1 is a one-line condition, the last of the main program END; a
     // writer may have stored any height, END with three lines.
-    set32(bytes, 1, recordOffset::Height, 99);
-    set32(bytes, 24, recordOffset::Height, 61);
-    set32(bytes, 24, recordOffset::brred, 3);
+    set32(bytes, 1, fieldNamed("Height").offset, 99);
+    set32(bytes, 24, fieldNamed("Height").offset, 61);
+    set32(bytes, 24, fieldNamed("brred").offset, 3);
     const std::string path = dir.file("heights.tkv");
     writeBytes(path, bytes);
     ASSERT_TRUE(readDiagramFile(other, path).ok());
@@ -140,6 +140,7 @@ TEST_F(DiagramFileTest, OnlyTheMainStartIsSelectedAndFirstBlocksAreDraggable)
     EXPECT_TRUE(other.diagram(0)[0]->selektovan);
     EXPECT_EQ(other.koje_mesto, 0);
     EXPECT_EQ(other.selectedBlock(), other.diagram(0)[0].get());
+    EXPECT_EQ(other.currentBlock, other.diagram(0)[0].get());
 }
 
 TEST_F(DiagramFileTest, StartAloneIsOneRecordAndComesBackWithoutConnectors)

@@ -128,9 +128,7 @@ void buildRichDocument(Editor &editor)
         {o::krajda, 1, -1, 5, false, {}, 1},
         {o::krajf, 1, -1, 6},
     });
-    editor.currentDiagram = editor.diagrams[0].get();
-    editor.koja_lista = 0;
-    editor.koje_mesto = 0;
+    editor.setSelection(0, 0);
 }
 
 std::string describe(const Editor &editor, bool exact)

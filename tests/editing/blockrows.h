@@ -123,8 +123,7 @@ inline void expectLayoutAgrees(Session &s, bool withPos = true)
     };
     for (std::size_t d = 0; d < s.editor.diagrams.size(); ++d) {
         const auto before = snapshot(static_cast<std::int64_t>(d));
-        s.editor.currentDiagram = s.editor.diagrams[d].get();
-        placeBlocks(s.editor);
+        placeBlocks(s.editor, *s.editor.diagrams[d]);
         const auto after = snapshot(static_cast<std::int64_t>(d));
         EXPECT_EQ(after.first, before.first) << "diagram " << d;
         EXPECT_EQ(after.second, before.second) << "Tops of diagram " << d;

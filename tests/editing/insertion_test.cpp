@@ -181,7 +181,7 @@ TEST(Insertion, NewBranchOfAClosedCase)
     // The three shapes made up front are the ones the third branch adds.
     EXPECT_EQ(s.editor.connectors.size(), segmentsBefore + 3);
     const auto placed = s.editor.connectors;
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.editor.connectors, placed);
     expectWellFormed(s);
     expectLayoutAgrees(s);

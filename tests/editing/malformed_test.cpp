@@ -1,6 +1,7 @@
 // Insertion and closing on diagrams that no editor writes (a damaged file):
 // stored indexes past the list, depths without a chain, ends without heads.
 // Every command on every block must end without failing.
+#include "support/documentdump.h"
 #include "support/fixture.h"
 #include "support/session.h"
 
@@ -65,6 +66,28 @@ TEST(DamagedDiagram, EveryCommandOnEveryBlockEndsCleanly)
                     ASSERT_NE(b, nullptr);
                 EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
             }
+        }
+    }
+}
+
+// A selection that names no diagram (koja_lista out of range): every entry is
+// refused before it looks at any diagram, and nothing changes.
+TEST(DamagedDiagram, EveryCommandWithASelectionInNoDiagramIsRefused)
+{
+    std::vector<MenuCommand> every(std::begin(ownCommands), std::end(ownCommands));
+    every.insert(every.end(), {C::Pomeri, C::brisi});
+    for (const std::int64_t diagram : {-1, 1, 7}) {
+        for (const MenuCommand c : every) {
+            SCOPED_TRACE(testing::Message() << "diagram " << diagram << " command " << static_cast<int>(c));
+            Session s;
+            buildDamaged(s);
+            s.editor.koja_lista = diagram;
+            const std::string before = dumpDocument(s.editor);
+            const CommandResult r = runMenuCommand(s.editor, c);
+            EXPECT_EQ(r.refusal, Refusal::noSelection);
+            EXPECT_FALSE(r.changed.any());
+            EXPECT_FALSE(s.editor.pending);
+            EXPECT_EQ(dumpDocument(s.editor), before);
         }
     }
 }

@@ -18,8 +18,8 @@ namespace tok::fuzz {
 // Every block stands in exactly one list and its prip is that list's index;
 // its Height, refy and END text are what its kind, lines and Top make them;
 // exactly one block is selected and koja_lista/koje_mesto name it (during the
-// Procedura/Funkcija hand-over: at most one); lastDiagramIndex is the count
-// less one.
+// Procedura/Funkcija hand-over: at most one), and currentDiagram/currentBlock
+// are the diagram and block they name; lastDiagramIndex is the count less one.
 inline std::string storeFault(const Editor &e, bool handOver)
 {
     if (e.diagrams.empty())
@@ -63,6 +63,11 @@ inline std::string storeFault(const Editor &e, bool handOver)
     if (selected == 1 && (selD != e.koja_lista || selI != e.koje_mesto))
         return "koja_lista/koje_mesto " + std::to_string(e.koja_lista) + "." + std::to_string(e.koje_mesto)
             + " but the selected block is " + std::to_string(selD) + "." + std::to_string(selI);
+    const BlockList *named = e.koja_lista >= 0 && e.koja_lista < static_cast<std::int64_t>(e.diagrams.size())
+        ? e.diagrams[static_cast<std::size_t>(e.koja_lista)].get() : nullptr;
+    if (e.currentDiagram != named || e.currentBlock != (named ? blockAt(*named, e.koje_mesto) : nullptr))
+        return "currentDiagram/currentBlock are not the diagram and block of koja_lista/koje_mesto "
+            + std::to_string(e.koja_lista) + "." + std::to_string(e.koje_mesto);
     return "";
 }
 
@@ -73,17 +78,15 @@ inline std::string poolFault(Editor &e)
 {
     const std::vector<Segment> pool = e.connectors;
     const std::int64_t counter = e.segmentCounter;
-    BlockList *cd = e.currentDiagram;
-    TBlok *cb = e.currentBlock;
     std::vector<std::int64_t> refy;
     for (auto &l : e.diagrams)
         for (auto &b : *l)
             refy.push_back(b->refy);
 
-    placeConnectors(e, false, 0);
+    placeConnectors(e);
     const std::vector<Segment> fromPool = e.connectors;
     e.connectors.clear();
-    placeConnectors(e, false, 0);
+    placeConnectors(e);
     std::string why;
     if (fromPool != e.connectors)
         why = "a full pass on the pool leaves " + std::to_string(fromPool.size())
@@ -92,8 +95,6 @@ inline std::string poolFault(Editor &e)
 
     e.connectors = pool;
     e.segmentCounter = counter;
-    e.currentDiagram = cd;
-    e.currentBlock = cb;
     std::size_t k = 0;
     for (auto &l : e.diagrams)
         for (auto &b : *l)
@@ -108,12 +109,8 @@ struct LayoutState {
     std::vector<std::pair<NestNode *, NestNode>> nodes; // every node a block reaches
     std::vector<Segment> connectors;
     std::int64_t segmentCounter = 0;
-    const BlockList *currentDiagram = nullptr;
-    const TBlok *currentBlock = nullptr;
 
-    explicit LayoutState(const Editor &e)
-        : connectors(e.connectors), segmentCounter(e.segmentCounter), currentDiagram(e.currentDiagram),
-          currentBlock(e.currentBlock)
+    explicit LayoutState(const Editor &e) : connectors(e.connectors), segmentCounter(e.segmentCounter)
     {
         std::unordered_set<const NestNode *> seen;
         for (const auto &l : e.diagrams) {
@@ -135,8 +132,6 @@ struct LayoutState {
             *node = value;
         e.connectors = connectors;
         e.segmentCounter = segmentCounter;
-        e.currentDiagram = const_cast<BlockList *>(currentDiagram);
-        e.currentBlock = const_cast<TBlok *>(currentBlock);
     }
 
     // What differs from `o`, or "".
@@ -154,9 +149,8 @@ struct LayoutState {
         if (connectors != o.connectors)
             return "the connectors (" + std::to_string(connectors.size()) + " and "
                 + std::to_string(o.connectors.size()) + " segments)";
-        if (segmentCounter != o.segmentCounter || currentDiagram != o.currentDiagram
-            || currentBlock != o.currentBlock)
-            return "the pass's cursors";
+        if (segmentCounter != o.segmentCounter)
+            return "the segment counter";
         return "";
     }
 };
@@ -182,9 +176,8 @@ inline std::string layoutFault(Editor &e)
         "Obnovi", [&] { placeAllDiagrams(e); },
         [&] {
             for (auto &l : e.diagrams) {
-                e.currentDiagram = l.get();
-                reference::placeBlocks(e);
-                reference::placeConnectors(e, false, 0);
+                reference::placeBlocks(*l);
+                reference::placeConnectors(e);
             }
         });
     for (std::size_t d = 0; d < e.diagrams.size() && why.empty(); ++d) {
@@ -193,8 +186,8 @@ inline std::string layoutFault(Editor &e)
             if (why.empty() && index >= 0 && index < count(*list)) {
                 why = compare(
                     "the incremental pass",
-                    [&] { e.currentDiagram = list; placeConnectors(e, true, index); },
-                    [&] { e.currentDiagram = list; reference::placeConnectors(e, true, index); });
+                    [&] { placeConnectors(e, *list, index); },
+                    [&] { reference::placeConnectors(e, *list, index); });
             }
         }
     }
@@ -215,11 +208,10 @@ inline std::string readingFault(const std::vector<std::uint8_t> &bytes)
     for (auto &list : e.diagrams) {
         BlockList blocks = std::move(*list);
         list->clear();
-        e.currentDiagram = list.get();
         for (auto &b : blocks) {
             list->push_back(std::move(b));
             if (list->size() > 1)
-                reference::placeConnectors(e, true, count(*list) - 1);
+                reference::placeConnectors(e, *list, count(*list) - 1);
         }
     }
     if (pool == e.connectors)

@@ -311,15 +311,11 @@ void segment(Editor &editor, bool create, std::int64_t left, std::int64_t top,
     editor.segmentCounter = editor.segmentCounter + 1;
 }
 
-void block(Editor &editor, bool create, std::int64_t index)
+void block(Editor &editor, BlockList &L, bool create, std::int64_t index)
 {
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
     TBlok *E = blockAt(L, index);
     if (!E)
         return;
-    editor.currentBlock = E;
     switch (E->oblik) {
     case oblici::uslov: connectCondition(editor, create, L, index, *E); break;
     case oblici::krajif: connectJoin(editor, create, L, index, *E); break;
@@ -333,41 +329,26 @@ void block(Editor &editor, bool create, std::int64_t index)
     E->refy = E->bottom();
 }
 
-void connectors(Editor &editor, bool incremental, std::int64_t index)
+void changed(Editor &editor, BlockList &L, std::int64_t index)
 {
     editor.segmentCounter = 0;
-    if (incremental) {
-        if (!editor.currentDiagram)
-            return;
-        BlockList &L = *editor.currentDiagram;
-        const TBlok *B = blockAt(L, index);
-        if (!B || !B->nest)
-            return;
-        if (B->nest->pos == 1 && !B->nest->yesBranch) {
-            std::int64_t j = std::min(index, count(L)) - 1;
-            while (j >= 1) {
-                const TBlok *X = blockAt(L, j);
-                if (X && X->nest == B->nest->parent)
-                    break;
-                --j;
-            }
-            index = j >= 1 ? j : 0;
-        } else if (B->nest->pos == 1 && B->nest->yesBranch) {
-            index = index - 1;
-        }
-        block(editor, true, index);
+    const TBlok *B = blockAt(L, index);
+    if (!B || !B->nest)
         return;
+    if (B->nest->pos == 1 && !B->nest->yesBranch) {
+        std::int64_t j = std::min(index, count(L)) - 1;
+        while (j >= 1) {
+            const TBlok *X = blockAt(L, j);
+            if (X && X->nest == B->nest->parent)
+                break;
+            --j;
+        }
+        index = j >= 1 ? j : 0;
+    } else if (B->nest->pos == 1 && B->nest->yesBranch) {
+        index = index - 1;
     }
-    for (auto &list : editor.diagrams) {
-        editor.currentDiagram = list.get();
-        for (std::int64_t i = 1; i < count(*list); ++i)
-            block(editor, false, i);
-    }
-    const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
-    if (editor.connectors.size() > used)
-        editor.connectors.resize(used);
+    block(editor, L, true, index);
 }
-
 
 // The first block of the no branch of the condition that owns `join`: two
 // steps below the join's parent. Searches k = from .. 1; -1 if none.
@@ -383,16 +364,12 @@ std::int64_t firstNoBranchBlock(BlockList &L, std::int64_t from, const NestNode 
 
 } // namespace
 
-void placeBlocks(Editor &editor)
+void placeBlocks(BlockList &L)
 {
-    if (!editor.currentDiagram)
-        return;
-    BlockList &L = *editor.currentDiagram;
     const std::int64_t n = count(L);
     TBlok *first = blockAt(L, 0);
     if (!first)
         return;
-    editor.currentBlock = first;
     std::int64_t y = first->bottom();
     std::int64_t t = 1;
 
@@ -402,7 +379,6 @@ void placeBlocks(Editor &editor)
         // Only a list in the middle of an insertion holds an empty entry.
         if (!B || !P || !B->nest || !P->nest)
             continue;
-        editor.currentBlock = B;
         NestNode *bn = B->nest;
         NestNode *pn = P->nest;
 
@@ -433,7 +409,7 @@ void placeBlocks(Editor &editor)
         } else if (bn->pos == 1 && B->oblik != oblici::ctelo) {
             t = 1;
             if (!bn->yesBranch) {
-                if (TBlok *cond = blockAt(L, findOpener(editor, i, *B)))
+                if (TBlok *cond = blockAt(L, findOpener(L, i, *B)))
                     y = cond->bottom();
             }
         } else {
@@ -450,7 +426,7 @@ void placeBlocks(Editor &editor)
                 break;
             }
             const std::int64_t yYes = blockAt(L, k - 1)->bottom();
-            if (TBlok *S = blockAt(L, findOpener(editor, i, *blockAt(L, k))); S && S->nest) {
+            if (TBlok *S = blockAt(L, findOpener(L, i, *blockAt(L, k))); S && S->nest) {
                 B->gde = S->gde;
                 B->cgde = S->cgde;
                 B->chy = S->chy;
@@ -486,7 +462,7 @@ void placeBlocks(Editor &editor)
         }
         case oblici::krajc: {
             const TBlok *S = P->cgde != -1 ? blockAt(L, P->cgde)
-                                           : blockAt(L, findOpener(editor, i, *P));
+                                           : blockAt(L, findOpener(L, i, *P));
             if (S && S->nest) {
                 B->cgde = S->cgde;
                 B->chy = S->chy;
@@ -511,9 +487,17 @@ void placeBlocks(Editor &editor)
 }
 
 
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index)
+void placeConnectors(Editor &editor)
 {
-    connectors(editor, incremental, index);
+    editor.segmentCounter = 0;
+    for (auto &list : editor.diagrams)
+        for (std::int64_t i = 1; i < count(*list); ++i)
+            block(editor, *list, false, i);
+    const auto used = static_cast<std::size_t>(std::max<std::int64_t>(editor.segmentCounter, 0));
+    if (editor.connectors.size() > used)
+        editor.connectors.resize(used);
 }
+
+void placeConnectors(Editor &editor, BlockList &list, std::int64_t index) { changed(editor, list, index); }
 
 } // namespace tok::reference

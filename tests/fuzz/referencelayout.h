@@ -5,10 +5,11 @@
 
 namespace tok::reference {
 
-// placeBlocks of layout/placeblocks.h: lays out editor.currentDiagram.
-void placeBlocks(Editor &editor);
+// placeBlocks of layout/placeblocks.h: lays out `list`.
+void placeBlocks(BlockList &list);
 
-// placeConnectors of layout/connectors.h.
-void placeConnectors(Editor &editor, bool incremental, std::int64_t index);
+// placeConnectors of layout/connectors.h: the full pass and the incremental one.
+void placeConnectors(Editor &editor);
+void placeConnectors(Editor &editor, BlockList &list, std::int64_t index);
 
 } // namespace tok::reference

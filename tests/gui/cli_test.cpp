@@ -331,18 +331,18 @@ private slots:
                 const QJsonObject b = blocks[i].toObject();
                 const QByteArray rec = bytes.mid(record * recordSize, recordSize);
                 QCOMPARE(b["index"].toInt(), i);
-                QCOMPARE(b["oblik"].toInt(), int(static_cast<unsigned char>(rec[recordOffset::oblik])));
-                for (auto [name, off] : {std::pair{"Left", recordOffset::Left}, {"Top", recordOffset::Top},
-                                         {"Width", recordOffset::Width}, {"Height", recordOffset::Height},
-                                         {"hy", recordOffset::hy}, {"brred", recordOffset::brred},
-                                         {"gde", recordOffset::gde}, {"cgde", recordOffset::cgde},
-                                         {"chy", recordOffset::chy}, {"pomak", recordOffset::pomak}})
-                    QVERIFY2(b[name].toInteger() == field32(rec, off),
+                QCOMPARE(b["oblik"].toInt(), int(static_cast<unsigned char>(rec[fieldNamed("oblik").offset])));
+                for (const BlockField &f : blockFields) {
+                    if (f.onNode || (f.file != FileForm::int32 && f.file != FileForm::lineCount))
+                        continue;
+                    const QString name = QString::fromLatin1(f.name.data(), qsizetype(f.name.size()));
+                    QVERIFY2(b[name].toInteger() == field32(rec, f.offset),
                              qPrintable(QStringLiteral("%1 of block %2.%3").arg(name).arg(d).arg(i)));
-                QCOMPARE(b["endp"].toBool(), rec[recordOffset::endp] != 0);
+                }
+                QCOMPARE(b["endp"].toBool(), rec[fieldNamed("endp").offset] != 0);
                 const QJsonObject nest = b["nest"].toObject();
-                QCOMPARE(nest["pos"].toInteger(), field32(rec, recordOffset::pos));
-                QCOMPARE(nest["yesBranch"].toBool(), rec[recordOffset::yesBranch] != 0);
+                QCOMPARE(nest["pos"].toInteger(), field32(rec, fieldNamed("pos").offset));
+                QCOMPARE(nest["yesBranch"].toBool(), rec[fieldNamed("yesBranch").offset] != 0);
                 QCOMPARE(nest["kind"].toInt(), b["oblik"].toInt());
                 QCOMPARE(b["prip"].toInt(), d);
                 QCOMPARE(b["selektovan"].toBool(), d == 0 && i == 0);
@@ -532,9 +532,9 @@ private slots:
                     s.command(MenuCommand::prvi, {"s := " + std::to_string(i)});
                 QVERIFY(writeDiagramFile(s.editor, file.toStdString()).ok());
             } else if (document == QLatin1String("sirok")) {
-                writeOddDocument(file, recordOffset::Width, 5000000);
+                writeOddDocument(file, fieldNamed("Width").offset, 5000000);
             } else {
-                writeOddDocument(file, recordOffset::Top, 2000000000);
+                writeOddDocument(file, fieldNamed("Top").offset, 2000000000);
             }
         }
         const QString out = path(document + QStringLiteral(".") + format);

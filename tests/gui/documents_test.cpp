@@ -429,7 +429,7 @@ private slots:
     {
         // 768 bytes: a statement 9,000,000 pixels wide, more than a PNG row takes.
         const QString file = tmp(QStringLiteral("sirok.tkv"));
-        test::writeOddDocument(file, recordOffset::Width, 9000000);
+        test::writeOddDocument(file, fieldNamed("Width").offset, 9000000);
         QCOMPARE(QFileInfo(file).size(), 768);
         auto w = guitest::startEditor(file);
         QCOMPARE(w->editor.diagram(0)[1]->Width, 9000000);

@@ -186,7 +186,7 @@ private slots:
         // END 20,000,000 pixels down, past the 16,777,215 a widget can be high.
         QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath(QStringLiteral("dug.tkv"));
-        test::writeOddDocument(file, recordOffset::Top, 20000000, 2);
+        test::writeOddDocument(file, fieldNamed("Top").offset, 20000000, 2);
         auto w = guitest::startEditor(file);
         const TBlok &end = *w->editor.diagram(0).back();
         QCOMPARE(end.oblik, oblici::krajp);

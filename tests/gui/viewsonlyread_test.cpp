@@ -49,8 +49,8 @@ private slots:
         std::vector<std::uint8_t> bytes = encodeDiagramBytes(s.editor);
         for (std::size_t r = 0; r + recordSize <= bytes.size(); r += recordSize)
             if (bytes[r] == static_cast<std::uint8_t>(oblici::krajp)) {
-                bytes[r + recordOffset::brred] = 3;
-                bytes[r + recordOffset::Height] = 61;
+                bytes[r + fieldNamed("brred").offset] = 3;
+                bytes[r + fieldNamed("Height").offset] = 61;
             }
         const QString given = dir.filePath(QStringLiteral("given.tkv"));
         {

@@ -21,8 +21,7 @@ std::vector<Segment> segmentsOf(Session &s, std::int64_t index, std::int64_t d =
 {
     s.editor.connectors.clear();
     s.editor.segmentCounter = 0;
-    s.editor.currentDiagram = &s.list(d);
-    connectBlock(s.editor, true, index);
+    connectBlock(s.editor, s.list(d), true, index);
     return s.editor.connectors;
 }
 
@@ -244,16 +243,14 @@ TEST(Connectors, FullPassReusesThePoolAndDropsTheSurplus)
     const std::vector<Segment> picture = s.editor.connectors;
     ASSERT_FALSE(picture.empty());
     // Incremental passes append duplicates; a full pass keeps exactly the picture.
-    for (std::int64_t i = 1; i < count(s.list()); ++i) {
-        s.editor.currentDiagram = &s.list();
-        placeConnectors(s.editor, true, i);
-    }
+    for (std::int64_t i = 1; i < count(s.list()); ++i)
+        placeConnectors(s.editor, s.list(), i);
     EXPECT_GT(s.editor.connectors.size(), picture.size());
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.editor.connectors, picture);
     // A pool that ran short is filled up.
     s.editor.connectors.resize(3);
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.editor.connectors, picture);
     EXPECT_EQ(s.editor.segmentCounter, static_cast<std::int64_t>(picture.size()));
 }
@@ -268,10 +265,10 @@ TEST(Connectors, FullPassOrdersDiagramByDiagramAndRefreshesRefy)
     appendBlock(s, {.kind = K::krajw}, p);
     obnovi(s);
     ASSERT_EQ(s.editor.connectors.size(), 4u + 4u + 6u);
-    EXPECT_EQ(s.editor.currentDiagram, &s.list(p));
+    EXPECT_EQ(s.editor.currentDiagram, &s.list(0)); // the passes leave the selection alone
     EXPECT_GE(s.editor.connectors[8].top, 500);
     s.at(2, p).refy = -1;
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.at(2, p).refy, s.at(2, p).bottom());
 }
 
@@ -281,14 +278,13 @@ TEST(Connectors, IncrementalPassForANoBranchOpenerConnectsItsCondition)
     buildIfThenElse(s);
     obnovi(s);
     s.editor.connectors.clear();
-    s.editor.currentDiagram = &s.list();
-    placeConnectors(s.editor, true, 5); // first no block: its condition is at 2
+    placeConnectors(s.editor, s.list(), 5); // first no block: its condition is at 2
     EXPECT_EQ(s.editor.connectors, segmentsOf(s, 2));
     s.editor.connectors.clear();
-    placeConnectors(s.editor, true, 3); // first yes block: the block before it
+    placeConnectors(s.editor, s.list(), 3); // first yes block: the block before it
     EXPECT_EQ(s.editor.connectors.size(), 4u);
     s.editor.connectors = {seg(1, 1, 1, 1)};
-    placeConnectors(s.editor, true, 7); // a plain block: nothing, nothing removed
+    placeConnectors(s.editor, s.list(), 7); // a plain block: nothing, nothing removed
     EXPECT_EQ(s.editor.connectors.size(), 1u);
 }
 

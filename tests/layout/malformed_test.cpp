@@ -16,9 +16,8 @@ namespace {
 // Lays out diagram `d` alone and places every diagram's connectors.
 void layoutOne(Session &s, std::int64_t d)
 {
-    s.editor.currentDiagram = &s.list(d);
-    placeBlocks(s.editor);
-    placeConnectors(s.editor, false, 0);
+    placeBlocks(s.editor, s.list(d));
+    placeConnectors(s.editor);
 }
 
 std::string dumpDiagram(Session &s, std::int64_t d)
@@ -52,8 +51,7 @@ TEST(Malformed, NoBranchWhoseConditionIsNotInTheList)
     TBlok &b = appendBlock(s, {.kind = K::prav, .hy = 2, .pos = 1});
     b.nest->parent = other.at(1).nest; // a node from elsewhere: findOpener finds nothing
     appendBlock(s, {.kind = K::krajif, .hy = 1});
-    s.editor.currentDiagram = &s.list();
-    placeConnectors(s.editor, true, 2);
+    placeConnectors(s.editor, s.list(), 2);
     Sredi1Click(s.editor);
     EXPECT_EQ(s.at(2).Top, s.at(1).bottom());
 }
@@ -79,10 +77,9 @@ TEST(Malformed, CaseEndWithBadSelectorIndexOrNoBranchHeads)
         appendBlock(s, {.kind = K::ctelo, .cgde = 1, .chy = 1});
         TBlok &p = appendBlock(s, {.kind = K::prav, .cgde = 1, .chy = 1});
         appendBlock(s, {.kind = K::krajc});
-        s.editor.currentDiagram = &s.list();
-        placeBlocks(s.editor);
+        placeBlocks(s.editor, s.list());
         p.cgde = cgde; // after the layout, so that the connector pass reads it
-        placeConnectors(s.editor, false, 0);
+        placeConnectors(s.editor);
         SUCCEED();
     }
     Session s; // a selector followed directly by its end: no branch head
@@ -127,7 +124,7 @@ TEST(Malformed, LoopEndsWithBadHeadIndexes)
         appendBlock(s, {.kind = K::krajda, .gde = gde});
         Sredi1Click(s.editor);
         p.gde = gde;
-        placeConnectors(s.editor, false, 0);
+        placeConnectors(s.editor);
         SUCCEED();
     }
 }
@@ -139,36 +136,25 @@ TEST(Malformed, EndsAtTheVeryStartOfADiagram)
         Session s;
         appendBlock(s, {.kind = k, .gde = 0, .cgde = 0, .pos = 1});
         Sredi1Click(s.editor);
-        for (std::int64_t i = 0; i < 2; ++i) {
-            s.editor.currentDiagram = &s.list();
-            placeConnectors(s.editor, true, i);
-        }
-        s.select(1);
-        moveBranch(s.editor);
-        s.editor.daChecked = false;
-        moveBranch(s.editor);
+        for (std::int64_t i = 0; i < 2; ++i)
+            placeConnectors(s.editor, s.list(), i);
+        moveBranch(s.editor, s.list(), 1, true);
+        moveBranch(s.editor, s.list(), 1, false);
         EXPECT_EQ(s.at(0).Top, 0);
     }
 }
 
-TEST(Malformed, BadSelectionAndEmptyDiagramList)
+TEST(Malformed, IndexesOutsideTheList)
 {
     Session s;
     buildIfThenElse(s);
-    s.editor.koje_mesto = 99;
-    moveBranch(s.editor);
-    s.editor.koja_lista = -1;
-    moveBranch(s.editor);
-    s.editor.koja_lista = 5;
-    moveBranch(s.editor);
-    s.editor.currentDiagram = nullptr;
-    placeBlocks(s.editor);
-    placeConnectors(s.editor, true, 3);
-    connectBlock(s.editor, false, 0);
-    s.editor.currentDiagram = &s.list();
-    placeConnectors(s.editor, true, -4);
-    placeConnectors(s.editor, true, 40);
-    connectBlock(s.editor, true, 40);
+    for (std::int64_t index : {-4, -1, 40}) {
+        moveBranch(s.editor, s.list(), index, true);
+        moveBranch(s.editor, s.list(), index, false);
+        placeConnectors(s.editor, s.list(), index);
+        connectBlock(s.editor, s.list(), true, index);
+    }
+    connectBlock(s.editor, s.list(), false, 0);
     SUCCEED();
 }
 
@@ -180,14 +166,11 @@ TEST(Malformed, ShortNestingChainsGiveNullptrAndAreHandled)
     appendBlock(s, {.kind = K::prav, .hy = 9, .pos = 1, .parent = 1});
     appendBlock(s, {.kind = K::krajif, .hy = 9});
     appendBlock(s, {.kind = K::prav, .hy = -4});
-    s.editor.currentDiagram = &s.list();
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(1).nest, 1, 1), 2); // hy 9: the chain ends early
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(1).nest, 1, -10), 0);
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(1).nest, 1, 50), 5);
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(1).nest, 1, 1), 2); // hy 9: the chain ends early
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(1).nest, 1, -10), 0);
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(1).nest, 1, 50), 5);
     Sredi1Click(s.editor);
-    s.select(1);
-    s.editor.daChecked = false;
-    moveBranch(s.editor);
+    moveBranch(s.editor, s.list(), 1, false);
     SUCCEED();
 }
 
@@ -213,26 +196,19 @@ TEST(Malformed, RandomDiagramsTouchNoOtherDiagram)
                             .parent = pick(-2, i + 1), .pomak = pick(-2, 2) * 30},
                         p);
             // Ends need a block before them to be read by the layout.
-            s.editor.currentDiagram = &s.list(p);
-            placeConnectors(s.editor, true, count(s.list(p)) - 1);
+            placeConnectors(s.editor, s.list(p), count(s.list(p)) - 1);
         }
         layoutOne(s, 0);
         const std::string mainBefore = dumpDiagram(s, 0);
         layoutOne(s, p);
         Sredi1Click(s.editor);
         for (std::int64_t i = 0; i < count(s.list(p)); ++i) {
-            s.editor.koja_lista = p;
-            s.editor.koje_mesto = i;
-            s.editor.daChecked = pick(0, 1) == 1;
-            moveBranch(s.editor);
-            s.editor.currentDiagram = &s.list(p);
-            s.editor.currentDiagram = &s.list(p);
-            EXPECT_LE(subtreeEnd(s.editor, s.at(i, p).nest, pick(-2, 4), i), count(s.list(p)));
+            moveBranch(s.editor, s.list(p), i, pick(0, 1) == 1);
+            EXPECT_LE(subtreeEnd(s.list(p), s.at(i, p).nest, pick(-2, 4), i), count(s.list(p)));
         }
         FormDragDrop(s.editor, s.at(0, p), 100, 100);
         EXPECT_EQ(s.at(0, p).Left, 80);
-        s.editor.currentDiagram = &s.list(p);
-        placeBlocks(s.editor);
+        placeBlocks(s.editor, s.list(p));
         EXPECT_EQ(dumpDiagram(s, 0), mainBefore) << round;
         EXPECT_EQ(s.at(0, p).Top, 80);
     }

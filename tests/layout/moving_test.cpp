@@ -45,10 +45,9 @@ TEST(MoveBranch, TwoPomeriWithNeMoveTheNoBranchSixtyLeft)
     buildNested(s);
     s.select(1);
     s.editor.modified = false;
-    s.editor.daChecked = false;
     const auto before = places(s);
-    moveBranch(s.editor);
-    moveBranch(s.editor);
+    moveBranch(s.editor, s.list(), 1, false);
+    moveBranch(s.editor, s.list(), 1, false);
     const auto after = places(s);
     for (std::int64_t i : {3, 4, 5, 6, 7})
         EXPECT_EQ(after[i].left, before[i].left - 60) << i;
@@ -66,7 +65,7 @@ TEST(MoveBranch, TwoPomeriWithNeMoveTheNoBranchSixtyLeft)
     EXPECT_TRUE(s.at(1).selektovan);
     // The connectors follow: the condition's no arm now ends 60 px further left.
     const std::vector<Segment> moved = s.editor.connectors;
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.editor.connectors, moved);
     EXPECT_EQ(s.editor.connectors[2].left, s.at(3).centerX());
 }
@@ -82,9 +81,8 @@ TEST(MoveBranch, PomeriWithDaMovesTheWholeYesBranchRight)
     appendBlock(s, {.kind = K::prav, .hy = 2, .pos = 1, .parent = 1});                       // 6
     appendBlock(s, {.kind = K::krajif, .hy = 1});                                            // 7
     Sredi1Click(s.editor);
-    s.select(1);
     const auto before = places(s);
-    moveBranch(s.editor);
+    moveBranch(s.editor, s.list(), 1, true);
     const auto after = places(s);
     for (std::int64_t i : {2, 3, 4, 5})
         EXPECT_EQ(after[i].left, before[i].left + 30) << i;
@@ -101,10 +99,9 @@ TEST(MoveBranch, PomeriWithDaOnAnEmptyYesBranchMovesNothing)
     Session s;
     buildEmptyYes(s);
     Sredi1Click(s.editor);
-    s.select(1);
     s.editor.connectors.push_back({1, 2, 3, 4}); // a stale segment
     const auto before = places(s);
-    moveBranch(s.editor);
+    moveBranch(s.editor, s.list(), 1, true);
     const auto after = places(s);
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(after[i].left, before[i].left) << i;
@@ -123,16 +120,14 @@ TEST(MoveBranch, ACaseHeadIsNotTakenForTheNoBranch)
     appendBlock(s, {.kind = K::ctelo, .hy = 2, .cgde = 2, .chy = 1, .pos = 1, .parent = 1}); // 3
     appendBlock(s, {.kind = K::prav, .hy = 2, .pos = 1, .parent = 1});                       // 4
     appendBlock(s, {.kind = K::krajif, .hy = 1});                                            // 5
-    s.select(1);
     auto before = places(s);
-    moveBranch(s.editor); // "Da"
+    moveBranch(s.editor, s.list(), 1, true); // "Da"
     auto after = places(s);
     EXPECT_EQ(after[2].left, before[2].left + 30);
     EXPECT_EQ(after[3].left, before[3].left + 30);
     EXPECT_EQ(after[4].left, before[4].left);
-    s.editor.daChecked = false;
     before = after;
-    moveBranch(s.editor); // "Ne": starts at the real no branch
+    moveBranch(s.editor, s.list(), 1, false); // "Ne": starts at the real no branch
     after = places(s);
     EXPECT_EQ(after[3].left, before[3].left);
     EXPECT_EQ(after[4].left, before[4].left - 30);
@@ -149,18 +144,14 @@ TEST(MoveBranch, MovedBranchWidensTheRailsOfAnEnclosingLoop)
     appendBlock(s, {.kind = K::krajif, .hy = 1, .gde = 1});                                  // 5
     appendBlock(s, {.kind = K::krajw});                                                      // 6
     Sredi1Click(s.editor);
-    s.editor.currentDiagram = &s.list();
     s.editor.connectors.clear();
     s.editor.segmentCounter = 0;
-    connectBlock(s.editor, true, 6);
+    connectBlock(s.editor, s.list(), true, 6);
     const std::int64_t rail = s.editor.connectors[1].left;
-    s.select(2);
-    s.editor.daChecked = false;
-    moveBranch(s.editor);
+    moveBranch(s.editor, s.list(), 2, false);
     s.editor.connectors.clear();
     s.editor.segmentCounter = 0;
-    s.editor.currentDiagram = &s.list();
-    connectBlock(s.editor, true, 6);
+    connectBlock(s.editor, s.list(), true, 6);
     EXPECT_EQ(s.editor.connectors[1].left, rail - 30);
 }
 
@@ -210,7 +201,7 @@ TEST(Drag, DropMovesEveryBlockOfTheDiagramByTheSameOffset)
     EXPECT_EQ(s.editor.koje_mesto, 3);
     // The full pass placed the moved diagram's lines.
     const std::vector<Segment> placed = s.editor.connectors;
-    placeConnectors(s.editor, false, 0);
+    placeConnectors(s.editor);
     EXPECT_EQ(s.editor.connectors, placed);
     EXPECT_EQ(placed.size(), 16u);
     EXPECT_EQ(placed[8].top, s.at(1, p).Top + 5 + s.at(1, p).Height / 2);

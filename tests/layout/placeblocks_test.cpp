@@ -10,8 +10,7 @@ namespace {
 
 void layout(Session &s, std::int64_t d = 0)
 {
-    s.editor.currentDiagram = &s.list(d);
-    placeBlocks(s.editor);
+    placeBlocks(s.editor, s.list(d));
 }
 
 TEST(PlaceBlocks, OnlyFirstBlockIsLeftUnchanged)
@@ -231,12 +230,11 @@ TEST(PlaceBlocks, SubtreeEnd)
 {
     Session s;
     buildIfThenElse(s);
-    s.editor.currentDiagram = &s.list();
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(2).nest, 1, 2), 6); // the join
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(2).nest, 1, 5), 6);
-    EXPECT_EQ(subtreeEnd(s.editor, nullptr, 0, 0), 8);      // to the end: the count
-    EXPECT_EQ(subtreeEnd(s.editor, nullptr, 1, 6), 7);
-    EXPECT_EQ(subtreeEnd(s.editor, s.at(2).nest, 1, 7), 8);
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(2).nest, 1, 2), 6); // the join
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(2).nest, 1, 5), 6);
+    EXPECT_EQ(subtreeEnd(s.list(), nullptr, 0, 0), 8);      // to the end: the count
+    EXPECT_EQ(subtreeEnd(s.list(), nullptr, 1, 6), 7);
+    EXPECT_EQ(subtreeEnd(s.list(), s.at(2).nest, 1, 7), 8);
 }
 
 // A diagram with every structure nested in the others.

@@ -30,11 +30,10 @@ TEST_F(Store, OpenGapMovesLaterBlocksAndTheirHeads)
     add(0, oblici::wpetlja, -1); // 2
     add(0, oblici::prav, 1);      // 3: keeps gde 1, its head does not move
     add(0, oblici::prav, 3);      // 4: names the block at 3, which moves to 4
-    editor.currentDiagram = editor.diagrams[0].get();
     TBlok *moved = editor.diagram(0)[4].get();
     TBlok *kept = editor.diagram(0)[3].get();
 
-    openGap(editor, 3);
+    openGap(editor.diagram(0), 3);
 
     auto &l = editor.diagram(0);
     ASSERT_EQ(l.size(), 6u);
@@ -44,7 +43,7 @@ TEST_F(Store, OpenGapMovesLaterBlocksAndTheirHeads)
     EXPECT_EQ(l[4].get(), kept);
     EXPECT_EQ(kept->gde, 1);
 
-    closeGap(editor, 3);
+    closeGap(l, 3);
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(moved->gde, 3);
     EXPECT_EQ(kept->gde, 1);
@@ -67,6 +66,7 @@ TEST_F(Store, SelectionMovesBetweenDiagrams)
     EXPECT_EQ(editor.koja_lista, 1);
     EXPECT_EQ(editor.koje_mesto, 1);
     EXPECT_EQ(editor.currentDiagram, editor.diagrams[1].get());
+    EXPECT_EQ(editor.currentBlock, &inProc);
 
     // Clicking the selected block again keeps it selected.
     selectBlock(editor, &inProc);
@@ -78,6 +78,7 @@ TEST_F(Store, SelectionMovesBetweenDiagrams)
     EXPECT_FALSE(inProc.selektovan);
     EXPECT_EQ(editor.koja_lista, 1);
     EXPECT_EQ(editor.koje_mesto, 1);
+    EXPECT_EQ(editor.currentBlock, &inProc);
 }
 
 TEST_F(Store, FindOpenerGuardsMissingCondition)
@@ -86,15 +87,15 @@ TEST_F(Store, FindOpenerGuardsMissingCondition)
     TBlok &cond = add(0, oblici::uslov);
     TBlok &inBranch = add(0, oblici::prav);
     inBranch.nest->parent = cond.nest;
-    editor.currentDiagram = editor.diagrams[0].get();
-    EXPECT_EQ(findOpener(editor, 2, inBranch), 1);
-    EXPECT_EQ(findOpener(editor, 99, inBranch), 1);
+    const BlockList &l = editor.diagram(0);
+    EXPECT_EQ(findOpener(l, 2, inBranch), 1);
+    EXPECT_EQ(findOpener(l, 99, inBranch), 1);
 
     NodePool other;
     inBranch.nest->parent = other.make(nullptr, 1, oblici::uslov, true);
-    EXPECT_EQ(findOpener(editor, 2, inBranch), -1);
+    EXPECT_EQ(findOpener(l, 2, inBranch), -1);
     inBranch.nest->parent = nullptr;
-    EXPECT_EQ(findOpener(editor, 2, inBranch), -1);
+    EXPECT_EQ(findOpener(l, 2, inBranch), -1);
 }
 
 } // namespace

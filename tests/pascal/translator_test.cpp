@@ -303,16 +303,6 @@ TEST(Translator, UnclosedDiagramGivesAnUnclosedProgram)
                                 "  begin", "    a;", "    b."}));
 }
 
-TEST(Translator, LeavesTheCursorsOnTheMainProgramsLastBlock)
-{
-    Doc d;
-    d.diagram({start, {K::prav, {"a"}, 2}});
-    d.diagram({{K::popr, {"p"}}, {K::krajp, {}, 2}});
-    translateToPascal(d.editor);
-    EXPECT_EQ(d.editor.currentDiagram, d.editor.diagrams[0].get());
-    EXPECT_EQ(d.editor.currentBlock, d.editor.diagrams[0]->back().get());
-}
-
 TEST(Translator, FoldsEveryGroupOfAHugeDocumentAndKeepsTheLineCount)
 {
     // 20000 one-line while bodies: each fold must stay cheap.

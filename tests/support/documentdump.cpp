@@ -1,6 +1,7 @@
 #include "support/documentdump.h"
 
-#include <algorithm>
+#include "model/blockfields.h"
+
 #include <sstream>
 #include <unordered_map>
 
@@ -18,27 +19,38 @@ std::string dumpDocument(const Editor &e)
     for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
         for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i) {
             const TBlok &b = *(*e.diagrams[d])[i];
-            o << d << '.' << i << ' ' << kindName(b.oblik) << " L" << b.Left << " T" << b.Top
-              << " W" << b.Width << " H" << b.Height << " refy" << b.refy << " endp" << b.endp
-              << " brred" << b.brred << " hy" << b.hy << " gde" << b.gde << " prip" << b.prip
-              << " chy" << b.chy << " cgde" << b.cgde << " pomak" << b.pomak << " sel"
-              << b.selektovan << " font" << int(b.font) << " drag" << b.draggable << " menu"
-              << b.hasMenu << " dbl" << b.editOnDoubleClick;
-            for (const auto &l : b.lines)
-                o << " [" << l << ']';
-            // Only blocks with wraps say so, so that older expectations hold.
-            if (std::find(b.wrapped.begin(), b.wrapped.end(), true) != b.wrapped.end()) {
-                o << " wraps";
-                for (std::size_t k = 0; k < b.wrapped.size(); ++k)
-                    if (b.wrapped[k])
-                        o << ' ' << k;
-            }
-            if (b.nest) {
-                const auto p = b.nest->parent ? owner.find(b.nest->parent) : owner.end();
-                o << " pos" << b.nest->pos << " kind" << kindName(b.nest->kind) << " yes"
-                  << b.nest->yesBranch << " parent "
-                  << (!b.nest->parent ? std::string("-")
-                      : p != owner.end() ? p->second : "free" + std::to_string(b.nest->parent->pos));
+            o << d << '.' << i;
+            for (const BlockField &f : blockFields) {
+                if (!f.label || (f.onNode && !b.nest))
+                    continue;
+                switch (f.type) {
+                case FieldType::number: case FieldType::flag: case FieldType::font: case FieldType::serial:
+                    o << ' ' << f.label << f.get(b);
+                    break;
+                case FieldType::kind:
+                    o << ' ' << f.label << kindName(static_cast<oblici>(f.get(b)));
+                    break;
+                case FieldType::lines:
+                    for (const auto &l : b.lines)
+                        o << " [" << l << ']';
+                    break;
+                case FieldType::wraps:
+                    // Only blocks with wraps say so, so that older expectations hold.
+                    if (f.get(b) != 0) {
+                        o << ' ' << f.label;
+                        for (std::size_t k = 0; k < b.wrapped.size(); ++k)
+                            if (b.wrapped[k])
+                                o << ' ' << k;
+                    }
+                    break;
+                case FieldType::node: {
+                    const NestNode *n = nodeAt(f.get(b));
+                    const auto p = n ? owner.find(n) : owner.end();
+                    o << ' ' << f.label << ' '
+                      << (!n ? std::string("-") : p != owner.end() ? p->second : "free" + std::to_string(n->pos));
+                    break;
+                }
+                }
             }
             o << '\n';
         }

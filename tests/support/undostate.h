@@ -1,6 +1,7 @@
 #pragma once
 // The state undo and redo bring back, as text to compare and to show where
 // two states differ.
+#include "model/blockfields.h"
 #include "model/editor.h"
 
 #include <charconv>
@@ -10,10 +11,9 @@
 namespace tok::test {
 
 // What undo brings back, as text: the selection (the first line: its place
-// and the serials of the blocks marked selected), every
-// field of every block with its serial and its chain node (by address, since
-// undo gives back the very nodes), the connector pool. Not `modified` and not
-// "Da"/"Ne".
+// and the serials of the blocks marked selected), every field the history
+// keeps of every block, the chain node by address since undo gives back the
+// very nodes, and the connector pool. Not `modified` and not "Da"/"Ne".
 inline std::string undoState(const Editor &e)
 {
     std::string o;
@@ -22,7 +22,6 @@ inline std::string undoState(const Editor &e)
         o.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
         o.push_back(' ');
     };
-    auto address = [&put](const void *p) { put(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p))); };
     o += "selection ";
     put(e.koja_lista);
     put(e.koje_mesto);
@@ -35,23 +34,15 @@ inline std::string undoState(const Editor &e)
     o.push_back('\n');
     for (std::size_t d = 0; d < e.diagrams.size(); ++d) {
         for (const auto &block : *e.diagrams[d]) {
-            const TBlok &b = *block;
             put(static_cast<std::int64_t>(d));
-            put(static_cast<std::int64_t>(b.serial));
-            for (std::int64_t v : {b.Left, b.Top, b.Width, b.Height, b.refy, b.brred, b.hy, b.gde, b.prip,
-                                   b.chy, b.cgde, b.pomak})
-                put(v);
-            for (int v : {int(b.oblik), int(b.endp), int(b.font), int(b.draggable),
-                          int(b.hasMenu), int(b.editOnDoubleClick)})
-                put(v);
-            for (std::size_t k = 0; k < b.lines.size(); ++k)
-                o += '[' + b.lines[k] + (b.wrapped[k] ? "]~" : "]");
-            address(b.nest);
-            if (b.nest) {
-                put(b.nest->pos);
-                address(b.nest->parent);
-                put(int(b.nest->kind));
-                put(b.nest->yesBranch);
+            for (const BlockField &f : blockFields) {
+                if (!f.kept())
+                    continue;
+                if (f.type == FieldType::lines)
+                    for (const std::string &line : block->lines)
+                        o += '[' + line + ']';
+                else
+                    put(f.get(*block));
             }
             o.push_back('\n');
         }

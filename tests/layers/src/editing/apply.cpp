@@ -1,0 +1,2 @@
+#include "editing/apply.h"
+#include "editing/refusaltext.h"

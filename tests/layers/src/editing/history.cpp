@@ -1,0 +1,3 @@
+#include "history.h"
+// #include "editing/history.h"
+#include "model/editor.h"

@@ -1,0 +1,2 @@
+#include "importparser.h"
+#include "pascal/pascalimport.h"

@@ -1,0 +1,2 @@
+#include "translator.h"
+#include "pascal/codelines.h"
