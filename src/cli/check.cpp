@@ -3,14 +3,12 @@
 #include "cli/loading.h"
 #include "cli/output.h"
 
-#include "document/wholefile.h"
 #include "model/blockname.h"
 #include "pascal/algorithmcheck.h"
 #include "pascal/unclosed.h"
 
 #include <cstdio>
 #include <optional>
-#include <sstream>
 
 namespace tok::cli {
 
@@ -19,14 +17,12 @@ int checkDocuments(const CheckOptions &options)
     std::vector<std::string> declarations;
     if (!options.declarations.empty()) {
         std::string error;
-        const std::optional<std::string> text = readWholeFile(options.declarations, &error);
-        if (!text) {
-            fileError(options.declarations, "ne moze da se procita: " + error);
+        std::optional<std::vector<std::string>> lines = readLines(options.declarations, &error);
+        if (!lines) {
+            report(error);
             return exitFailed;
         }
-        std::istringstream lines(*text);
-        for (std::string l; std::getline(lines, l);)
-            declarations.push_back(!l.empty() && l.back() == '\r' ? l.substr(0, l.size() - 1) : l);
+        declarations = std::move(*lines);
     }
     int status = exitOk;
     for (const std::string &file : options.files) {

@@ -32,21 +32,6 @@ struct RunOptions {
     double timeoutSeconds = 10;
 };
 
-// The lines of a text, without their line ends.
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    for (QByteArray line : QByteArray::fromStdString(text).split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.push_back(line.toStdString());
-    }
-    // The line end of the last line ends no further line.
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
 // Where a line of the compiled text came from, for a message about it:
 // "dijagram 0, blok 2 (Prav, "s := n * 2"): ", or "red 1: " for a typed line.
 std::string placeOf(Editor &editor, const std::vector<CodeLine> &code, int line)
@@ -122,14 +107,14 @@ std::optional<Prepared> prepare(const std::string &command, const std::vector<st
     p.code = generatedLines(translateWithBlocks(p.doc->editor));
     if (!o->declarations.empty()) {
         std::string error;
-        const std::optional<std::string> text = readWholeFile(o->declarations, &error);
-        if (!text) {
-            fileError(o->declarations, error);
+        const std::optional<std::vector<std::string>> lines = readLines(o->declarations, &error);
+        if (!lines) {
+            report(error);
             *status = exitFailed;
             return std::nullopt;
         }
         std::vector<CodeLine> typed;
-        for (const std::string &t : linesOf(*text))
+        for (const std::string &t : *lines)
             typed.push_back({t, std::nullopt});
         p.code.insert(p.code.begin() + 1, typed.begin(), typed.end());
     }
