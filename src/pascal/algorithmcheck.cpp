@@ -40,6 +40,10 @@ public:
         bool unreachable;
     };
     Mark mark() const { return {added_.size(), unreachable_}; }
+    NameSet addedSince(Mark m) const
+    {
+        return NameSet(added_.begin() + static_cast<std::ptrdiff_t>(m.added), added_.end());
+    }
     // Back to `m`; returns what was added since and whether the end was reached.
     std::pair<NameSet, bool> undo(Mark m)
     {
@@ -100,6 +104,8 @@ private:
             given_.give(d_.name);
         if (b.pathEnd == End::routine)
             routineLeft(b, given_);
+        if (b.pathEnd == End::loop && !loops_.empty())
+            loops_.back().leave(given_.addedSince(loops_.back().mark));
         // Past what nobody can follow, or a path that ends, nothing is missing.
         if (b.opaque || b.pathEnd != End::none)
             given_.endPath();
@@ -111,6 +117,31 @@ private:
         const Given::Mark before = given_.mark();
         sequence(pieces);
         given_.undo(before);
+    }
+
+    // A loop walked into: what every break or continue of its own has
+    // given since the loop began, when one left it.
+    struct Loop {
+        Given::Mark mark;
+        bool left = false;
+        NameSet given;
+        void leave(NameSet since)
+        {
+            if (!left)
+                given = std::move(since);
+            else
+                std::erase_if(given, [&](const std::string &n) { return !since.count(n); });
+            left = true;
+        }
+    };
+
+    Loop loopBody(const std::vector<Piece> &pieces)
+    {
+        loops_.push_back({given_.mark()});
+        sequence(pieces);
+        Loop loop = std::move(loops_.back());
+        loops_.pop_back();
+        return loop;
     }
 
     void piece(const Piece &p)
@@ -139,15 +170,29 @@ private:
             return;
         }
         case oblici::dauslov:
-        case oblici::wpetlja:
-        case oblici::fpetlja:
             mayRun(p.inside);
             return;
-        case oblici::rpetlja:
-            sequence(p.inside);
+        case oblici::wpetlja:
+        case oblici::fpetlja: {
+            const Given::Mark before = given_.mark();
+            loopBody(p.inside);
+            given_.undo(before);
+            return;
+        }
+        case oblici::rpetlja: {
+            // Its body runs once at least; a break leaves it with what it
+            // has given by then.
+            const Loop loop = loopBody(p.inside);
             if (p.closed)
                 block(d_.at(p.endRecord));
+            if (!loop.left)
+                return;
+            auto [atEnd, endReached] = given_.undo(loop.mark);
+            for (const std::string &n : loop.given)
+                if (!endReached || atEnd.count(n))
+                    given_.give(n);
             return;
+        }
         case oblici::cuslov:
             for (const Piece &branch : p.inside) {
                 const Given::Mark before = given_.mark();
@@ -164,6 +209,7 @@ private:
     const ProgramFacts &p_;
     const DiagramFacts &d_;
     Given given_;
+    std::vector<Loop> loops_;
 };
 
 NameSet startOf(const ProgramFacts &p, const DiagramFacts &d) { return d.routine ? d.initialized : p.globalInitialized; }

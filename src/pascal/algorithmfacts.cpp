@@ -128,7 +128,7 @@ bool ProgramFacts::isVariable(const DiagramFacts &d, const std::string &name) co
         return false;
     if (globalVariables.count(name))
         return true;
-    return !globalOthers.count(name) && !routines.count(name) && !standardName(name);
+    return !usesUnits && !globalOthers.count(name) && !routines.count(name) && !standardName(name);
 }
 
 NameSet ProgramFacts::givenValues(const NameUse &use) const
@@ -144,8 +144,10 @@ ProgramFacts programFacts(const Editor &editor, const std::vector<std::string> &
 {
     ProgramFacts p;
     p.signatures = signaturesOf(editor);
-    declare(readDeclarations(declarations).declarations, p.globalVariables, p.globalOthers, p.globalInitialized,
-            &p.routines);
+    const DeclarationsSyntax mainDeclarations = readDeclarations(declarations);
+    declare(mainDeclarations.declarations, p.globalVariables, p.globalOthers, p.globalInitialized, &p.routines);
+    p.usesUnits = std::any_of(mainDeclarations.declarations.begin(), mainDeclarations.declarations.end(),
+                              [](const Declaration &d) { return d.kind == Declaration::Kind::uses; });
     for (std::size_t i = 0; i < editor.diagrams.size(); ++i) {
         const BlockList *list = editor.diagrams[i].get();
         DiagramFacts d;

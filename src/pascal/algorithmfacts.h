@@ -69,14 +69,16 @@ struct ProgramFacts {
     Signatures signatures;
     NameSet routines;
     NameSet globalVariables, globalOthers, globalInitialized; // as the main program's declarations say
+    // The program uses units: a name nothing here declares may be one of theirs.
+    bool usesUnits = false;
     std::vector<DiagramFacts> diagrams;
     // For each routine, the names outside it that it, or a routine it calls,
     // may give a value to.
     std::map<std::string, NameSet, std::less<>> routineWrites;
 
     // `name`, used in `d`, is a variable there: declared one, or declared as
-    // nothing at all (a standard name, a routine, a constant and a type are
-    // not); `local` when it is the diagram's own.
+    // nothing at all where no unit could declare it (a standard name, a
+    // routine, a constant and a type are not).
     bool isVariable(const DiagramFacts &d, const std::string &name) const;
     bool isLocal(const DiagramFacts &d, const std::string &name) const;
     // What a use gives a value to: itself when it writes, and whatever the

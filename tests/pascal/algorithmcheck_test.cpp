@@ -124,6 +124,39 @@ const std::vector<Case> &cases()
              step(s, C::kp);
          },
          {}, {}},
+        {"a value a repeat loop may skip by its break",
+         [](Session &s) {
+             step(s, C::rpo);
+             step(s, C::unos, {"k"});
+             step(s, C::uslov, {"k = 0"});
+             step(s, C::pf, {"break"});
+             step(s, C::kraj_uslova);
+             step(s, C::prvi, {"m := k"});
+             step(s, C::rkr, {"k > 0"});
+             step(s, C::iznos, {"m"});
+             step(s, C::kp);
+         },
+         {}, {{R::readBeforeValue, 0, 8, "m"}}},
+        {"... and one it gives before",
+         [](Session &s) {
+             step(s, C::rpo);
+             step(s, C::unos, {"k"});
+             step(s, C::prvi, {"m := k"});
+             step(s, C::uslov, {"k = 0"});
+             step(s, C::pf, {"break"});
+             step(s, C::kraj_uslova);
+             step(s, C::rkr, {"k > 0"});
+             step(s, C::iznos, {"m"});
+             step(s, C::kp);
+         },
+         {}, {}},
+        {"a name of a unit the program uses is no variable of its own",
+         [](Session &s) {
+             step(s, C::prvi, {"c := readkey"});
+             step(s, C::iznos, {"c, tajmer"});
+             step(s, C::kp);
+         },
+         {"uses crt;", "var c: char;"}, {}},
         {"a procedure's own variable, the main program's aside",
          [](Session &s) {
              s.newSubDiagram(false, 500, 40, {"p; var k: integer"});
