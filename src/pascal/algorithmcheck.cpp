@@ -214,7 +214,7 @@ private:
 
 NameSet startOf(const ProgramFacts &p, const DiagramFacts &d) { return d.routine ? d.initialized : p.globalInitialized; }
 
-// Calls `visit` for every loop of `pieces` and those inside them.
+// Calls `visit` for every piece of `pieces` and those inside them.
 void forEachPiece(const std::vector<Piece> &pieces, const std::function<void(const Piece &)> &visit)
 {
     for (const Piece &p : pieces) {
@@ -266,14 +266,12 @@ void loopNeverChanges(const ProgramFacts &p, const Report &report)
             std::vector<const NameUse *> variables;
             for (const NameUse &u : condition.uses) {
                 if (p.routines.count(u.name) || changesByItself(u.name))
-                    return; // the program's routine may change what the condition reads
+                    return; // a routine of the program, or the input, may change what it reads
                 if (!u.call && p.isVariable(d, u.name)
                     && std::none_of(variables.begin(), variables.end(), [&](const NameUse *v) { return v->name == u.name; }))
                     variables.push_back(&u);
             }
-            // The body: after the head, up to the end block (or the until block).
-            const std::size_t first = loop.record + 1;
-            const std::size_t last = lastRecordOf(loop) - (loop.closed ? 1 : 0);
+            const std::size_t first = loop.record + 1, last = lastInBody(loop);
             if (variables.empty() || first > last || d.endsPathWithin(first, last)
                 || std::any_of(variables.begin(), variables.end(),
                                [&](const NameUse *v) { return d.firstGiver(v->name, first, last).has_value(); }))
@@ -297,7 +295,7 @@ void forVariableChanged(const ProgramFacts &p, const Report &report)
                 return;
             const Identifier &variable = *head.forVariable;
             if (const std::optional<std::size_t> at =
-                    d.firstGiver(variable.name, loop.record + 1, lastRecordOf(loop) - (loop.closed ? 1 : 0)))
+                    d.firstGiver(variable.name, loop.record + 1, lastInBody(loop)))
                 report(d, d.at(*at), variable.text);
         });
     }

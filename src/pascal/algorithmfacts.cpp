@@ -231,6 +231,9 @@ bool DiagramFacts::endsPathWithin(std::size_t first, std::size_t last) const
     return at != pathEnds.end() && *at <= last;
 }
 
+namespace {
+
+// The last block a piece holds: its end block, or what it holds last.
 std::size_t lastRecordOf(const Piece &piece)
 {
     if (piece.closed)
@@ -242,5 +245,9 @@ std::size_t lastRecordOf(const Piece &piece)
         last = std::max(last, lastRecordOf(piece.noBranch.back()));
     return last;
 }
+
+} // namespace
+
+std::size_t lastInBody(const Piece &piece) { return piece.closed ? piece.endRecord - 1 : lastRecordOf(piece); }
 
 } // namespace tok

@@ -62,8 +62,10 @@ struct DiagramFacts {
     bool endsPathWithin(std::size_t first, std::size_t last) const;
 };
 
-// The last block a piece holds: its end block, or what it holds last.
-std::size_t lastRecordOf(const Piece &piece);
+// The last block of a structure's body, the blocks after its head: before
+// its end block (the until block of a repeat), or what it holds last. The
+// head itself when the body is empty.
+std::size_t lastInBody(const Piece &piece);
 
 struct ProgramFacts {
     Signatures signatures;
