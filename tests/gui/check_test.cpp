@@ -116,6 +116,17 @@ private slots:
         clickMessage(w->Form4, 0);
         QVERIFY(w->editor.block(unused)->selektovan);
         QCOMPARE(w->Form4.kod->textCursor().blockNumber(), 4);
+
+        // "Korak" lists it too, and stops on the first block all the same.
+        if (gdbPath().isEmpty())
+            QSKIP("gdb is not on PATH: nothing is stepped here");
+        w->Form4.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->Form4));
+        QTest::keyClick(&w->Form4, Qt::Key_F8);
+        QTRY_VERIFY_WITH_TIMEOUT(w->runControl.debugSession().isPaused(), runTimeoutMs);
+        QCOMPARE(messageTexts(w->Form4).value(0), texts[0]);
+        w->runControl.debugSession().stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->runControl.debugSession().active(), runTimeoutMs);
     }
 };
 
