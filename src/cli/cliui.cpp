@@ -1,6 +1,6 @@
 #include "cli/cliui.h"
 
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 #include <QFontMetrics>
 #include <QString>

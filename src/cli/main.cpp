@@ -7,13 +7,13 @@
 #include "cli/loading.h"
 #include "cli/output.h"
 #include "cli/run.h"
+#include "cli/subcommand.h"
 
 #include "editing/apply.h"
-#include "gui/imageexport.h"
-#include "gui/printing.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
-#include "pascal/unclosed.h"
+#include "render/imageexport.h"
+#include "render/printpages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,27 +143,11 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "tokovnik-cli: %s\n", text.toLocal8Bit().constData());
 }
 
-int runPas(const std::vector<std::string> &args)
+int runPas(const Arguments &line)
 {
-    std::vector<std::string> files;
-    std::string outDir;
-    bool haveOutDir = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o") {
-            if (i + 1 >= args.size())
-                return usageError("pas: posle -o treba ime foldera");
-            if (haveOutDir)
-                return usageError("pas: -o sme da se navede samo jednom");
-            outDir = args[++i];
-            haveOutDir = true;
-        } else if (isOption(args[i])) {
-            return usageError("pas: nepoznata opcija " + args[i]);
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.empty())
-        return usageError("pas: nije navedena nijedna datoteka");
+    const std::vector<std::string> &files = line.files;
+    const std::string outDir = line.value("-o");
+    const bool haveOutDir = line.values.count("-o") > 0;
     if (haveOutDir && !QDir().mkpath(QString::fromStdString(outDir))) {
         fileError(outDir, "folder ne moze da se napravi");
         return exitFailed;
@@ -201,29 +185,23 @@ int runPas(const std::vector<std::string> &args)
     return status;
 }
 
-int runImage(std::vector<std::string> args)
+// "--scale N": 1 to largestPngScale, also when N is missing.
+const std::string scaleWanted = "posle --scale treba broj od 1 do " + std::to_string(largestPngScale);
+
+std::string scaleError(const std::string &value)
 {
-    int scale = 1;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--scale")
-            continue;
-        const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
-        if (value.size() != 1 || value[0] < '1' || value[0] - '0' > largestPngScale)
-            return usageError("image: posle --scale treba broj od 1 do " + std::to_string(largestPngScale));
-        scale = value[0] - '0';
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
-    }
-    for (const std::string &a : args)
-        if (isOption(a))
-            return usageError("image: nepoznata opcija " + a);
-    if (args.size() != 2)
-        return usageError("image: treba tacno jedna datoteka .tkv i jedno ime slike");
-    const std::string &file = args[0];
-    const QString out = QString::fromStdString(args[1]);
+    return value.size() != 1 || value[0] < '1' || value[0] - '0' > largestPngScale ? scaleWanted : std::string();
+}
+
+int runImage(const Arguments &line)
+{
+    const int scale = line.values.count("--scale") ? line.value("--scale")[0] - '0' : 1;
+    const std::string &file = line.files[0];
+    const std::string &picture = line.files[1];
+    const QString out = QString::fromStdString(picture);
     const QString ext = QFileInfo(out).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
-        return usageError("image: " + args[1] + ": ime slike mora da se zavrsava sa .png, .svg ili .pdf");
+        return usageError("image: " + picture + ": ime slike mora da se zavrsava sa .png, .svg ili .pdf");
 
     LoadedDocument doc(file);
     Editor &editor = doc.editor;
@@ -236,21 +214,17 @@ int runImage(std::vector<std::string> args)
         report(exportError.toStdString());
         return exitFailed;
     }
-    std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
+    std::printf("%s -> %s\n", file.c_str(), picture.c_str());
     return exitOk;
 }
 
-int runPrint(const std::vector<std::string> &args)
+int runPrint(const Arguments &line)
 {
-    for (const std::string &a : args)
-        if (isOption(a))
-            return usageError("print: nepoznata opcija " + a);
-    if (args.size() != 2)
-        return usageError("print: treba tacno jedna datoteka .tkv i jedno ime PDF datoteke");
-    const std::string &file = args[0];
-    const QString out = QString::fromStdString(args[1]);
+    const std::string &file = line.files[0];
+    const std::string &pdf = line.files[1];
+    const QString out = QString::fromStdString(pdf);
     if (QFileInfo(out).suffix().toLower() != QLatin1String("pdf"))
-        return usageError("print: " + args[1] + ": ime mora da se zavrsava sa .pdf");
+        return usageError("print: " + pdf + ": ime mora da se zavrsava sa .pdf");
     LoadedDocument doc(file);
     if (!doc.ok) {
         report(doc.error);
@@ -261,57 +235,49 @@ int runPrint(const std::vector<std::string> &args)
         report(error.toStdString());
         return exitFailed;
     }
-    std::printf("%s -> %s\n", file.c_str(), args[1].c_str());
+    std::printf("%s -> %s\n", file.c_str(), pdf.c_str());
     return exitOk;
 }
 
-int runCheck(const std::vector<std::string> &args)
+int runCheck(const Arguments &line)
 {
-    CheckOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--strict") {
-            options.strict = true;
-        } else if (args[i] == "--declarations") {
-            if (i + 1 >= args.size())
-                return usageError("check: posle --declarations treba ime datoteke");
-            options.declarations = args[++i];
-        } else if (isOption(args[i])) {
-            return usageError("check: nepoznata opcija " + args[i]);
-        } else {
-            options.files.push_back(args[i]);
-        }
-    }
-    if (options.files.empty())
-        return usageError("check: nije navedena nijedna datoteka");
-    return checkDocuments(options);
+    return checkDocuments({line.files, line.value("--declarations"), line.has("--strict")});
 }
 
-int runDump(const std::vector<std::string> &args)
+int runDump(const Arguments &line)
 {
-    bool obnovi = false;
-    std::vector<std::string> files;
-    for (const std::string &a : args) {
-        if (a == "--obnovi")
-            obnovi = true;
-        else if (isOption(a))
-            return usageError("dump: nepoznata opcija " + a);
-        else
-            files.push_back(a);
-    }
-    if (files.size() != 1)
-        return usageError("dump: treba tacno jedna datoteka");
-    LoadedDocument doc(files[0]);
+    LoadedDocument doc(line.files[0]);
     Editor &editor = doc.editor;
     if (!doc.ok) {
         report(doc.error);
         return exitFailed;
     }
-    if (obnovi)
+    if (line.has("--obnovi"))
         apply(editor, command::Relayout{});
     const std::string json = dumpJson(editor);
     std::fwrite(json.data(), 1, json.size(), stdout);
     std::fputc('\n', stdout);
     return std::fflush(stdout) == 0 ? exitOk : exitFailed;
+}
+
+const std::vector<Subcommand> &subcommands()
+{
+    constexpr std::size_t any = SIZE_MAX;
+    static const std::vector<Subcommand> commands = {
+        {"pas", {{"-o", "posle -o treba ime foldera", nullptr, "-o sme da se navede samo jednom"}}, {}, 1, any,
+         "nije navedena nijedna datoteka", runPas},
+        {"image", {{"--scale", scaleWanted, scaleError, "--scale sme da se navede samo jednom"}}, {}, 2, 2,
+         "treba tacno jedna datoteka .tkv i jedno ime slike", runImage},
+        {"print", {}, {}, 2, 2, "treba tacno jedna datoteka .tkv i jedno ime PDF datoteke", runPrint},
+        {"check", {{"--declarations", "posle --declarations treba ime datoteke"}}, {"--strict"}, 1, any,
+         "nije navedena nijedna datoteka", runCheck},
+        {"dump", {}, {"--obnovi"}, 1, 1, "treba tacno jedna datoteka", runDump},
+        {"run", runOptions(), {}, 1, 1, "treba tacno jedna datoteka .tkv", runCommand},
+        {"trace", runOptions(), {}, 1, 1, "treba tacno jedna datoteka .tkv", traceCommand},
+        {"import", {{"--declarations", "posle --declarations treba ime datoteke"}}, {}, 2, 2,
+         "treba tacno jedna datoteka .pas i jedno ime datoteke .tkv", importCommand},
+    };
+    return commands;
 }
 
 } // namespace
@@ -342,21 +308,8 @@ int main(int argc, char **argv)
             std::fputs(helpText, stdout);
             return exitOk;
         }
-    if (command == "pas")
-        return runPas(args);
-    if (command == "image")
-        return runImage(args);
-    if (command == "print")
-        return runPrint(args);
-    if (command == "check")
-        return runCheck(args);
-    if (command == "dump")
-        return runDump(args);
-    if (command == "run")
-        return runCommand(args);
-    if (command == "trace")
-        return traceCommand(args);
-    if (command == "import")
-        return importCommand(args);
+    for (const Subcommand &c : subcommands())
+        if (c.name == command)
+            return runSubcommand(c, args);
     return usageError("nepoznata komanda " + command);
 }

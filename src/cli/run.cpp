@@ -25,7 +25,6 @@ namespace tok::cli {
 namespace {
 
 struct RunOptions {
-    std::string command;
     std::string file;
     std::string declarations;
     std::string input;
@@ -43,45 +42,19 @@ std::string placeOf(Editor &editor, const std::vector<CodeLine> &code, int line)
     return "red " + std::to_string(line) + ": ";
 }
 
-std::optional<RunOptions> parse(const std::string &command, const std::vector<std::string> &args, int *status)
+// The seconds of --timeout: more than none, at most a day.
+std::optional<double> timeoutOf(const std::string &value)
 {
-    RunOptions o;
-    o.command = command;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &a = args[i];
-        if (a == "--declarations" || a == "--input" || a == "--timeout") {
-            if (i + 1 >= args.size()) {
-                *status = usageError(command + ": posle " + a + " treba vrednost");
-                return std::nullopt;
-            }
-            const std::string &value = args[++i];
-            if (a == "--declarations") {
-                o.declarations = value;
-            } else if (a == "--input") {
-                o.input = value;
-            } else {
-                char *end = nullptr;
-                o.timeoutSeconds = std::strtod(value.c_str(), &end);
-                if (end == value.c_str() || *end || !std::isfinite(o.timeoutSeconds)
-                    || o.timeoutSeconds <= 0 || o.timeoutSeconds > 86400) {
-                    *status = usageError(command + ": --timeout treba broj sekundi veci od 0");
-                    return std::nullopt;
-                }
-            }
-        } else if (isOption(a)) {
-            *status = usageError(command + ": nepoznata opcija " + a);
-            return std::nullopt;
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (files.size() != 1) {
-        *status = usageError(command + ": treba tacno jedna datoteka .tkv");
+    char *end = nullptr;
+    const double seconds = std::strtod(value.c_str(), &end);
+    if (end == value.c_str() || *end || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400)
         return std::nullopt;
-    }
-    o.file = files[0];
-    return o;
+    return seconds;
+}
+
+std::string timeoutError(const std::string &value)
+{
+    return timeoutOf(value) ? std::string() : "--timeout treba broj sekundi veci od 0";
 }
 
 // A document translated as "Alg >> Pas" does, with the declarations typed
@@ -93,21 +66,23 @@ struct Prepared {
     int limitMs() const { return static_cast<int>(std::lround(options.timeoutSeconds * 1000)); }
 };
 
-std::optional<Prepared> prepare(const std::string &command, const std::vector<std::string> &args, int *status)
+std::optional<Prepared> prepare(const Arguments &line, int *status)
 {
-    std::optional<RunOptions> o = parse(command, args, status);
-    if (!o)
-        return std::nullopt;
-    Prepared p{*o, std::make_unique<LoadedDocument>(o->file), {}};
+    RunOptions o;
+    o.file = line.files[0];
+    o.declarations = line.value("--declarations");
+    o.input = line.value("--input");
+    o.timeoutSeconds = timeoutOf(line.value("--timeout")).value_or(o.timeoutSeconds);
+    Prepared p{o, std::make_unique<LoadedDocument>(o.file), {}};
     if (!p.doc->ok) {
-        fileError(o->file, p.doc->error);
+        fileError(o.file, p.doc->error);
         *status = exitFailed;
         return std::nullopt;
     }
     p.code = generatedLines(translateWithBlocks(p.doc->editor));
-    if (!o->declarations.empty()) {
+    if (!o.declarations.empty()) {
         std::string error;
-        const std::optional<std::vector<std::string>> lines = readLines(o->declarations, &error);
+        const std::optional<std::vector<std::string>> lines = readLines(o.declarations, &error);
         if (!lines) {
             report(error);
             *status = exitFailed;
@@ -118,8 +93,8 @@ std::optional<Prepared> prepare(const std::string &command, const std::vector<st
             typed.push_back({t, std::nullopt});
         p.code.insert(p.code.begin() + 1, typed.begin(), typed.end());
     }
-    if (!o->input.empty() && ::access(o->input.c_str(), R_OK) != 0) {
-        fileError(o->input, "ne moze da se procita: " + systemErrorText(errno));
+    if (!o.input.empty() && ::access(o.input.c_str(), R_OK) != 0) {
+        fileError(o.input, "ne moze da se procita: " + systemErrorText(errno));
         *status = exitFailed;
         return std::nullopt;
     }
@@ -170,10 +145,20 @@ int ending(Prepared &p, const RunEnd &end)
 
 } // namespace
 
-int runCommand(const std::vector<std::string> &args)
+const std::vector<ValueOption> &runOptions()
+{
+    static const std::vector<ValueOption> options = {
+        {"--declarations", "posle --declarations treba vrednost"},
+        {"--input", "posle --input treba vrednost"},
+        {"--timeout", "posle --timeout treba vrednost", timeoutError},
+    };
+    return options;
+}
+
+int runCommand(const Arguments &line)
 {
     int status = exitOk;
-    std::optional<Prepared> p = prepare("run", args, &status);
+    std::optional<Prepared> p = prepare(line, &status);
     if (!p)
         return status;
 
@@ -196,10 +181,10 @@ int runCommand(const std::vector<std::string> &args)
     return ending(*p, session.program().end());
 }
 
-int traceCommand(const std::vector<std::string> &args)
+int traceCommand(const Arguments &line)
 {
     int status = exitOk;
-    std::optional<Prepared> p = prepare("trace", args, &status);
+    std::optional<Prepared> p = prepare(line, &status);
     if (!p)
         return status;
 

@@ -1,9 +1,9 @@
 #include "gui/canvaswidget.h"
 
 #include "editing/apply.h"
-#include "gui/scenepainter.h"
-#include "gui/zoom.h"
 #include "layout/moving.h"
+#include "render/scenepainter.h"
+#include "render/zoom.h"
 
 #include <QApplication>
 #include <QMouseEvent>

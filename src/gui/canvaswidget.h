@@ -9,9 +9,9 @@
 // document's); the scroll bars count zoomed pixels, so a point on the
 // widget is the canvas point times the zoom, minus origin().
 #include "editing/apply.h"
-#include "gui/sceneindex.h"
 #include "model/commandresult.h"
 #include "model/editor.h"
+#include "render/sceneindex.h"
 
 #include <QPoint>
 #include <QSize>

@@ -1,6 +1,5 @@
 #include "gui/editorwindows.h"
 
-#include "gui/printing.h"
 #include "pascal/pascalimport.h"
 #include "pascal/unclosed.h"
 
@@ -19,8 +18,6 @@ EditorWindows::EditorWindows()
         warnUnclosed(editor);
         Form4.showTranslation();
     };
-    Form1.onPrint = [this] { Stampaj1Click(editor, &Form1); };
-    Form1.onPrintPreview = [this] { PregledStampe1Click(editor, &Form1); };
     // The program's diagrams drawn once they all stand; its declarations
     // typed into the code window, which shows the program as it now reads.
     Form1.onImport = [this] {

@@ -2,11 +2,11 @@
 
 #include "editing/keyboard.h"
 #include "editing/refusaltext.h"
-#include "gui/qtcanvas.h"
 #include "model/blockmenu.h"
 #include "model/oblici.h"
 #include "model/tblok.h"
 #include "pascal/translator.h"
+#include "render/qtcanvas.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

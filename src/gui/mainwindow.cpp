@@ -6,16 +6,13 @@
 #include "editing/paste.h"
 #include "editing/refusaltext.h"
 #include "gui/canvaswidget.h"
-#include "gui/helpwindows.h"
-#include "gui/imageexport.h"
-#include "gui/qtcanvas.h"
-#include "gui/scenepainter.h"
 #include "gui/settings.h"
 #include "gui/statusline.h"
 #include "gui/systemclipboard.h"
-#include "gui/zoom.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
+#include "render/zoom.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -24,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QAbstractScrollArea>
 #include <QStatusBar>
@@ -80,7 +76,7 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
     // The scroll area's own arrow-key scrolling would take the selection keys.
     scrollArea_->setFocusProxy(canvas_);
     setCentralWidget(scrollArea_);
-    canvas_->onKey = [this](QKeyEvent *e) { FormKeyDown(e); };
+    canvas_->onKey = [this](QKeyEvent *e) { keyDown(e); };
     connect(canvas_, &CanvasWidget::blockMenuRequested, this, &TForm1::openBlockMenu);
     connect(canvas_, &CanvasWidget::backgroundMenuRequested, this,
             [this](QPoint global) { PopupMenu1->popup(global); });
@@ -96,140 +92,6 @@ TForm1::TForm1(Editor &editor, QWidget *parent) : QMainWindow(parent), editor_(e
         showZoom(zoom);
         settings::setZoom(zoom);
     });
-}
-
-void TForm1::buildMainMenu()
-{
-    QMenuBar *MainMenu1 = menuBar();
-    // Every menu and entry has its Alt mnemonic, no two alike in one menu,
-    // the menus' own distinct too: Datoteke D, Uredi U, Pogled P, Alatke A,
-    // Pomoc O. An Alt+letter is the menu bar's; only Ctrl and Shift letters are the
-    // block menu's keys, and they reach the core through the canvas.
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto add = [this](QMenu *menu, const char *name, const char *caption, QKeySequence key,
-                      void (TForm1::*slot)(), const char *tip = "") {
-        QAction *a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
-        a->setStatusTip(QString::fromUtf8(tip));
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    Datoteke1 = MainMenu1->addMenu(QStringLiteral("&Datoteke"));
-    Datoteke1->setObjectName(QStringLiteral("Datoteke1"));
-    Novi1 = add(Datoteke1, "Novi1", "&Novi", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novi1Click,
-                "Novi dokument: glavni program sa blokom START");
-    Otvori1 = add(Datoteke1, "Otvori1", "&Otvori", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otvori1Click,
-                  "Otvara dijagrame iz datoteke .tkv");
-    Snimi1 = add(Datoteke1, "Snimi1", "&Snimi", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Snimi1Click,
-                 "Snima dokument pod njegovim imenom");
-    Snimikao1 = add(Datoteke1, "Snimikao1", "Snimi &kao...", QKeySequence(), &TForm1::Snimikao1Click,
-                    "Snima dokument pod novim imenom");
-    Izvezi1 = add(Datoteke1, "Izvezi1", "&Izvezi sliku...", QKeySequence(), &TForm1::Izvezi1Click,
-                  "Snima sliku dijagrama (PNG, SVG ili PDF)");
-    Skorasnje1 = Datoteke1->addMenu(QStringLiteral("Sko&rasnje datoteke"));
-    Skorasnje1->setObjectName(QStringLiteral("Skorasnje1"));
-    Skorasnje1->menuAction()->setStatusTip(QStringLiteral("Ponovo otvara jedan od poslednjih dokumenata"));
-    // Built as "Datoteke" opens, never while one of its entries runs: the
-    // list changes with what the entry opens, and another editor running
-    // beside this one may have added to it.
-    rebuildRecentMenu();
-    connect(Datoteke1, &QMenu::aboutToShow, this, &TForm1::rebuildRecentMenu);
-    UveziPascal1 = add(Datoteke1, "UveziPascal1", "&Uvezi Pascal...", QKeySequence(), &TForm1::UveziPascal1Click,
-                       "Pravi dijagrame od Pascal programa, kao novi dokument");
-    PregledStampe1 = add(Datoteke1, "PregledStampe1", "&Pregled stampe", QKeySequence(), &TForm1::PregledStampe1Click,
-                         "Prikazuje strane kako ce biti odstampane");
-    Datoteke1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Stampaj1 = add(Datoteke1, "Stampaj1", "S&tampaj", QKeySequence(), &TForm1::Stampaj1Click,
-                   "Stampa sve dijagrame");
-    Datoteke1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Izlaz1 = add(Datoteke1, "Izlaz1", "I&zlaz", QKeySequence(), &TForm1::Izlaz1Click,
-                 "Zatvara program bez pitanja");
-
-    Uredi1 = MainMenu1->addMenu(QStringLiteral("&Uredi"));
-    Uredi1->setObjectName(QStringLiteral("Uredi1"));
-    // The tips of these two name the step they take (syncEditMenu).
-    Ponisti1 = add(Uredi1, "Ponisti1", "&Ponisti", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Ponisti1Click);
-    Ponovi1 = add(Uredi1, "Ponovi1", "Pono&vi", QKeySequence(), &TForm1::Ponovi1Click);
-    Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    Uredi1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    // Ctrl+C stays the block menu's "Case..of".
-    Kopiraj1 = add(Uredi1, "Kopiraj1", "&Kopiraj", QKeySequence(), &TForm1::Kopiraj1Click,
-                   "Kopira izabrani blok, a uz glavu strukture celu strukturu");
-    Kopiraj1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    Iseci1 = add(Uredi1, "Iseci1", "&Iseci", QKeySequence(), &TForm1::Iseci1Click,
-                 "Kopira izabrani blok i brise ga kao Brisi blok");
-    Iseci1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    Nalepi1 = add(Uredi1, "Nalepi1", "&Nalepi", QKeySequence(), &TForm1::Nalepi1Click,
-                  "Ubacuje kopirane blokove iza izabranog bloka");
-    Nalepi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::readClipboard);
-    readClipboard();
-
-    buildViewMenu();
-
-    Alatke1 = MainMenu1->addMenu(QStringLiteral("&Alatke"));
-    Alatke1->setObjectName(QStringLiteral("Alatke1"));
-    Sredi1 = add(Alatke1, "Sredi1", "&Obnovi", QKeySequence(Qt::Key_F1), &TForm1::Sredi1Click,
-                 "Ponovo rasporedjuje sve dijagrame");
-    Alatke1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    algpas1 = add(Alatke1, "algpas1", "Alg >> &Pas", QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::algpas1Click,
-                  "Prevodi sve dijagrame u program na Pascal-u");
-    Proveri1 = add(Alatke1, "Proveri1", "Pro&veri algoritam", QKeySequence(Qt::CTRL | Qt::Key_F9),
-                   &TForm1::Proveri1Click,
-                   "Trazi greske koje se prevode: promenljivu bez vrednosti, petlju bez kraja, funkciju bez rezultata...");
-
-    Pomoc1 = MainMenu1->addMenu(QStringLiteral("P&omoc"));
-    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Oblici1 = add(Pomoc1, "Oblici1", "&Oblici blokova", QKeySequence(), &TForm1::Oblici1Click,
-                  "Svaki oblik bloka, njegov naziv i sta postaje u Pascal-u");
-    Tasteri1 = add(Pomoc1, "Tasteri1", "&Tasteri", QKeySequence(), &TForm1::Tasteri1Click,
-                   "Svi tasteri programa");
-    Oprogramu1 = add(Pomoc1, "Oprogramu1", "O &programu", QKeySequence(), &TForm1::Oprogramu1Click,
-                     "Sta je Tokovnik");
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    P1 = add(PopupMenu1, "P1", "&Procedura", QKeySequence(), &TForm1::P1Click,
-             "Novi dijagram procedure, ovde");
-    Funkcija1 = add(PopupMenu1, "Funkcija1", "&Funkcija", QKeySequence(), &TForm1::Funkcija1Click,
-                    "Novi dijagram funkcije, ovde");
-}
-
-void TForm1::buildViewMenu()
-{
-    auto add = [this](const char *name, const char *caption, QList<QKeySequence> keys, void (TForm1::*slot)(),
-                      const char *tip) {
-        QAction *a = Pogled1->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
-        a->setStatusTip(QString::fromUtf8(tip));
-        a->setShortcuts(keys);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    Pogled1 = menuBar()->addMenu(QStringLiteral("&Pogled"));
-    Pogled1->setObjectName(QStringLiteral("Pogled1"));
-    // Ctrl and = is where + lies on most keyboards, under Shift.
-    Uvecaj1 = add("Uvecaj1", "&Uvecaj", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                  &TForm1::Uvecaj1Click, "Uvecava prikaz dijagrama");
-    Umanji1 = add("Umanji1", "U&manji", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::Umanji1Click,
-                  "Umanjuje prikaz dijagrama");
-    Stvarna1 = add("Stvarna1", "&Stvarna velicina", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::Stvarna1Click,
-                   "Prikazuje dijagrame u stvarnoj velicini (100%)");
-    Ceo1 = add("Ceo1", "&Ceo dokument", {}, &TForm1::Ceo1Click, "Umanjuje prikaz tako da se vidi ceo dokument");
-    Pogled1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    auto *steps = new QActionGroup(this);
-    for (std::size_t i = 0; i < zoomPercents.size(); ++i) {
-        const int percent = zoomPercents[i];
-        QAction *a = Pogled1->addAction(QStringLiteral("&%1  %2%").arg(i + 1).arg(percent));
-        a->setObjectName(QStringLiteral("Zoom%1").arg(percent));
-        a->setStatusTip(QStringLiteral("Prikaz u velicini %1%").arg(percent));
-        a->setCheckable(true);
-        steps->addAction(a);
-        connect(a, &QAction::triggered, this, [this, percent] { canvas_->setZoom(percent / 100.0); });
-        zoomItems.push_back(a);
-    }
 }
 
 void TForm1::showZoom(double zoom)
@@ -501,78 +363,7 @@ void TForm1::scrollToBlock(BlockId id)
     canvas_->ensureVisible(centre, toInt(b->Width / 2 + margin), toInt(b->Height / 2 + margin));
 }
 
-void TForm1::Novi1Click() { run(command::NewDocument{}); }
-void TForm1::Otvori1Click() { run(command::OpenDocument{}); }
-void TForm1::Snimi1Click() { run(command::Save{}); }
-void TForm1::Snimikao1Click() { run(command::SaveAs{}); }
-void TForm1::Izlaz1Click() { run(command::Exit{}); }
-void TForm1::Sredi1Click() { run(command::Relayout{}); }
-void TForm1::Ponisti1Click() { run(command::Undo{}); }
-void TForm1::Ponovi1Click() { run(command::Redo{}); }
-void TForm1::Kopiraj1Click() { copySelected(editor_); }
-void TForm1::Iseci1Click() { run(command::Cut{}); }
-void TForm1::Nalepi1Click() { run(command::Paste{}); }
-
-void TForm1::Izvezi1Click() { exportImageDialog(editor_, this); }
-
-void TForm1::UveziPascal1Click()
-{
-    if (onImport)
-        onImport();
-}
-
-void TForm1::Stampaj1Click()
-{
-    if (onPrint)
-        onPrint();
-}
-
-void TForm1::PregledStampe1Click()
-{
-    if (onPrintPreview)
-        onPrintPreview();
-}
-
-void TForm1::Uvecaj1Click() { canvas_->setZoom(zoomIn(canvas_->zoom())); }
-void TForm1::Umanji1Click() { canvas_->setZoom(zoomOut(canvas_->zoom())); }
-void TForm1::Stvarna1Click() { canvas_->setZoom(1.0); }
-void TForm1::Ceo1Click() { canvas_->fitDocument(); }
-
-void TForm1::algpas1Click()
-{
-    if (onTranslate)
-        onTranslate();
-}
-
-void TForm1::Proveri1Click()
-{
-    if (onCheck)
-        onCheck();
-}
-
-void TForm1::P1Click() { run(command::NewHeading{oblici::popr}); }
-void TForm1::Funkcija1Click() { run(command::NewHeading{oblici::pofu}); }
-
-void TForm1::Oblici1Click()
-{
-    if (!shapesWindow)
-        shapesWindow = new BlockShapesWindow(this);
-    shapesWindow->show();
-    shapesWindow->raise();
-}
-
-void TForm1::Tasteri1Click()
-{
-    if (!keysWindow)
-        keysWindow = new KeysWindow(*menuBar(), this);
-    keysWindow->fill();
-    keysWindow->show();
-    keysWindow->raise();
-}
-
-void TForm1::Oprogramu1Click() { showAbout(this); }
-
-void TForm1::FormKeyDown(QKeyEvent *event)
+void TForm1::keyDown(QKeyEvent *event)
 {
     // F2 is "Tacka prekida" on the selected block, which is the windows' to keep.
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
@@ -599,7 +390,7 @@ void TForm1::FormKeyDown(QKeyEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyDown(event);
+    keyDown(event);
     event->accept();
 }
 

@@ -54,17 +54,16 @@ public:
     QAbstractScrollArea *scrollArea() const { return scrollArea_; }
     CanvasWidget *canvas() const { return canvas_; }
 
-    // Filled by whoever owns the code window and the printing.
+    // Filled by whoever owns the code window: "Alg >> Pas" and "Uvezi
+    // Pascal..." show their program there.
     std::function<void()> onTranslate;
-    std::function<void()> onPrint;
-    std::function<void()> onPrintPreview;
     std::function<void()> onImport;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
     // "Proveri algoritam", for whoever knows the program's declarations.
     std::function<void()> onCheck;
 
-    // MainMenu1
+    // MainMenu1, filled from its table (mainmenu.cpp).
     QMenu *Datoteke1 = nullptr;
     QAction *Novi1 = nullptr;
     QAction *Otvori1 = nullptr;
@@ -120,34 +119,6 @@ public:
     // Shows in `me` the entries enabled for `block` and the "Da"/"Ne" mark.
     void syncBlockMenu(const TBlok &block);
 
-public slots:
-    void Novi1Click();
-    void Otvori1Click();
-    void Snimi1Click();
-    void Snimikao1Click();
-    void Izvezi1Click();
-    void UveziPascal1Click();
-    void Stampaj1Click();
-    void PregledStampe1Click();
-    void Izlaz1Click();
-    void Ponisti1Click();
-    void Ponovi1Click();
-    void Kopiraj1Click();
-    void Iseci1Click();
-    void Nalepi1Click();
-    void Sredi1Click();
-    void algpas1Click();
-    void Proveri1Click();
-    void P1Click();
-    void Funkcija1Click();
-    void Oblici1Click();
-    void Tasteri1Click();
-    void Oprogramu1Click();
-    void Uvecaj1Click();
-    void Umanji1Click();
-    void Stvarna1Click();
-    void Ceo1Click();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -155,10 +126,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The main menu and the background menu, from their table (mainmenu.cpp).
     void buildMainMenu();
     void buildBlockMenu();
     void buildStatusBar();
-    void buildViewMenu();
     // The zoom changed: the status bar, the checked step, the settings.
     void showZoom(double zoom);
     // "Uredi" as the document and the clipboard stand: "Ponisti" and
@@ -170,7 +141,9 @@ private:
     void syncEditMenu();
     // What the clipboard holds, read once when it changes.
     void readClipboard();
-    void FormKeyDown(QKeyEvent *event);
+    // A key on the window or its canvas: the window's own keys, else a key
+    // command for the core.
+    void keyDown(QKeyEvent *event);
     void openBlockMenu(BlockId block, QPoint globalPos);
     // Shift+F10 and the Menu key: the selected block's menu, at the block.
     void openSelectedBlockMenu();

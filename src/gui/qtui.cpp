@@ -3,10 +3,10 @@
 #include "gui/canvaswidget.h"
 #include "gui/filedialog.h"
 #include "gui/mainwindow.h"
-#include "gui/textdialog.h"
-#include "gui/qtcanvas.h"
 #include "gui/settings.h"
 #include "gui/systemclipboard.h"
+#include "gui/textdialog.h"
+#include "render/qtcanvas.h"
 
 #include <QApplication>
 #include <QDir>

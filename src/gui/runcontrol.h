@@ -7,8 +7,8 @@
 // F2) are kept here by block serial while the editor runs, never in the
 // document. The document, `modified` and the ".pas" file are never touched.
 #include "gui/codewindow.h"
-#include "gui/scenepainter.h"
 #include "model/editor.h"
+#include "render/scenepainter.h"
 #include "run/debugsession.h"
 #include "run/runsession.h"
 

@@ -1,6 +1,6 @@
 #include "gui/settings.h"
 
-#include "gui/zoom.h"
+#include "render/zoom.h"
 
 #include <QDir>
 #include <QFileInfo>

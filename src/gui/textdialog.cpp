@@ -2,8 +2,8 @@
 
 #include "editing/apply.h"
 #include "editing/texthandover.h"
-#include "gui/qtcanvas.h"
 #include "pascal/translator.h"
+#include "render/qtcanvas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -78,13 +78,13 @@ TForm3::TForm3(Editor &editor, QWidget *mainWindow)
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(104, 122, 49, 25);
     OK->setAutoDefault(false);
-    connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
+    connect(OK, &QPushButton::clicked, this, &TForm3::confirm);
 
     Otkazi = new QPushButton(QStringLiteral("Otkazi"), this);
     Otkazi->setObjectName(QStringLiteral("Otkazi"));
     Otkazi->setGeometry(160, 122, 49, 25);
     Otkazi->setAutoDefault(false);
-    connect(Otkazi, &QPushButton::clicked, this, &TForm3::OtkaziClick);
+    connect(Otkazi, &QPushButton::clicked, this, &TForm3::cancel);
 
     setTabOrder(Podatak, OK);
     setTabOrder(OK, Otkazi);
@@ -217,11 +217,11 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
             const Qt::KeyboardModifiers mods =
                 k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
             if (mods != Qt::ControlModifier)
-                OKClick();
+                confirm();
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
-            OtkaziClick();
+            cancel();
             return true;
         }
     }
@@ -237,7 +237,7 @@ void TForm3::backToMainWindow()
     }
 }
 
-void TForm3::OKClick()
+void TForm3::confirm()
 {
     if (!isVisible())
         return;
@@ -250,7 +250,7 @@ void TForm3::OKClick()
     backToMainWindow();
 }
 
-void TForm3::OtkaziClick()
+void TForm3::cancel()
 {
     if (!isVisible())
         return;
@@ -261,14 +261,14 @@ void TForm3::OtkaziClick()
 
 void TForm3::reject()
 {
-    OtkaziClick();
+    cancel();
 }
 
 void TForm3::closeEvent(QCloseEvent *event)
 {
     // Closed by the window system: the same as Otkazi.
     event->ignore();
-    OtkaziClick();
+    cancel();
 }
 
 } // namespace tok

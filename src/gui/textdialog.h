@@ -45,9 +45,10 @@ public:
         return apply(editor_, c);
     };
 
-public slots:
-    void OKClick();
-    void OtkaziClick();
+    // OK and Otkazi, by the buttons, Enter and Escape released in the memo,
+    // or the window closed: the core's OKClick and OtkaziClick, through `run`.
+    void confirm();
+    void cancel();
     void reject() override;
 
 protected:

@@ -130,26 +130,10 @@ inline void expectLayoutAgrees(Session &s, bool withPos = true)
     }
 }
 
-// Index of the first block whose first line is `text`; fails the test if none.
-inline std::int64_t indexOf(Session &s, const std::string &text, std::int64_t diagram = 0)
-{
-    BlockList &L = s.list(diagram);
-    for (std::int64_t i = 0; i < count(L); ++i)
-        if (L[static_cast<std::size_t>(i)]->brred > 0 && L[static_cast<std::size_t>(i)]->lines[0] == text)
-            return i;
-    ADD_FAILURE() << "no block '" << text << "'";
-    return 0;
-}
-
-inline TBlok &block(Session &s, const std::string &text, std::int64_t diagram = 0)
-{
-    return s.at(indexOf(s, text, diagram), diagram);
-}
-
 // Selects the block with this text and runs a command there, which must be enabled.
 inline void on(Session &s, const std::string &text, MenuCommand c, std::vector<std::string> lines = {})
 {
-    s.select(indexOf(s, text));
+    s.select(s.indexOfText(text));
     ASSERT_TRUE(s.command(c, std::move(lines))) << "disabled on '" << text << "'";
 }
 

@@ -42,12 +42,12 @@ TEST_P(MidBodyClose, EndGoesAfterTheSelectedBlock)
 
     EXPECT_EQ(s.kinds(), (std::vector<oblici>{K::krug, p.head, K::prav, K::prav, p.end, K::prav}));
     EXPECT_EQ(texts(s)[5], "c");
-    EXPECT_EQ(block(s, "a").gde, 1);
-    EXPECT_EQ(block(s, "b").gde, 1);
+    EXPECT_EQ(s.withText("a").gde, 1);
+    EXPECT_EQ(s.withText("b").gde, 1);
     EXPECT_EQ(s.at(4).gde, -1);
-    EXPECT_EQ(block(s, "c").gde, -1);
-    EXPECT_EQ(s.at(4).Top, block(s, "b").bottom());
-    EXPECT_EQ(s.at(4).centerX(), block(s, "b").centerX());
+    EXPECT_EQ(s.withText("c").gde, -1);
+    EXPECT_EQ(s.at(4).Top, s.withText("b").bottom());
+    EXPECT_EQ(s.at(4).centerX(), s.withText("b").centerX());
     EXPECT_EQ(s.editor.koje_mesto, 4);
     EXPECT_TRUE(s.at(4).selektovan);
     EXPECT_EQ(s.at(4).editOnDoubleClick, p.end == K::krajr);
@@ -99,7 +99,7 @@ TEST_P(ClosingTwice, TheSecondTimeChangesNothing)
     on(s, t.again, t.close, t.closeText);
     EXPECT_EQ(rows(s), before);
     EXPECT_EQ(s.editor.connectors, segments);
-    EXPECT_EQ(s.editor.koje_mesto, indexOf(s, t.again));
+    EXPECT_EQ(s.editor.koje_mesto, s.indexOfText(t.again));
     EXPECT_FALSE(s.editor.modified);
     EXPECT_FALSE(s.editor.pending); // the refused command waits for no text
 }
@@ -160,10 +160,10 @@ TEST(Closing, CaseClosedInTheMiddleOfItsLastBranch)
     on(s, "b", C::kc);
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "a", "2", "b", "krajc", "b2", "b3"}));
-    EXPECT_EQ(block(s, "b2").cgde, -1);
-    EXPECT_EQ(block(s, "b2").chy, 0);
-    EXPECT_EQ(block(s, "b3").cgde, -1);
-    EXPECT_EQ(block(s, "b3").chy, 0);
+    EXPECT_EQ(s.withText("b2").cgde, -1);
+    EXPECT_EQ(s.withText("b2").chy, 0);
+    EXPECT_EQ(s.withText("b3").cgde, -1);
+    EXPECT_EQ(s.withText("b3").chy, 0);
     expectWellFormed(s);
 
     s.editor.modified = false;
@@ -190,7 +190,7 @@ TEST(Closing, EndBehindANestedLoopOfTheSameKindIsFound)
     ASSERT_EQ(s.kinds(), (std::vector<oblici>{K::krug, K::wpetlja, K::prav, K::wpetlja, K::prav, K::krajw,
                                               K::prav, K::krajw}));
     expectWellFormed(s);
-    EXPECT_EQ(block(s, "b").gde, 1);
+    EXPECT_EQ(s.withText("b").gde, 1);
     EXPECT_EQ(s.at(7).gde, -1);
 
     s.editor.modified = false;
@@ -215,12 +215,12 @@ TEST(Closing, JoinFromTheYesBranchGoesAfterTheNoBranchAtTheLargerBottom)
         EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "c", "a", "n1", "n2", "krajif"}));
         EXPECT_EQ(rows(s)[5], (Row{K::krajif, "", 1, 3, false, -1, -1, -1, 0}));
         const TBlok &join = s.at(5);
-        const std::int64_t larger = std::max(block(s, "a").refy, block(s, "n2").refy);
+        const std::int64_t larger = std::max(s.withText("a").refy, s.withText("n2").refy);
         EXPECT_EQ(join.Top, larger);
-        EXPECT_EQ(join.centerX(), block(s, "c").centerX());
+        EXPECT_EQ(join.centerX(), s.withText("c").centerX());
         EXPECT_EQ(s.editor.koje_mesto, 5);
         EXPECT_TRUE(join.selektovan);
-        EXPECT_FALSE(block(s, "a").selektovan);
+        EXPECT_FALSE(s.withText("a").selektovan);
         EXPECT_FALSE(join.editOnDoubleClick);
         expectWellFormed(s);
         expectLayoutAgrees(s);
@@ -269,7 +269,7 @@ TEST(Closing, CaseClosesOnlyFromItsSecondBranch)
     on(s, "b2", C::kc);
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "a", "2", "b", "b2", "krajc"}));
     EXPECT_EQ(rows(s)[7], (Row{K::krajc, "", 1, 3, false, -1, -1, -1, 0}));
-    EXPECT_EQ(s.at(7).Top, block(s, "b2").bottom());
+    EXPECT_EQ(s.at(7).Top, s.withText("b2").bottom());
     EXPECT_TRUE(s.editor.modified);
     expectWellFormed(s);
     expectLayoutAgrees(s);
@@ -294,7 +294,7 @@ TEST_P(RefusedClosing, ChangesNothing)
     const RefusedCase &r = GetParam();
     Session s;
     r.build(s);
-    s.select(indexOf(s, r.anchor));
+    s.select(s.indexOfText(r.anchor));
     s.editor.modified = false;
     const auto before = rows(s);
     const auto segments = s.editor.connectors;

@@ -17,20 +17,6 @@ using test::Session;
 using K = oblici;
 using C = MenuCommand;
 
-std::int64_t find(Session &s, const std::string &text, std::int64_t diagram = 0)
-{
-    BlockList &l = s.list(diagram);
-    for (std::int64_t i = 0; i < count(l); ++i)
-        if (l[static_cast<std::size_t>(i)]->brred > 0 && l[static_cast<std::size_t>(i)]->lines[0] == text)
-            return i;
-    ADD_FAILURE() << "no block \"" << text << "\"";
-    return -1;
-}
-
-TBlok &block(Session &s, const std::string &text) { return s.at(find(s, text)); }
-
-void selectText(Session &s, const std::string &text) { s.select(find(s, text)); }
-
 // Statements one after the other, starting after the selected block.
 void statements(Session &s, const std::vector<std::string> &texts)
 {
@@ -46,12 +32,12 @@ void ifThenElse(Session &s, const std::string &c, const std::vector<std::string>
     ASSERT_TRUE(s.command(C::elseuslov, {c}));
     s.command(C::da);
     statements(s, yes);
-    selectText(s, c);
+    s.selectText(c);
     s.command(C::ne);
     statements(s, no);
     s.editor.daChecked = true;
     if (close) {
-        selectText(s, no.back());
+        s.selectText(no.back());
         ASSERT_TRUE(s.command(C::kraj_elseuslova));
         ASSERT_EQ(s.editor.selectedBlock()->oblik, K::krajif);
     }
@@ -104,7 +90,7 @@ TEST(DeleteBlock, OnlyBlockOfABranch)
 {
     Session s;
     ifThenElse(s, "c", {"y"}, {"n"});
-    selectText(s, "n");
+    s.selectText("n");
     const std::string before = shape(s);
 
     s.editor.modified = false;
@@ -113,16 +99,16 @@ TEST(DeleteBlock, OnlyBlockOfABranch)
     EXPECT_EQ(s.ui.shownBoxes.back(), std::pair(MessageKind::information, Buttons::ok));
     EXPECT_EQ(shape(s), before);
     EXPECT_TRUE(s.editor.modified);
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "n"));
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("n"));
 
     // The yes branch may be empty.
-    selectText(s, "y");
+    s.selectText("y");
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::prav, K::krajif}));
     EXPECT_EQ(s.editor.koje_mesto, 2);
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "n"));
-    EXPECT_EQ(block(s, "n").nest->pos, 1);
-    EXPECT_FALSE(block(s, "n").nest->yesBranch);
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("n"));
+    EXPECT_EQ(s.withText("n").nest->pos, 1);
+    EXPECT_FALSE(s.withText("n").nest->yesBranch);
     expectConsistent(s);
 }
 
@@ -130,15 +116,15 @@ TEST(DeleteBlock, NextBlockBecomesFirstOfItsBranch)
 {
     Session s;
     ifThenElse(s, "c", {"y1", "y2"}, {"n1", "n2"});
-    selectText(s, "y1");
+    s.selectText("y1");
     deleteSelectedBlock(s);
-    selectText(s, "n1");
+    s.selectText("n1");
     deleteSelectedBlock(s);
     for (const char *t : {"y2", "n2"}) {
-        EXPECT_EQ(block(s, t).nest->pos, 1) << t;
-        EXPECT_EQ(block(s, t).nest->parent, block(s, "c").nest) << t;
+        EXPECT_EQ(s.withText(t).nest->pos, 1) << t;
+        EXPECT_EQ(s.withText(t).nest->parent, s.withText("c").nest) << t;
     }
-    EXPECT_EQ(block(s, "y2").Top, block(s, "n2").Top);
+    EXPECT_EQ(s.withText("y2").Top, s.withText("n2").Top);
     expectConsistent(s);
 }
 
@@ -146,21 +132,21 @@ TEST(DeleteBlock, StructureAtTheHeadOfABranchHandsOverItsPlace)
 {
     Session s;
     ifThenElse(s, "c", {"y1"}, {"n1"});
-    selectText(s, "y1");
+    s.selectText("y1");
     whileLoop(s, "w", {"body"});
     statements(s, {"after"});
     // Make the loop the first block of the yes branch.
-    selectText(s, "y1");
+    s.selectText("y1");
     deleteSelectedBlock(s);
-    ASSERT_EQ(block(s, "w").nest->pos, 1);
+    ASSERT_EQ(s.withText("w").nest->pos, 1);
 
-    selectText(s, "w");
+    s.selectText("w");
     s.ui.expectMessage(deleteLoopQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::prav, K::prav, K::krajif}));
-    EXPECT_EQ(block(s, "after").nest->pos, 1);
-    EXPECT_TRUE(block(s, "after").nest->yesBranch);
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "after"));
+    EXPECT_EQ(s.withText("after").nest->pos, 1);
+    EXPECT_TRUE(s.withText("after").nest->yesBranch);
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("after"));
     expectConsistent(s);
 }
 
@@ -168,7 +154,7 @@ TEST(DeleteBlock, WhileInsideWhileGoesWhole)
 {
     Session s;
     ifThenElse(s, "c", {"y"}, {"n"});
-    selectText(s, "y");
+    s.selectText("y");
     ASSERT_TRUE(s.command(C::wpo, {"outer"}));
     whileLoop(s, "inner", {"a", "b"});
     statements(s, {"c2"});
@@ -178,14 +164,14 @@ TEST(DeleteBlock, WhileInsideWhileGoesWhole)
                                       K::prav, K::krajw, K::prav, K::krajw, K::prav, K::prav,
                                       K::krajif}));
 
-    selectText(s, "outer");
+    s.selectText("outer");
     s.ui.expectMessage(deleteLoopQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.ui.shownBoxes.back(), std::pair(MessageKind::confirmation, Buttons::okCancel));
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::prav, K::prav, K::prav, K::krajif}));
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "next"));
-    EXPECT_EQ(block(s, "next").gde, -1);
-    EXPECT_EQ(block(s, "next").nest->parent, block(s, "c").nest);
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("next"));
+    EXPECT_EQ(s.withText("next").gde, -1);
+    EXPECT_EQ(s.withText("next").nest->parent, s.withText("c").nest);
     expectConsistent(s);
 }
 
@@ -194,7 +180,7 @@ TEST(DeleteBlock, UnclosedLoopTakesTheRestOfItsLevel)
     Session s;
     statements(s, {"p"});
     ASSERT_TRUE(s.command(C::kp));
-    selectText(s, "p");
+    s.selectText("p");
     ASSERT_TRUE(s.command(C::wpo, {"w"}));
     statements(s, {"a"});
     ASSERT_TRUE(s.command(C::wpo, {"w2"}));
@@ -203,7 +189,7 @@ TEST(DeleteBlock, UnclosedLoopTakesTheRestOfItsLevel)
     statements(s, {"c"});
     ASSERT_EQ(s.kinds().back(), K::krajp);
 
-    selectText(s, "w");
+    s.selectText("w");
     s.ui.expectMessage(deleteLoopQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::prav}));
@@ -231,15 +217,15 @@ TEST(DeleteBlock, UnclosedHeadInYesBranchKeepsTheNoBranch)
     for (C head : {C::wpo, C::uslov}) {
         Session s;
         ifThenElse(s, "c", {"y"}, {"n1", "n2"});
-        selectText(s, "y");
+        s.selectText("y");
         ASSERT_TRUE(s.command(head, {"h"}));
         statements(s, {"body"});
 
-        selectText(s, "h");
+        s.selectText("h");
         s.ui.expectMessage(head == C::wpo ? deleteLoopQuestion : deleteConditionQuestion);
         deleteSelectedBlock(s);
         EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::prav, K::prav, K::prav, K::krajif}));
-        EXPECT_EQ(s.editor.selectedBlock(), &block(s, "n1"));
+        EXPECT_EQ(s.editor.selectedBlock(), &s.withText("n1"));
         expectConsistent(s);
     }
 }
@@ -249,9 +235,9 @@ TEST(DeleteBlock, UnclosedHeadInYesBranchKeepsTheNoBranch)
 void intoNoBranch(Session &s, void (*build)(Session &))
 {
     ifThenElse(s, "c", {"y"}, {"first"});
-    selectText(s, "first");
+    s.selectText("first");
     build(s);
-    selectText(s, "first");
+    s.selectText("first");
     deleteSelectedBlock(s);
 }
 
@@ -259,9 +245,9 @@ void intoNoBranch(Session &s, void (*build)(Session &))
 // then the refusal, and nothing changes.
 void expectFillsNoBranch(Session &s, const char *question)
 {
-    ASSERT_EQ(block(s, "h").nest->pos, 1);
-    ASSERT_FALSE(block(s, "h").nest->yesBranch);
-    selectText(s, "h");
+    ASSERT_EQ(s.withText("h").nest->pos, 1);
+    ASSERT_FALSE(s.withText("h").nest->yesBranch);
+    s.selectText("h");
     const std::string before = shape(s);
     s.ui.expectMessage(question);
     s.ui.expectMessage(noBranchMessage);
@@ -269,7 +255,7 @@ void expectFillsNoBranch(Session &s, const char *question)
     EXPECT_TRUE(s.ui.expected.empty());
     EXPECT_EQ(s.ui.shownBoxes.back(), std::pair(MessageKind::information, Buttons::ok));
     EXPECT_EQ(shape(s), before);
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "h"));
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("h"));
 }
 
 TEST(DeleteBlock, StructureFillingTheNoBranchRefused)
@@ -294,7 +280,7 @@ TEST(DeleteBlock, StructureFillingTheNoBranchRefused)
         {"loop with emptied body",
          [](Session &s) {
              whileLoop(s, "h", {"a"});
-             selectText(s, "a");
+             s.selectText("a");
              deleteSelectedBlock(s);
          },
          deleteLoopQuestion},
@@ -336,11 +322,11 @@ TEST(DeleteBlock, UnclosedHeadBeforeTheRestOfTheNoBranchRefused)
 {
     Session s;
     ifThenElse(s, "c", {"y"}, {"n1", "n2"});
-    selectText(s, "c");
+    s.selectText("c");
     s.command(C::ne);
     ASSERT_TRUE(s.command(C::wpo, {"h"}));
     s.editor.daChecked = true;
-    ASSERT_EQ(block(s, "n1").gde, -1);
+    ASSERT_EQ(s.withText("n1").gde, -1);
     expectFillsNoBranch(s, deleteLoopQuestion);
 }
 
@@ -348,18 +334,18 @@ TEST(DeleteBlock, StructureAtTheHeadOfANoBranchWithMoreAfterIt)
 {
     Session s;
     ifThenElse(s, "c", {"y"}, {"first"});
-    selectText(s, "first");
+    s.selectText("first");
     whileLoop(s, "h", {"a"});
     statements(s, {"rest"});
-    selectText(s, "first");
+    s.selectText("first");
     deleteSelectedBlock(s);
 
-    selectText(s, "h");
+    s.selectText("h");
     s.ui.expectMessage(deleteLoopQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::prav, K::prav, K::krajif}));
-    EXPECT_EQ(block(s, "rest").nest->pos, 1);
-    EXPECT_FALSE(block(s, "rest").nest->yesBranch);
+    EXPECT_EQ(s.withText("rest").nest->pos, 1);
+    EXPECT_FALSE(s.withText("rest").nest->yesBranch);
     expectConsistent(s);
 }
 
@@ -368,7 +354,7 @@ void caseOf(Session &s, const std::vector<std::string> &labels, bool close = tru
 {
     ASSERT_TRUE(s.command(C::cc, {"sel"}));
     for (const auto &l : labels) {
-        selectText(s, "sel");
+        s.selectText("sel");
         ASSERT_TRUE(s.command(C::nbl, {l}));
         statements(s, {"in " + l});
     }
@@ -382,23 +368,23 @@ TEST(DeleteBranch, TwoBranchesRefusedThreeAskAndLoseOne)
 {
     Session s;
     caseOf(s, {"1", "2"});
-    selectText(s, "1");
+    s.selectText("1");
     const std::string before = shape(s);
     s.ui.expectMessage(caseTwoBranchesMessage);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.ui.shownBoxes.back(), std::pair(MessageKind::information, Buttons::ok));
     EXPECT_EQ(shape(s), before);
 
-    selectText(s, "sel");
+    s.selectText("sel");
     ASSERT_TRUE(s.command(C::nbl, {"3"}));
     statements(s, {"in 3"});
-    selectText(s, "2");
+    s.selectText("2");
     s.ui.expectMessage(deleteBranchQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.ui.shownBoxes.back(), std::pair(MessageKind::confirmation, Buttons::okCancel));
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::cuslov, K::ctelo, K::prav, K::ctelo, K::prav, K::krajc}));
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "3"));
-    EXPECT_EQ(block(s, "3").cgde, 1);
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("3"));
+    EXPECT_EQ(s.withText("3").cgde, 1);
     expectConsistent(s);
 }
 
@@ -406,7 +392,7 @@ TEST(DeleteBranch, CaseWithoutEndAndTwoBranchesEndsSilently)
 {
     Session s;
     caseOf(s, {"1", "2"}, false);
-    selectText(s, "1");
+    s.selectText("1");
     const std::string before = shape(s);
     deleteSelectedBlock(s); // FakeUi fails on any message
     EXPECT_EQ(shape(s), before);
@@ -421,7 +407,7 @@ TEST(DeleteBranch, NestedCaseRemovedWithItsBranch)
     caseOf(s, {"1", "2", "3"}, false);
     ASSERT_TRUE(s.command(C::cc, {"inner"}));
     for (const char *l : {"i1", "i2"}) {
-        selectText(s, "inner");
+        s.selectText("inner");
         ASSERT_TRUE(s.command(C::nbl, {l}));
         statements(s, {std::string("in ") + l});
     }
@@ -430,7 +416,7 @@ TEST(DeleteBranch, NestedCaseRemovedWithItsBranch)
     ASSERT_TRUE(s.command(C::kc));
     ASSERT_EQ(s.kinds().back(), K::krajc);
 
-    selectText(s, "3");
+    s.selectText("3");
     s.ui.expectMessage(deleteBranchQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::cuslov, K::ctelo, K::prav, K::ctelo, K::prav, K::krajc}));
@@ -445,19 +431,19 @@ TEST(DeleteBranch, LastBranchStopsAtTheOtherBranch)
     Session s;
     ASSERT_TRUE(s.command(C::elseuslov, {"c"}));
     caseOf(s, {"1", "2", "3"}, false);
-    selectText(s, "c");
+    s.selectText("c");
     s.command(C::ne);
     statements(s, {"n"});
     s.editor.daChecked = true;
-    ASSERT_EQ(block(s, "n").nest->parent, block(s, "c").nest);
-    ASSERT_FALSE(block(s, "n").nest->yesBranch);
+    ASSERT_EQ(s.withText("n").nest->parent, s.withText("c").nest);
+    ASSERT_FALSE(s.withText("n").nest->yesBranch);
 
-    selectText(s, "3");
+    s.selectText("3");
     s.ui.expectMessage(deleteBranchQuestion);
     deleteSelectedBlock(s);
     EXPECT_EQ(s.kinds(), (std::vector{K::krug, K::uslov, K::cuslov, K::ctelo, K::prav, K::ctelo,
                                       K::prav, K::prav}));
-    EXPECT_EQ(s.editor.selectedBlock(), &block(s, "n"));
+    EXPECT_EQ(s.editor.selectedBlock(), &s.withText("n"));
 }
 
 TEST(DeleteBranch, NestedCaseWithoutEndEndsSilently)
@@ -465,9 +451,9 @@ TEST(DeleteBranch, NestedCaseWithoutEndEndsSilently)
     Session s;
     caseOf(s, {"1", "2"}, false);
     ASSERT_TRUE(s.command(C::cc, {"inner"}));
-    selectText(s, "inner");
+    s.selectText("inner");
     ASSERT_TRUE(s.command(C::nbl, {"i1"}));
-    selectText(s, "1");
+    s.selectText("1");
     const std::string before = shape(s);
     deleteSelectedBlock(s);
     EXPECT_EQ(shape(s), before);
@@ -561,7 +547,7 @@ TEST(DeleteBlock, AnswerOtherThanOkChangesNothing)
             SCOPED_TRACE(c.name);
             Session s;
             c.build(s);
-            const std::int64_t at = find(s, c.select, c.diagram);
+            const std::int64_t at = s.indexOfText(c.select, c.diagram);
             s.select(at, c.diagram);
             const std::string before = shape(s, c.diagram);
             const auto diagrams = s.editor.diagrams.size();

@@ -23,18 +23,6 @@ using test::Session;
 using test::undoState;
 using C = MenuCommand;
 
-std::int64_t find(Session &s, const std::string &text, std::int64_t diagram = 0)
-{
-    BlockList &l = s.list(diagram);
-    for (std::int64_t i = 0; i < count(l); ++i)
-        if (l[static_cast<std::size_t>(i)]->brred > 0 && l[static_cast<std::size_t>(i)]->lines[0] == text)
-            return i;
-    ADD_FAILURE() << "no block \"" << text << "\"";
-    return 0;
-}
-
-void selectText(Session &s, const std::string &text, std::int64_t diagram = 0) { s.select(find(s, text, diagram), diagram); }
-
 std::size_t undoCount(const Session &s) { return historyOf(s.editor) ? historyOf(s.editor)->undoCount() : 0; }
 std::size_t redoCount(const Session &s) { return historyOf(s.editor) ? historyOf(s.editor)->redoCount() : 0; }
 std::string undoName(const Session &s)
@@ -53,7 +41,7 @@ void document(Session &s)
     ASSERT_TRUE(s.command(C::elseuslov, {"a > b"}));
     s.command(C::da);
     ASSERT_TRUE(s.command(C::prvi, {"a"}));
-    selectText(s, "a > b");
+    s.selectText("a > b");
     s.command(C::ne);
     ASSERT_TRUE(s.command(C::prvi, {"b"}));
     s.command(C::da);
@@ -63,7 +51,7 @@ void document(Session &s)
     ASSERT_TRUE(s.command(C::prvi, {"y := x"}));
     s.newSubDiagram(false, 500, 40, {"p"});
     ASSERT_TRUE(s.command(C::prvi, {"z := 1"}));
-    selectText(s, "x := 0");
+    s.selectText("x := 0");
 }
 
 struct Gesture {
@@ -78,7 +66,7 @@ void nothing(Session &) {}
 void misplaced(Session &s)
 {
     std::vector<std::uint8_t> bytes = encodeDiagramBytes(s.editor);
-    const std::size_t at = static_cast<std::size_t>(find(s, "y := x")) * recordSize + 5; // Top
+    const std::size_t at = static_cast<std::size_t>(s.indexOfText("y := x")) * recordSize + 5; // Top
     bytes[at + 1] = static_cast<std::uint8_t>(bytes[at + 1] + 1);
     ASSERT_TRUE(readDiagramBytes(s.editor, bytes).ok());
 }
@@ -89,7 +77,7 @@ TEST(History, EveryKindOfStepGoesBackAndForthExactly)
         {"Prav", nothing, [](Session &s) { s.command(C::prvi, {"w := 2"}); }},
         {"Iznos", nothing, [](Session &s) { s.apply(command::KeyDown{letterKey('I'), {.ctrl = true}});
                                              s.apply(command::ConfirmText{{"x", "y"}}); }},
-        {"If..then..else", [](Session &s) { selectText(s, "b"); },
+        {"If..then..else", [](Session &s) { s.selectText("b"); },
          [](Session &s) { s.command(C::elseuslov, {"c"}); }},
         {"While petlja > Pocetak", nothing, [](Session &s) { s.command(C::wpo, {"j < 3"}); }},
         {"While petlja > Kraj", [](Session &s) { s.command(C::wpo, {"j < 3"}); s.command(C::prvi, {"k"}); },
@@ -97,20 +85,20 @@ TEST(History, EveryKindOfStepGoesBackAndForthExactly)
         {"Repeat petlja > Pocetak", nothing, [](Session &s) { s.command(C::rpo); }},
         {"Repeat petlja > Kraj", [](Session &s) { s.command(C::rpo); s.command(C::prvi, {"k"}); },
          [](Session &s) { s.command(C::rkr, {"k > 9"}); }},
-        {"Case..of", [](Session &s) { selectText(s, "y := x"); }, [](Session &s) { s.command(C::cc, {"n"}); }},
-        {"Novi blok", [](Session &s) { selectText(s, "y := x"); s.command(C::cc, {"n"}); },
+        {"Case..of", [](Session &s) { s.selectText("y := x"); }, [](Session &s) { s.command(C::cc, {"n"}); }},
+        {"Novi blok", [](Session &s) { s.selectText("y := x"); s.command(C::cc, {"n"}); },
          [](Session &s) { s.command(C::nbl, {"1"}); }},
-        {"Brisi blok", [](Session &s) { selectText(s, "i > 0"); s.ui.expectMessage(deleteLoopQuestion); },
+        {"Brisi blok", [](Session &s) { s.selectText("i > 0"); s.ui.expectMessage(deleteLoopQuestion); },
          [](Session &s) { s.command(C::brisi); }},
         {"Brisi blok", [](Session &s) { s.select(0, 1); s.ui.expectMessage(deleteProcedureQuestion); },
          [](Session &s) { s.command(C::brisi); }},
-        {"Kraj programa", [](Session &s) { selectText(s, "y := x"); }, [](Session &s) { s.command(C::kp); }},
-        {"Izmena teksta", [](Session &s) { selectText(s, "a"); },
+        {"Kraj programa", [](Session &s) { s.selectText("y := x"); }, [](Session &s) { s.command(C::kp); }},
+        {"Izmena teksta", [](Session &s) { s.selectText("a"); },
          [](Session &s) { s.apply(command::KeyDown{Key::Space, {}});
                           s.apply(command::ConfirmText{{"a very much longer statement", "and more"}}); }},
         {"Izmena teksta", nothing,
          [](Session &s) { s.apply(command::EditText{s.at(0, 1).serial}); s.apply(command::ConfirmText{{"q"}}); }},
-        {"Pomeri", [](Session &s) { selectText(s, "a > b"); }, [](Session &s) { s.command(C::Pomeri); }},
+        {"Pomeri", [](Session &s) { s.selectText("a > b"); }, [](Session &s) { s.command(C::Pomeri); }},
         {"Pomeranje dijagrama", nothing,
          [](Session &s) { s.apply(command::Drop{s.at(0, 1).serial, 700, 300}); }},
         {"Funkcija", nothing, [](Session &s) { s.newSubDiagram(true, 800, 400, {"f(n): integer"}); }},
@@ -146,15 +134,15 @@ TEST(History, EveryKindOfStepGoesBackAndForthExactly)
 TEST(History, CommandsThatChangeNoBlockMakeNoStep)
 {
     const Gesture gestures[] = {
-        {"a click", nothing, [](Session &s) { selectText(s, "y := x"); }},
+        {"a click", nothing, [](Session &s) { s.selectText("y := x"); }},
         {"an arrow key", nothing, [](Session &s) { s.apply(command::KeyDown{Key::Down, {}}); }},
-        {"Ne", [](Session &s) { selectText(s, "a > b"); }, [](Session &s) { s.command(C::ne); }},
+        {"Ne", [](Session &s) { s.selectText("a > b"); }, [](Session &s) { s.command(C::ne); }},
         {"a refused closing", nothing, [](Session &s) { s.apply(command::MenuChoice{C::wkr, s.at(1).serial}); }},
         {"a disabled entry", [](Session &s) { s.select(0); },
          [](Session &s) { s.apply(command::KeyDown{letterKey('B'), {.ctrl = true}}); }},
-        {"a deletion answered Cancel", [](Session &s) { selectText(s, "i > 0"); },
+        {"a deletion answered Cancel", [](Session &s) { s.selectText("i > 0"); },
          [](Session &s) { s.ui.expectMessage(deleteLoopQuestion, Answer::cancel); s.command(C::brisi); }},
-        {"a deletion refused", [](Session &s) { selectText(s, "b"); },
+        {"a deletion refused", [](Session &s) { s.selectText("b"); },
          [](Session &s) { s.ui.expectMessage(noBranchMessage); s.command(C::brisi); }},
         {"Otkazi", nothing, [](Session &s) { s.apply(command::KeyDown{letterKey('P'), {.ctrl = true}});
                                               s.apply(command::CancelText{}); }},
@@ -185,7 +173,7 @@ TEST(History, WhatACancelledCommandChangedGoesWithTheNewestStep)
     document(plain);
     const std::string inserted = test::layoutDump(s.editor);
     const std::size_t steps = undoCount(s);
-    selectText(s, "i > 0");
+    s.selectText("i > 0");
     s.ui.expectMessage(deleteLoopQuestion, Answer::cancel);
     s.command(C::brisi);
     const std::string cancelled = test::layoutDump(s.editor);
@@ -227,10 +215,10 @@ TEST(History, UndoGivesBackTheSelectionOfTheStepNotTheLatest)
 {
     Session s;
     document(s);
-    selectText(s, "i := i - 1");
+    s.selectText("i := i - 1");
     const BlockId selected = s.editor.selectedBlock()->serial;
     s.ui.expectMessage(deleteLoopQuestion);
-    selectText(s, "i > 0");
+    s.selectText("i > 0");
     const BlockId loop = s.editor.selectedBlock()->serial;
     ASSERT_TRUE(s.command(C::brisi));
     s.select(0);
@@ -239,7 +227,7 @@ TEST(History, UndoGivesBackTheSelectionOfTheStepNotTheLatest)
     EXPECT_EQ(s.editor.selectedBlock()->serial, loop);
     EXPECT_TRUE(s.editor.selectedBlock()->selektovan);
     // The loop's blocks are back under their own serials.
-    EXPECT_EQ(s.at(find(s, "i := i - 1")).serial, selected);
+    EXPECT_EQ(s.at(s.indexOfText("i := i - 1")).serial, selected);
 }
 
 TEST(History, ANewStepDropsWhatCouldBeRedone)

@@ -39,8 +39,8 @@ TEST(Insertion, DaFillsTheYesBranchTopDown)
     const std::int64_t condBottom = startBottom + 41;
     std::int64_t top = condBottom;
     for (const char *t : {"z", "a", "b"}) {
-        EXPECT_EQ(block(s, t).centerX(), startCentre + 100) << t;
-        EXPECT_EQ(block(s, t).Top, top) << t;
+        EXPECT_EQ(s.withText(t).centerX(), startCentre + 100) << t;
+        EXPECT_EQ(s.withText(t).Top, top) << t;
         top += 41;
     }
     expectWellFormed(s);
@@ -59,8 +59,8 @@ TEST(Insertion, DaOnAnEmptyYesBranchGoesBeforeTheNoBranch)
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "c", "y", "n"}));
     EXPECT_EQ(rows(s)[2], (Row{K::prav, "y", 2, 1, true, 1, -1, -1, 0}));
     EXPECT_EQ(rows(s)[3], (Row{K::prav, "n", 2, 1, false, 1, -1, -1, 0}));
-    EXPECT_EQ(block(s, "y").Top, block(s, "c").bottom());
-    EXPECT_EQ(block(s, "n").Top, block(s, "c").bottom());
+    EXPECT_EQ(s.withText("y").Top, s.withText("c").bottom());
+    EXPECT_EQ(s.withText("n").Top, s.withText("c").bottom());
     expectWellFormed(s);
     expectLayoutAgrees(s);
 }
@@ -82,18 +82,18 @@ TEST_P(NoBranchInsertion, EmptyNoBranchGetsItsFirstBlockAfterTheYesBranch)
     EXPECT_FALSE(s.editor.daChecked);
     run(s, C::prvi, {"n"});
 
-    const std::int64_t n = indexOf(s, "n");
+    const std::int64_t n = s.indexOfText("n");
     EXPECT_EQ(n, 2 + static_cast<std::int64_t>(GetParam().yesBlocks.size()));
     EXPECT_EQ(rows(s)[static_cast<std::size_t>(n)], (Row{K::prav, "n", 2, 1, false, 1, -1, -1, 0}));
-    EXPECT_EQ(block(s, "n").centerX(), startCentre - 100);
-    EXPECT_EQ(block(s, "n").Top, block(s, "c").bottom());
+    EXPECT_EQ(s.withText("n").centerX(), startCentre - 100);
+    EXPECT_EQ(s.withText("n").Top, s.withText("c").bottom());
     EXPECT_EQ(s.editor.koje_mesto, n);
 
     // Ne stays marked: the next block on the condition heads the no branch.
     on(s, "c", C::prvi, {"m"});
-    EXPECT_EQ(indexOf(s, "m"), n);
-    EXPECT_EQ(indexOf(s, "n"), n + 1);
-    EXPECT_EQ(block(s, "n").nest->pos, 2);
+    EXPECT_EQ(s.indexOfText("m"), n);
+    EXPECT_EQ(s.indexOfText("n"), n + 1);
+    EXPECT_EQ(s.withText("n").nest->pos, 2);
     expectWellFormed(s);
     expectLayoutAgrees(s);
 }
@@ -118,9 +118,9 @@ TEST_P(ConditionAtBranchHead, PushesTheFormerFirstBlockToPosTwo)
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "c", "c2", "a", "b"}));
     EXPECT_EQ(rows(s)[2], (Row{K::uslov, "c2", 2, 1, da, 1, -1, -1, 0}));
-    EXPECT_EQ(block(s, "a").nest->pos, 2);
-    EXPECT_EQ(block(s, "a").nest->parent, block(s, "c").nest);
-    EXPECT_EQ(block(s, "c2").centerX(), startCentre + (da ? 100 : -100));
+    EXPECT_EQ(s.withText("a").nest->pos, 2);
+    EXPECT_EQ(s.withText("a").nest->parent, s.withText("c").nest);
+    EXPECT_EQ(s.withText("c2").centerX(), startCentre + (da ? 100 : -100));
     expectWellFormed(s);
     expectLayoutAgrees(s, false);
 }
@@ -173,10 +173,10 @@ TEST(Insertion, NewBranchOfAClosedCase)
     on(s, "k", C::nbl, {"3"});
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "a", "2", "b", "3", "krajc"}));
-    const TBlok &head = block(s, "3");
+    const TBlok &head = s.withText("3");
     EXPECT_EQ(head.chy, 3);
     EXPECT_EQ(head.cgde, 1);
-    EXPECT_EQ(head.Top, block(s, "b").bottom() + 10);
+    EXPECT_EQ(head.Top, s.withText("b").bottom() + 10);
     EXPECT_EQ(s.at(7).Top, head.bottom());
     // The three shapes made up front are the ones the third branch adds.
     EXPECT_EQ(s.editor.connectors.size(), segmentsBefore + 3);
@@ -195,8 +195,8 @@ TEST(Insertion, NewBranchOfAnOpenCaseGoesLastAndMakesNoShapes)
     on(s, "k", C::nbl, {"3"});
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "a", "2", "b", "3"}));
-    EXPECT_EQ(block(s, "3").chy, 3);
-    EXPECT_EQ(block(s, "3").Top, block(s, "b").bottom() + 10);
+    EXPECT_EQ(s.withText("3").chy, 3);
+    EXPECT_EQ(s.withText("3").Top, s.withText("b").bottom() + 10);
     EXPECT_EQ(s.editor.connectors.size(), segmentsBefore);
     expectWellFormed(s);
 }
@@ -415,7 +415,7 @@ TEST_P(RefusedInsertion, ChangesNothingAndDropsTheText)
 {
     Session s;
     GetParam().build(s);
-    s.select(indexOf(s, GetParam().anchor));
+    s.select(s.indexOfText(GetParam().anchor));
     s.editor.modified = false;
     const auto before = rows(s);
     const auto segments = s.editor.connectors;
@@ -471,13 +471,13 @@ TEST(InsertionMends, NoBranchSearchPassesOverACaseBranchHead)
     run(s, C::prvi, {"n0"});
     run(s, C::cc, {"k"});
     run(s, C::nbl, {"1"});
-    ASSERT_EQ(block(s, "1").nest->pos, 1);
+    ASSERT_EQ(s.withText("1").nest->pos, 1);
 
     on(s, "c", C::prvi, {"m"});
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "c", "m", "n0", "k", "1"}));
     EXPECT_EQ(rows(s)[2], (Row{K::prav, "m", 2, 1, false, 1, -1, -1, 0}));
-    EXPECT_EQ(block(s, "1").cgde, indexOf(s, "k"));
+    EXPECT_EQ(s.withText("1").cgde, s.indexOfText("k"));
     expectWellFormed(s);
 }
 
@@ -499,16 +499,16 @@ TEST(InsertionMends, BranchHeadCountSkipsANestedConditionToItsOwnJoin)
     ASSERT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "c", "c2", "p", "q", "krajif", "r", "krajif"}));
 
     on(s, "k", C::nbl, {"2"});
-    EXPECT_EQ(block(s, "2").chy, 2);
-    EXPECT_EQ(block(s, "2").Top, s.at(9).bottom() + 10);
+    EXPECT_EQ(s.withText("2").chy, 2);
+    EXPECT_EQ(s.withText("2").Top, s.at(9).bottom() + 10);
     run(s, C::prvi, {"z"});
     on(s, "k", C::nbl, {"3"});
 
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "c", "c2", "p", "q", "krajif", "r",
                                                   "krajif", "2", "z", "3"}));
-    EXPECT_EQ(block(s, "3").chy, 3);
-    EXPECT_EQ(block(s, "3").cgde, 1);
-    EXPECT_EQ(block(s, "3").Top, block(s, "z").bottom() + 10);
+    EXPECT_EQ(s.withText("3").chy, 3);
+    EXPECT_EQ(s.withText("3").cgde, 1);
+    EXPECT_EQ(s.withText("3").Top, s.withText("z").bottom() + 10);
     expectWellFormed(s);
     expectLayoutAgrees(s, false);
 }
@@ -529,7 +529,7 @@ TEST(InsertionMends, NewOuterBranchPassesOverAnInnerCase)
 
     on(s, "k", C::nbl, {"2"});
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "k2", "i1", "a", "i2", "b", "krajc", "2"}));
-    const TBlok &head = block(s, "2");
+    const TBlok &head = s.withText("2");
     EXPECT_EQ(head.chy, 2);
     EXPECT_EQ(head.cgde, 1);
     EXPECT_EQ(head.Top, s.at(8).bottom() + 10);
@@ -539,9 +539,9 @@ TEST(InsertionMends, NewOuterBranchPassesOverAnInnerCase)
     on(s, "k", C::nbl, {"3"});
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "k", "1", "k2", "i1", "a", "i2", "b", "krajc",
                                                   "2", "z", "3", "krajc"}));
-    EXPECT_EQ(block(s, "3").chy, 3);
-    EXPECT_EQ(block(s, "3").Top, block(s, "z").bottom() + 10);
-    EXPECT_EQ(block(s, "i2").cgde, 3);
+    EXPECT_EQ(s.withText("3").chy, 3);
+    EXPECT_EQ(s.withText("3").Top, s.withText("z").bottom() + 10);
+    EXPECT_EQ(s.withText("i2").cgde, 3);
     expectWellFormed(s);
     expectLayoutAgrees(s);
 }
@@ -577,8 +577,8 @@ TEST(Insertion, WhileLoopHoldingAnIfThenElse)
     EXPECT_EQ(rows(s), want);
     for (auto &b : s.list())
         EXPECT_TRUE(b->endp) << kindName(b->oblik);
-    EXPECT_EQ(block(s, "y1").Top, block(s, "n1").Top);
-    EXPECT_EQ(s.at(6).Top, block(s, "y1").bottom());
+    EXPECT_EQ(s.withText("y1").Top, s.withText("n1").Top);
+    EXPECT_EQ(s.at(6).Top, s.withText("y1").bottom());
     expectWellFormed(s);
     expectLayoutAgrees(s);
 }
@@ -602,8 +602,8 @@ TEST(Insertion, CaseIndexesFollowTheSelectorWhenBlocksGoInBeforeIt)
 
     on(s, "k", C::nbl, {"3"});
     EXPECT_EQ(texts(s), (std::vector<std::string>{"START", "p", "u", "x", "y", "k", "1", "a", "2", "b", "3"}));
-    EXPECT_EQ(block(s, "3").chy, 3);
-    EXPECT_EQ(block(s, "3").cgde, 5);
+    EXPECT_EQ(s.withText("3").chy, 3);
+    EXPECT_EQ(s.withText("3").cgde, 5);
     expectWellFormed(s);
 }
 

@@ -35,21 +35,12 @@ using Script = std::vector<Act>;
 Act e(C entry, std::vector<std::string> lines = {}) { return {false, entry, std::move(lines), {}}; }
 Act sel(std::string text) { return {true, C::prvi, {}, std::move(text)}; }
 
-std::int64_t find(Session &s, const std::string &text)
-{
-    BlockList &l = s.list(s.editor.koja_lista);
-    for (std::int64_t i = 0; i < count(l); ++i)
-        if (l[static_cast<std::size_t>(i)]->brred > 0 && l[static_cast<std::size_t>(i)]->lines[0] == text)
-            return i;
-    return -1;
-}
-
 // Runs `script`; false at the first step the editor refuses.
 bool run(Session &s, const Script &script)
 {
     for (const Act &a : script) {
         if (a.click) {
-            const std::int64_t i = find(s, a.text);
+            const std::int64_t i = s.indexOfText(a.text, s.editor.koja_lista);
             if (i < 0)
                 return false;
             s.select(i, s.editor.koja_lista);
@@ -299,7 +290,7 @@ TEST(Paste, IsOfferedWhereTheBlockMenuOffersItsFirstEntry)
     const std::int64_t end = count(s.list(0)) - 1;
     auto at = [&](const std::string &text) {
         s.select(0);
-        return find(s, text);
+        return s.indexOfText(text);
     };
     auto copied = [&](std::int64_t diagram, const std::string &text) {
         s.select(diagram == 0 ? at(text) : 0, diagram);

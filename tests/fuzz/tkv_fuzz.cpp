@@ -15,7 +15,7 @@
 #include "pascal/unclosed.h"
 
 #ifdef TOKOVNIK_FUZZ_EXPORT
-#include "gui/imageexport.h"
+#include "render/imageexport.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,13 +5,13 @@
 
 #include "document/blockrecordcodec.h"
 #include "document/diagramfile.h"
-#include "gui/imageexport.h"
+#include "gui/codewindow.h"
 #include "gui/printing.h"
 #include "layout/placeblocks.h"
 #include "model/canvas.h"
-#include "gui/qtcanvas.h"
-#include "gui/codewindow.h"
 #include "pascal/translator.h"
+#include "render/imageexport.h"
+#include "render/qtcanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImageReader>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -464,8 +465,13 @@ private slots:
         FakeUi ui;
         Editor e(ui);
         openHere(e, file, "Strane");
+        // The editor's own road: the printer "Stampaj" prepares, printing to a PDF file.
+        QPrinter printer(QPrinter::ScreenResolution);
+        preparePrinter(printer, e);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path("editor.pdf"));
         QString error;
-        QVERIFY2(printToPdf(e, path("editor.pdf"), &error), qPrintable(error));
+        QVERIFY2(printDocument(e, printer, &error), qPrintable(error));
         auto pages = [&](const QString &pdf, const QString &prefix) {
             QProcess conv;
             conv.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, path(prefix)});
@@ -487,6 +493,21 @@ private slots:
         QCOMPARE(run({QStringLiteral("print"), file}).code, 2);
         QCOMPARE(run({QStringLiteral("print"), path("nema.tkv"), path("nema.pdf")}).code, 1);
         QVERIFY(!QFile::exists(path("nema.pdf")));
+    }
+
+    // The tool draws with QtGui alone: neither Qt's widgets nor its printing
+    // support is loaded, directly or through another library, so that it
+    // runs where there is no display and no printer.
+    void theToolLoadsNoWidgets()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {cli});
+        QVERIFY(ldd.waitForFinished(60000));
+        QCOMPARE(ldd.exitCode(), 0);
+        const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains(QStringLiteral("libQt6Gui")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QStringLiteral("libQt6Widgets")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QStringLiteral("libQt6PrintSupport")), qPrintable(libraries));
     }
 
     // A picture is drawn and written in bands of rows, so that a PNG of a

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QWindow>
 #include <QMenuBar>
@@ -290,19 +289,8 @@ private slots:
         QString suggested;
         // The dialog offers the document's name; the name typed without its
         // extension gets ".pas".
-        std::function<void(int)> answer = [&](int triesLeft) {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name) {
-                if (triesLeft > 0)
-                    QTimer::singleShot(10, [&answer, triesLeft] { answer(triesLeft - 1); });
-                return;
-            }
-            suggested = name->text();
-            name->setText(QDir(tmp.path()).filePath(QStringLiteral("drugde/zadatak")));
-            QTest::keyClick(name, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, [&answer] { answer(200); });
+        guitest::answerNextFileDialog(QDir(tmp.path()).filePath(QStringLiteral("drugde/zadatak")),
+                                      [&](QFileDialog *dialog) { suggested = guitest::fileNameField(dialog)->text(); });
         {
             BoxAnswerer boxes;
             QMenuBar *bar = w->Form4.menuBar();

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
@@ -114,11 +113,8 @@ private:
                     w->close();
             } else if (box) {
                 QTest::mouseClick(box->button(reply.button), Qt::LeftButton);
-            } else if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                       edit && !reply.typed.isEmpty()) {
-                edit->clear();
-                QTest::keyClicks(edit, reply.typed);
-                QTest::keyClick(edit, Qt::Key_Return);
+            } else if (!reply.typed.isEmpty()) {
+                guitest::enterFileName(dialog, reply.typed);
             } else {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }

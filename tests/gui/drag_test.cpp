@@ -1,10 +1,8 @@
 // Dragging a diagram by its first block with the mouse.
 #include "gui/guihelpers.h"
 
-#include "gui/imageexport.h"
+#include "render/imageexport.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 
@@ -148,17 +146,7 @@ private slots:
         // statement's outline is black there.
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("slika.png"));
-        QTimer::singleShot(0, [png] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name) {
-                if (dialog)
-                    dialog->reject();
-                return;
-            }
-            name->setText(png);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        guitest::answerNextFileDialog(png);
         w->Form1.Izvezi1->trigger();
         const QImage picture(png);
         QVERIFY(!picture.isNull());

@@ -3,7 +3,7 @@
 #include "gui/guihelpers.h"
 
 #include "gui/qtui.h"
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 #include <QDir>
 #include <QPainter>

@@ -3,9 +3,10 @@
 #include "gui/guihelpers.h"
 #include "sampledocument.h"
 
-#include "gui/imageexport.h"
-#include "gui/scenepainter.h"
-#include "gui/qtcanvas.h"
+#include "gui/exportdialog.h"
+#include "render/imageexport.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -180,45 +180,31 @@ private slots:
         buildSampleDocument(s, 720);
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(tmp.path()));
-        // Answers the dialog once it is open, however long that takes.
-        const auto answer = [](const QString &filter, const QString &name) {
-            guitest::onNextModal([=](QWidget *modal) {
-                auto *dialog = qobject_cast<QFileDialog *>(modal);
-                QVERIFY(dialog);
-                if (!filter.isEmpty())
-                    dialog->selectNameFilter(filter);
-                auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                QVERIFY(edit);
-                if (!name.isEmpty()) {
-                    edit->clear();
-                    QTest::keyClicks(edit, name);
-                }
-                QTest::keyClick(edit, Qt::Key_Return);
-            });
-        };
         // Offered under the document's name, as a PNG, and only that file.
-        answer(QString(), QString());
+        guitest::answerNextFileDialog(QString());
         QVERIFY(exportImageDialog(s.editor, nullptr));
         const QImage plain(path("Primer.png"));
         QVERIFY(!plain.isNull());
         QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("Primer*")}, QDir::Files | QDir::CaseSensitive), QStringList{"Primer.png"});
-        // The scale chosen in the dialog, by its label's Alt key and the arrows.
-        guitest::onNextModal([](QWidget *modal) {
-            auto *scale = modal->findChild<QComboBox *>(QStringLiteral("razmera"));
-            auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(scale && edit);
-            edit->clear();
-            QTest::keyClicks(edit, QStringLiteral("Dvostruko.png"));
-            QTest::keyClick(modal, Qt::Key_R, Qt::AltModifier);
+        // The scale chosen in the dialog, by its label's Alt key and the
+        // arrows, which leave the name typed as it was.
+        guitest::answerNextFileDialog(QString(), [](QFileDialog *dialog) {
+            auto *scale = dialog->findChild<QComboBox *>(QStringLiteral("razmera"));
+            QLineEdit *name = guitest::fileNameField(dialog);
+            QVERIFY(scale && name);
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("Dvostruko.png"));
+            QTest::keyClick(dialog, Qt::Key_R, Qt::AltModifier);
             QVERIFY(scale->hasFocus());
             QTest::keyClick(scale, Qt::Key_Down);
-            QCOMPARE(edit->text(), QStringLiteral("Dvostruko.png"));
-            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(name->text(), QStringLiteral("Dvostruko.png"));
         });
         QVERIFY(exportImageDialog(s.editor, nullptr));
         QCOMPARE(QImage(path("Dvostruko.png")).size(), plain.size() * 2);
         // A name typed without extension takes the chosen format's.
-        answer(QStringLiteral("SVG slika (*.svg)"), QStringLiteral("crtez"));
+        guitest::answerNextFileDialog(QStringLiteral("crtez"), [](QFileDialog *dialog) {
+            dialog->selectNameFilter(QStringLiteral("SVG slika (*.svg)"));
+        });
         QVERIFY(exportImageDialog(s.editor, nullptr));
         QVERIFY(QSvgRenderer(path("crtez.svg")).isValid());
         // The current directory stays where "Snimi" expects it.

@@ -5,9 +5,11 @@
 #include "gui/canvaswidget.h"
 #include "gui/editorwindows.h"
 #include "gui/privatesettings.h"
-#include "gui/scenepainter.h"
+#include "render/scenepainter.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace guitest {
@@ -219,6 +222,54 @@ inline void onNextModal(std::function<void(QWidget *)> act, int triesLeft = 300)
             return;
         }
         act(w);
+    });
+}
+
+// The name field of Qt's file dialog.
+inline QLineEdit *fileNameField(QFileDialog *dialog)
+{
+    return dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+}
+
+// Types `name` into the dialog's name field as a user would, after clearing
+// it (an empty name keeps the one the dialog offers), and presses Enter there.
+inline void enterFileName(QFileDialog *dialog, const QString &name)
+{
+    QLineEdit *edit = fileNameField(dialog);
+    QVERIFY2(edit, "the file dialog has no name field");
+    if (!name.isEmpty()) {
+        edit->clear();
+        QTest::keyClicks(edit, name);
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Answers the next file dialog once it is open and the active window (a
+// message box before it is left to whoever answers it): `look` sees the
+// dialog first (its title, filters, folder, the name it offers; it may choose
+// a filter), then `name` goes in as enterFileName puts it; no name is Escape.
+// Keys reach a window only once the window system has activated it; one that
+// stays inactive for 5 s is answered all the same, and a dialog that does not
+// come in 10 s is given up.
+inline void answerNextFileDialog(std::optional<QString> name, std::function<void(QFileDialog *)> look = {},
+                                 int triesLeft = 1000)
+{
+    QTimer::singleShot(10, [name = std::move(name), look = std::move(look), triesLeft]() mutable {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        const bool waitForActive = dialog && QApplication::activeWindow() != dialog && triesLeft > 500;
+        if (waitForActive)
+            dialog->activateWindow();
+        if (!dialog || !dialog->isVisible() || waitForActive) {
+            if (triesLeft > 0)
+                answerNextFileDialog(std::move(name), std::move(look), triesLeft - 1);
+            return;
+        }
+        if (look)
+            look(dialog);
+        if (name)
+            enterFileName(dialog, *name);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
     });
 }
 

@@ -4,16 +4,15 @@
 // import wraps it.
 #include "gui/guihelpers.h"
 
-#include "gui/codewindow.h"
-#include "gui/qtcanvas.h"
 #include "document/diagramfile.h"
 #include "editing/texthandover.h"
+#include "gui/codewindow.h"
 #include "model/blocktext.h"
+#include "render/qtcanvas.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <algorithm>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,21 +74,9 @@ private slots:
         QString asked, dialogSeen;
         guitest::answerNextMessage(QMessageBox::No, &asked);
         // The box comes first; then the file dialog, where the path is typed.
-        std::function<void(int)> typePath = [&](int triesLeft) {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name || QApplication::activeWindow() != dialog) {
-                if (dialog)
-                    dialog->activateWindow();
-                if (triesLeft > 0)
-                    QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
-                return;
-            }
+        guitest::answerNextFileDialog(pas, [&](QFileDialog *dialog) {
             dialogSeen = dialog->windowTitle() + QLatin1Char('|') + dialog->nameFilters().join(QLatin1Char(';'));
-            QTest::keyClicks(name, pas);
-            QTest::keyClick(name, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, [&typePath] { typePath(500); });
+        });
         QTest::keyClick(f.canvas(), Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::activePopupWidget(), f.Datoteke1);
         QTest::keyClick(f.Datoteke1, Qt::Key_U);
@@ -146,21 +133,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
         QString shown;
-        std::function<void(int)> typePath = [&](int triesLeft) {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name || QApplication::activeWindow() != dialog) {
-                if (dialog)
-                    dialog->activateWindow();
-                if (triesLeft > 0)
-                    QTimer::singleShot(10, [&typePath, triesLeft] { typePath(triesLeft - 1); });
-                return;
-            }
-            guitest::answerNextMessage(QMessageBox::Ok, &shown);
-            QTest::keyClicks(name, pas);
-            QTest::keyClick(name, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, [&typePath] { typePath(500); });
+        guitest::answerNextFileDialog(pas, [&](QFileDialog *) { guitest::answerNextMessage(QMessageBox::Ok, &shown); });
         QTest::keyClick(f.canvas(), Qt::Key_D, Qt::AltModifier);
         QTest::keyClick(f.Datoteke1, Qt::Key_U);
         QTRY_COMPARE(shown, QStringLiteral("Program ne moze da se uveze, red 3, kolona 3: \"with\" ne moze da se nacrta;"

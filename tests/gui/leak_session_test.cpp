@@ -5,7 +5,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -55,15 +54,7 @@ private:
             else
                 box->reject();
         } else if (dialog) {
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            const QString name = replies_[next_++].name;
-            if (edit) {
-                edit->clear();
-                QTest::keyClicks(edit, name);
-                QTest::keyClick(edit, Qt::Key_Return);
-            } else {
-                dialog->reject();
-            }
+            guitest::enterFileName(dialog, replies_[next_++].name);
         }
         busy_ = false;
     }

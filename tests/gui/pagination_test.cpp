@@ -2,7 +2,7 @@
 // be cut at, on documents whose blocks leave many, few or no clean cuts.
 #include "sampledocument.h"
 
-#include "gui/pagination.h"
+#include "render/pagination.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The PNG writer: what Qt reads back from it is the picture given, in grey
 // and in colour, however the rows come in bands; a sink that refuses ends it.
-#include "gui/pngwriter.h"
+#include "render/pngwriter.h"
 
 #include <QBuffer>
 #include <QImage>

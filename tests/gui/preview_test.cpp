@@ -3,6 +3,7 @@
 #include "gui/guihelpers.h"
 
 #include "gui/printing.h"
+#include "render/printpages.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -31,7 +32,7 @@ private slots:
         }
         QPrinter printer(QPrinter::ScreenResolution);
         preparePrinter(printer, w->editor);
-        const auto expected = static_cast<int>(printLayout(SceneIndex(w->editor), printer).pages.size());
+        const auto expected = static_cast<int>(printLayout(SceneIndex(w->editor), printer.pageLayout(), printer.resolution()).pages.size());
         QVERIFY(expected >= 2);
 
         int shown = -1;

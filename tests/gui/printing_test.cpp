@@ -5,8 +5,8 @@
 
 #include "document/documentcommands.h"
 #include "gui/printing.h"
-#include "gui/scenepainter.h"
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

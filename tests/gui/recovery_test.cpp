@@ -7,8 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,32 +24,13 @@ std::string copyIn(const QString &dataHome)
     return recoveryCopyPath(QFile::encodeName(dataHome + QStringLiteral("/Tokovnik")).toStdString());
 }
 
-// Types `path` into the file dialog that the next command opens.
-void answerFileDialog(const QString &path)
-{
-    QTimer::singleShot(20, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        // Keys reach the dialog as a user's would only once it is active.
-        if (dialog && QApplication::activeWindow() != dialog)
-            dialog->activateWindow();
-        if (!edit || QApplication::activeWindow() != dialog || !dialog->isVisible()) {
-            answerFileDialog(path);
-            return;
-        }
-        edit->clear();
-        QTest::keyClicks(edit, path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-}
-
 // The editor mode: opens `file` through "Otvori", types a statement after
 // START, says "ready" once the recovery copy is on disk, and runs until it
 // is killed.
 int runEditor(const QString &file)
 {
     auto w = guitest::startEditor();
-    answerFileDialog(file);
+    guitest::answerNextFileDialog(file);
     w->Form1.Otvori1->trigger();
     QTest::keyClick(w->Form1.canvas(), Qt::Key_P, Qt::ControlModifier);
     guitest::typeAndConfirm(*w, {QStringLiteral("x := 42")});

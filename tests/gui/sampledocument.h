@@ -4,8 +4,8 @@
 // block menu with the editor's own text widths) and pixel checks.
 #include "support/session.h"
 
-#include "gui/scenepainter.h"
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -31,36 +30,13 @@ QString settingsFileText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void pollForFileDialog(const QString &typed, const std::shared_ptr<QString> &startFolder, int triesLeft)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-    // Keys go where a user's would once the dialog is the active window.
-    if (dialog && QApplication::activeWindow() != dialog && triesLeft > 100) {
-        dialog->activateWindow();
-        dialog = nullptr;
-    }
-    if (!dialog) {
-        if (triesLeft > 0)
-            QTimer::singleShot(10, [=] { pollForFileDialog(typed, startFolder, triesLeft - 1); });
-        return;
-    }
-    *startFolder = dialog->directory().absolutePath();
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (typed.isEmpty() || !edit) {
-        dialog->reject();
-        return;
-    }
-    edit->clear();
-    QTest::keyClicks(edit, typed);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 // The next file dialog: writes down the folder it starts in and answers it
 // with `typed` in its name field, or cancels it when that is empty.
 std::shared_ptr<QString> answerFileDialog(const QString &typed)
 {
     auto startFolder = std::make_shared<QString>();
-    QTimer::singleShot(0, [=] { pollForFileDialog(typed, startFolder, 300); });
+    guitest::answerNextFileDialog(typed.isEmpty() ? std::nullopt : std::optional(typed),
+                                  [startFolder](QFileDialog *dialog) { *startFolder = dialog->directory().absolutePath(); });
     return startFolder;
 }
 

@@ -1,10 +1,10 @@
 // The editor as it starts: one diagram with the selected START block, the
 // window's caption and menus.
 #include "gui/guihelpers.h"
-#include "gui/zoom.h"
+#include "render/zoom.h"
 #include "odddocument.h"
 
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 #include <QDir>
 #include <QMenuBar>

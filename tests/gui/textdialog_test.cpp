@@ -2,9 +2,9 @@
 // keyboard to the block it makes or edits.
 #include "gui/guihelpers.h"
 
-#include "gui/qtcanvas.h"
 #include "editing/texthandover.h"
 #include "pascal/translator.h"
+#include "render/qtcanvas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>

@@ -307,7 +307,7 @@ private slots:
                             const QRect first = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
                             menus << popupEntries([&] { rightClick(view->viewport(), first.center()); });
                         }
-                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    if (QLineEdit *name = guitest::fileNameField(dialog))
                         menus << popupEntries([&] { rightClick(name, QPoint(5, 5)); });
                 }
                 QTest::keyClick(m, Qt::Key_Escape);

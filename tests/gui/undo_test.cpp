@@ -5,8 +5,6 @@
 #include "editing/history.h"
 #include "support/undostate.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,26 +24,6 @@ void loopWithBody(EditorWindows &w)
     QTest::keyClick(keys(w), Qt::Key_W, Qt::ShiftModifier);
     guitest::keyWithText(w, Qt::Key_P, QStringLiteral("b := 2"));
     QCOMPARE(w.editor.diagram(0).size(), std::size_t(5));
-}
-
-// Types `path` into the next file dialog once it is open and active, and
-// accepts it; gives up (cancelling it) when it never comes right.
-void answerNextFileDialog(const QString &path, int triesLeft = 300)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-    auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (!edit || !dialog->isVisible() || QApplication::activeWindow() != dialog) {
-        if (dialog && dialog->isVisible())
-            dialog->activateWindow();
-        if (triesLeft > 0)
-            QTimer::singleShot(10, [=] { answerNextFileDialog(path, triesLeft - 1); });
-        else if (dialog)
-            dialog->reject();
-        return;
-    }
-    edit->clear();
-    QTest::keyClicks(edit, path);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace
@@ -145,7 +123,7 @@ private slots:
         auto w = guitest::startEditor();
         Editor &e = w->editor;
         guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("a"));
-        QTimer::singleShot(0, [path = dir.filePath(QStringLiteral("saved.tkv"))] { answerNextFileDialog(path); });
+        guitest::answerNextFileDialog(dir.filePath(QStringLiteral("saved.tkv")));
         w->Form1.Snimikao1->trigger();
         QVERIFY(!e.modified);
         QCOMPARE(e.caption, std::string("Tokovnik - Saved"));

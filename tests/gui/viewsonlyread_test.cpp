@@ -4,8 +4,8 @@
 #include "gui/sampledocument.h"
 
 #include "document/diagramfile.h"
-#include "gui/imageexport.h"
 #include "gui/printing.h"
+#include "render/imageexport.h"
 
 #include <QDir>
 #include <QFile>

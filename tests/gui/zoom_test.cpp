@@ -4,7 +4,7 @@
 
 #include "gui/mainwindow.h"
 #include "gui/settings.h"
-#include "gui/zoom.h"
+#include "render/zoom.h"
 #include "sampledocument.h"
 
 #include <QLabel>
@@ -270,6 +270,38 @@ private slots:
             QVERIFY2(visible(*w->editor.selectedBlock()), qPrintable(QString::number(i)));
         }
         QCOMPARE(w->editor.koje_mesto, 14);
+    }
+
+    // "Ceo dokument" and "Stvarna velicina" from the "Pogled" menu, by their
+    // Alt keys: a diagram taller than the view fits in it, then 100% again.
+    void theMenuFitsTheWholeDocument()
+    {
+        auto w = guitest::startEditor();
+        TForm1 &f = w->Form1;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (int i = 0; i < 30; ++i)
+            guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("korak %1").arg(i));
+        QAbstractScrollArea *area = f.scrollArea();
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+
+        auto choose = [&](Qt::Key entry) {
+            guitest::keyInMainWindow(*w, Qt::Key_P, Qt::AltModifier);
+            QCOMPARE(QApplication::activePopupWidget(), f.Pogled1);
+            QTest::keyClick(f.Pogled1, entry);
+        };
+        choose(Qt::Key_C);
+        const double fitted = f.canvas()->zoom();
+        QVERIFY2(fitted < 1.0, qPrintable(QString::number(fitted)));
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(f.zoomLabel->text(), QStringLiteral("%1%").arg(std::lround(fitted * 100)));
+        const TBlok &last = *w->editor.diagram(0).back();
+        QVERIFY(inkNear(f.canvas()->grab().toImage(), atZoom(guitest::centreOf(last), fitted)));
+
+        choose(Qt::Key_S);
+        QCOMPARE(f.canvas()->zoom(), 1.0);
+        QCOMPARE(f.zoomLabel->text(), QStringLiteral("100%"));
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
     }
 
     void theZoomIsKeptForTheNextRun()

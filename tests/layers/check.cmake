@@ -3,14 +3,18 @@ cmake_minimum_required(VERSION 3.25)
 # compares what they reject, and their exit status, with the expected: the
 # includes of a folder it may not use (CheckLayers.cmake), and include cycles
 # inside a folder (CheckCycles.cmake).
-set(folders model layout document gui editing pascal)
+set(folders model layout document render gui cli editing pascal)
 
 set(layers_model
   "src/model/tblok.cpp:8: model may not include layout/placeblocks.h (model uses nothing of ours)")
 set(layers_layout
   "src/layout/placeblocks.h:2: layout may not include ../document/diagramfile.h (layout uses only model)")
+set(layers_render
+  "src/render/scenepainter.cpp:3: render may not include gui/qtui.h (render uses only run, pascal, editing, document, layout, model)")
 set(layers_gui
-  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only run, pascal, editing, document, layout, model)")
+  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only render, run, pascal, editing, document, layout, model)")
+set(layers_cli
+  "src/cli/main.cpp:2: cli may not include gui/printing.h (cli uses only render, run, pascal, editing, document, layout, model)")
 
 # A header and its source file are one unit; a unit that only leads into a
 # cycle (pascal/unclosed.h) is no part of it, and a commented include is none.

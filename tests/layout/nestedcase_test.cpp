@@ -11,16 +11,6 @@ namespace {
 
 using C = MenuCommand;
 
-std::int64_t indexOf(test::Session &s, oblici kind, const std::string &text)
-{
-    auto &l = s.list();
-    for (std::size_t i = 0; i < l.size(); ++i)
-        if (l[i]->oblik == kind && l[i]->lines[0] == text)
-            return static_cast<std::int64_t>(i);
-    ADD_FAILURE() << "no block " << text;
-    return 0;
-}
-
 TEST(NestedCase, InnerBranchesAreNumberedFromOne)
 {
     test::Session s;
@@ -29,21 +19,21 @@ TEST(NestedCase, InnerBranchesAreNumberedFromOne)
     ASSERT_TRUE(s.command(C::cc, {"b"}));
     ASSERT_TRUE(s.command(C::nbl, {"10"}));
     ASSERT_TRUE(s.command(C::prvi, {"p"}));
-    s.select(indexOf(s, oblici::cuslov, "b"));
+    s.select(s.indexOfText("b", 0, oblici::cuslov));
     ASSERT_TRUE(s.command(C::nbl, {"20"}));
     ASSERT_TRUE(s.command(C::prvi, {"q"}));
     ASSERT_TRUE(s.command(C::kc));
-    s.select(indexOf(s, oblici::cuslov, "a"));
+    s.select(s.indexOfText("a", 0, oblici::cuslov));
     ASSERT_TRUE(s.command(C::nbl, {"2"}));
     ASSERT_TRUE(s.command(C::prvi, {"r"}));
     ASSERT_TRUE(s.command(C::kc));
 
     for (int pass = 0; pass < 2; ++pass) {
         Sredi1Click(s.editor);
-        EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "1")).chy, 1);
-        EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "10")).chy, 1);
-        EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "20")).chy, 2);
-        EXPECT_EQ(s.at(indexOf(s, oblici::ctelo, "2")).chy, 2);
+        EXPECT_EQ(s.at(s.indexOfText("1", 0, oblici::ctelo)).chy, 1);
+        EXPECT_EQ(s.at(s.indexOfText("10", 0, oblici::ctelo)).chy, 1);
+        EXPECT_EQ(s.at(s.indexOfText("20", 0, oblici::ctelo)).chy, 2);
+        EXPECT_EQ(s.at(s.indexOfText("2", 0, oblici::ctelo)).chy, 2);
     }
 }
 

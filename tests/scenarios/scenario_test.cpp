@@ -7,6 +7,7 @@
 // TOKOVNIK_SCENARIO_TKV=DIR writes each final document to DIR/<name>.tkv,
 //                           for tokovnik-cli to draw.
 #include "document/diagramfile.h"
+#include "editing/history.h"
 #include "pascal/algorithmcheck.h"
 #include "pascal/pascalfile.h"
 #include "pascal/pascalimport.h"
@@ -15,6 +16,7 @@
 
 #include "support/documentdump.h"
 #include "support/session.h"
+#include "support/undostate.h"
 
 #include <gtest/gtest.h>
 
@@ -614,6 +616,52 @@ TEST_P(Scenario, ComesBackFromItsFile)
     EXPECT_EQ(back.lastDiagramIndex, s.editor.lastDiagramIndex);
     const std::string made = fileStructure(s.editor), read = fileStructure(back);
     EXPECT_TRUE(made == read) << "the document read back differs, " << firstDifference(made, read);
+}
+
+// "Ponisti" as often as it is enabled takes the document back to where its
+// history began (where the session started, or its last "Novi"), with the
+// selection the first step's gesture began from; "Ponovi" as often brings
+// back the last command's document, block for block and node for node.
+TEST_P(Scenario, UndoesToItsStartAndRedoesToItsEnd)
+{
+    const std::optional<std::string> commands = readText(folder / "commands.txt");
+    ASSERT_TRUE(commands) << "cannot read " << folder / "commands.txt";
+    const auto steps = [this] { return historyOf(s.editor) ? historyOf(s.editor)->undoCount() : std::size_t(0); };
+    Script script(s);
+    std::string start = undoState(s.editor), gesture = start;
+    for (const std::string &text : splitLines(*commands)) {
+        // A step begins with its gesture: the dialog's answer continues the
+        // command that opened it.
+        if (!s.editor.pending)
+            gesture = undoState(s.editor);
+        const std::size_t before = steps();
+        try {
+            script.line(text);
+        } catch (const ScriptError &e) {
+            FAIL() << text << ": " << e.what;
+        }
+        if (steps() == 0 && !s.editor.pending)
+            start = undoState(s.editor);
+        else if (before == 0 && steps() > 0)
+            start = gesture;
+    }
+    const std::string end = undoState(s.editor);
+    const std::size_t made = steps();
+
+    for (std::size_t i = 0; i < made; ++i)
+        ASSERT_TRUE(s.apply(command::Undo{}).done()) << "undo " << i + 1 << " of " << made;
+    EXPECT_FALSE(s.apply(command::Undo{}).done()) << "a step more to undo";
+    EXPECT_TRUE(undoState(s.editor) == start) << "undone to a state other than the start,\n"
+                                              << firstDifferentLine(start, undoState(s.editor));
+
+    for (std::size_t i = 0; i < made; ++i)
+        ASSERT_TRUE(s.apply(command::Redo{}).done()) << "redo " << i + 1 << " of " << made;
+    EXPECT_FALSE(s.apply(command::Redo{}).done()) << "a step more to redo";
+    EXPECT_TRUE(undoState(s.editor) == end) << "redone to a state other than the end,\n"
+                                            << firstDifferentLine(end, undoState(s.editor));
+    if (!updating()) {
+        EXPECT_EQ(readText(folder / "expected.dump").value_or(""), dumpDocument(s.editor));
+    }
 }
 
 // A document whose translation is a whole program: every structure closed,

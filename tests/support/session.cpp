@@ -36,6 +36,16 @@ void Session::newSubDiagram(bool function, std::int64_t x, std::int64_t y,
     apply(command::ConfirmText{std::move(lines)});
 }
 
+std::int64_t Session::indexOfText(const std::string &text, std::int64_t diagram, std::optional<oblici> kind)
+{
+    const BlockList &blocks = list(diagram);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (blocks[i]->lineCount() > 0 && blocks[i]->lines[0] == text && (!kind || blocks[i]->oblik == *kind))
+            return static_cast<std::int64_t>(i);
+    ADD_FAILURE() << "no block of diagram " << diagram << " reads \"" << text << "\"";
+    return -1;
+}
+
 std::vector<oblici> Session::kinds(std::int64_t diagram)
 {
     std::vector<oblici> k;

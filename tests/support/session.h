@@ -43,6 +43,13 @@ struct Session {
 
     BlockList &list(std::int64_t diagram = 0) { return editor.diagram(diagram); }
     TBlok &at(std::int64_t index, std::int64_t diagram = 0) { return *list(diagram).at(static_cast<std::size_t>(index)); }
+
+    // The index in `diagram` of the first block whose first line is `text`,
+    // of `kind` when one is named. None fails the test and gives -1, which
+    // `at` and `select` throw on rather than take another block.
+    std::int64_t indexOfText(const std::string &text, std::int64_t diagram = 0, std::optional<oblici> kind = {});
+    TBlok &withText(const std::string &text, std::int64_t diagram = 0) { return at(indexOfText(text, diagram), diagram); }
+    void selectText(const std::string &text, std::int64_t diagram = 0) { select(indexOfText(text, diagram), diagram); }
     std::vector<oblici> kinds(std::int64_t diagram = 0);
 };
 

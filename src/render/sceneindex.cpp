@@ -1,4 +1,4 @@
-#include "gui/sceneindex.h"
+#include "render/sceneindex.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 #include <QFontMetrics>
 #include <QPolygon>

@@ -1,7 +1,7 @@
-#include "gui/scenepainter.h"
+#include "render/scenepainter.h"
 
 #include "model/canvas.h"
-#include "gui/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // block drawing as the screen's (drawBlock on a canvas of its own), the
 // segments as black rectangles, text as text.
 #include "document/atomicfile.h"
-#include "gui/sceneindex.h"
+#include "render/sceneindex.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "gui/pagination.h"
+#include "render/pagination.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 // Where a picture taller than a page is cut into pages: between blocks, and
 // off the short connector lines between them (a case branch's drop, a join's
 // arms), wherever the page leaves room for that.
-#include "gui/sceneindex.h"
+#include "render/sceneindex.h"
 
 #include <cstdint>
 #include <vector>

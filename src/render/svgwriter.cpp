@@ -1,7 +1,7 @@
-#include "gui/svgwriter.h"
+#include "render/svgwriter.h"
 
-#include "gui/qtcanvas.h"
-#include "gui/scenepainter.h"
+#include "render/qtcanvas.h"
+#include "render/scenepainter.h"
 #include "model/canvas.h"
 
 #include <QFontMetrics>

@@ -1,16 +1,15 @@
 #pragma once
-// "Izvezi sliku...": the picture of every diagram as PNG, SVG or PDF, cropped
+// The picture of every diagram that "Izvezi sliku..." and the batch tool's
+// "image" write, as PNG, SVG or PDF, cropped
 // to what is drawn plus a white margin, at its on-screen size, painted by the
 // screen's own paint code without the red selection outline. Each picture is
 // drawn and written piece by piece (a PNG in bands of rows, in grey as it has
 // no colour; an SVG element by element), so that its size is bounded only by
 // what its format allows, and that is checked before anything is drawn.
-#include "gui/sceneindex.h"
+#include "render/sceneindex.h"
 #include "model/editor.h"
 
 #include <QString>
-
-class QWidget;
 
 namespace tok {
 
@@ -28,9 +27,5 @@ inline constexpr int largestPngScale = 4;
 // largestPngScale; SVG and PDF draw lines and text, sharp at any size).
 // On failure returns false with the reason in `error`. Leaves `modified`.
 bool exportImage(const Editor &editor, const QString &path, QString *error, int scale = 1);
-
-// The menu entry: asks for a file name and a PNG's scale, exports, shows a
-// failure in a box. Returns whether a file was written.
-bool exportImageDialog(const Editor &editor, QWidget *parent);
 
 } // namespace tok

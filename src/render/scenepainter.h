@@ -1,7 +1,7 @@
 #pragma once
 // Paints the diagrams of an editor: connector segments first, blocks over them.
 // The screen, the printer and image export all use it.
-#include "gui/sceneindex.h"
+#include "render/sceneindex.h"
 #include "model/editor.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "gui/zoom.h"
+#include "render/zoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,28 +1,19 @@
-#include "gui/imageexport.h"
+#include "render/imageexport.h"
 
-#include "document/atomicfile.h"
-#include "gui/filedialog.h"
-#include "gui/pagination.h"
-#include "gui/pngwriter.h"
-#include "gui/scenepainter.h"
-#include "gui/settings.h"
-#include "gui/svgwriter.h"
+#include "render/pagination.h"
+#include "render/pngwriter.h"
+#include "render/scenepainter.h"
+#include "render/streamedfile.h"
+#include "render/svgwriter.h"
 
-#include <QComboBox>
-#include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QImage>
-#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace tok {
 namespace {
@@ -38,20 +29,6 @@ constexpr std::int64_t mostPngPixels = std::int64_t(1) << 32;
 constexpr std::int64_t bandBytes = 16 << 20;
 // PDF pages may be 200 inches on a side: 14,400 points.
 constexpr double largestPdfPoints = 14400;
-
-QString failedWrite(const WriteResult &written, const QString &path)
-{
-    return QString::fromStdString(writeErrorText(written, path.toStdString()));
-}
-
-// Writes what `produce` makes, atomically: a failed export leaves the old picture.
-bool writeStreamed(const QString &path, const std::function<bool(const ByteSink &)> &produce, QString *error)
-{
-    const WriteResult written = writeFileAtomically(QFile::encodeName(path).toStdString(), produce);
-    if (!written.ok() && error)
-        *error = failedWrite(written, path);
-    return written.ok();
-}
 
 // The picture in bands of rows, each painted by the screen's paint code and
 // handed to the encoder before the next is painted.
@@ -85,26 +62,6 @@ bool writePng(const SceneIndex &scene, const DocRect &area, int scale, const Byt
     }
     return png.finish();
 }
-
-// Hands what QPdfWriter writes to the sink, as it writes it.
-class SinkDevice : public QIODevice {
-public:
-    explicit SinkDevice(const ByteSink &sink) : sink_(sink) { open(QIODevice::WriteOnly); }
-    bool failed() const { return failed_; }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        failed_ = failed_ || !sink_(std::string_view(data, static_cast<std::size_t>(size)));
-        return failed_ ? -1 : size;
-    }
-
-private:
-    const ByteSink &sink_;
-    bool failed_ = false;
-};
 
 // One page when the picture fits on the largest PDF page, at its on-screen
 // size; a wider one is scaled down to that page's width, and a taller one is
@@ -198,49 +155,6 @@ bool exportImage(const Editor &editor, const QString &path, QString *error, int 
     default:
         return writeStreamed(path, [&](const ByteSink &sink) { return writePdf(scene, area, title, sink); }, error);
     }
-}
-
-bool exportImageDialog(const Editor &editor, QWidget *parent)
-{
-    QFileDialog dialog(parent, QStringLiteral("Izvezi sliku"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // As the editor's other file dialogs: no overwrite question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    const QStringList filters = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)"),
-                                 QStringLiteral("PDF dokument (*.pdf)")};
-    dialog.setNameFilters(filters);
-    prepareFileDialog(dialog);
-    dialog.selectFile(QString::fromStdString(editor.documentName()) + QStringLiteral(".png"));
-    // The scale of a PNG (SVG and PDF need none), on a row under the dialog's.
-    auto *scale = new QComboBox(&dialog);
-    scale->setObjectName(QStringLiteral("razmera"));
-    for (int k = 1; k <= largestPngScale; ++k)
-        scale->addItem(QStringLiteral("%1x (%2 dpi)").arg(k).arg(documentDpi * k), k);
-    auto *scaleLabel = new QLabel(QStringLiteral("&Razmera PNG slike:"), &dialog);
-    scaleLabel->setBuddy(scale);
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(scaleLabel, row, 0);
-        grid->addWidget(scale, row, 1);
-    }
-    // Unlike "Otvori" and "Snimi kao...", the current directory stays: it
-    // decides where "Snimi PAS" writes.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    settings::setLastFolder(QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
-    // A name typed without extension takes the format of the chosen filter.
-    QString file = dialog.selectedFiles().constFirst();
-    if (QFileInfo(file).suffix().isEmpty()) {
-        static const char *const suffixes[] = {"png", "svg", "pdf"};
-        const auto i = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-        file += QLatin1Char('.') + QLatin1String(suffixes[i]);
-    }
-    QString error;
-    if (!exportImage(editor, file, &error, scale->currentData().toInt())) {
-        QMessageBox::critical(parent, QStringLiteral("Tokovnik"), error);
-        return false;
-    }
-    return true;
 }
 
 } // namespace tok

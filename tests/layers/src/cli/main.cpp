@@ -1,0 +1,2 @@
+#include "render/printpages.h"
+#include "gui/printing.h"

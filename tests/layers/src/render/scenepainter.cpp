@@ -1,0 +1,3 @@
+#include "model/editor.h"
+#include "run/runsession.h"
+#include "gui/qtui.h"
