@@ -78,43 +78,84 @@ void ifElse(Session &s, const std::string &condition, const std::string &yes, co
     s.select(join, diagram);
 }
 
+// A main program made by block menu commands, each with its text, and ended.
+using Steps = std::vector<std::pair<C, std::vector<std::string>>>;
+std::function<void(Session &)> program(Steps steps)
+{
+    return [steps = std::move(steps)](Session &s) {
+        for (const auto &[command, lines] : steps)
+            step(s, command, lines);
+        step(s, C::kp);
+    };
+}
+
+// A procedure made by `body` and ended, then the main program made by `main`.
+std::function<void(Session &)> withProcedure(std::string heading, Steps body, Steps main)
+{
+    return [=](Session &s) {
+        s.newSubDiagram(false, 500, 40, {heading});
+        program(body)(s);
+        s.select(0, 0);
+        program(main)(s);
+    };
+}
+
+// A function of the program, its body made by `body`, called from the main program.
+std::function<void(Session &)> withFunction(std::string heading, std::function<void(Session &)> body, std::string call)
+{
+    return [=](Session &s) {
+        s.newSubDiagram(true, 500, 40, {heading});
+        body(s);
+        step(s, C::kp);
+        s.select(0, 0);
+        step(s, C::iznos, {call});
+        step(s, C::kp);
+    };
+}
+
+// polovina(x): leaves by `leave` when x < 0, else gives x div 2.
+std::function<void(Session &)> halving(const std::string &leave)
+{
+    return withFunction("polovina(x: integer): integer", [leave](Session &s) {
+        step(s, C::uslov, {"x < 0"});
+        step(s, C::pf, {leave});
+        step(s, C::kraj_uslova);
+        step(s, C::prvi, {"polovina := x div 2"});
+    }, "polovina(9)");
+}
+
+// repeat k read ... until k > 0, with a break when k = 0, m given `mBeforeBreak` or after it.
+std::function<void(Session &)> breakingRepeat(bool mBeforeBreak)
+{
+    return [mBeforeBreak](Session &s) {
+        step(s, C::rpo);
+        step(s, C::unos, {"k"});
+        if (mBeforeBreak)
+            step(s, C::prvi, {"m := k"});
+        step(s, C::uslov, {"k = 0"});
+        step(s, C::pf, {"break"});
+        step(s, C::kraj_uslova);
+        if (!mBeforeBreak)
+            step(s, C::prvi, {"m := k"});
+        step(s, C::rkr, {"k > 0"});
+        step(s, C::iznos, {"m"});
+        step(s, C::kp);
+    };
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
         // A variable read before it has a value.
-        {"a sum without its start",
-         [](Session &s) {
-             step(s, C::unos, {"x"});
-             step(s, C::prvi, {"s := s + x"});
-             step(s, C::iznos, {"s"});
-             step(s, C::kp);
-         },
+        {"a sum without its start", program({{C::unos, {"x"}}, {C::prvi, {"s := s + x"}}, {C::iznos, {"s"}}}),
          {"var s, x: integer;"}, {{R::readBeforeValue, 0, 2, "s"}}},
-        {"... and with it",
-         [](Session &s) {
-             step(s, C::unos, {"x"});
-             step(s, C::prvi, {"s := 0", "s := s + x"});
-             step(s, C::iznos, {"s"});
-             step(s, C::kp);
-         },
+        {"... and with it", program({{C::unos, {"x"}}, {C::prvi, {"s := 0", "s := s + x"}}, {C::iznos, {"s"}}}),
          {"var s, x: integer;"}, {}},
-        {"a counter that starts nowhere",
-         [](Session &s) {
-             step(s, C::wpo, {"i < 3"});
-             step(s, C::prvi, {"i := i + 1"});
-             step(s, C::wkr);
-             step(s, C::kp);
-         },
-         {}, {{R::readBeforeValue, 0, 1, "i"}}},
+        {"a counter that starts nowhere", program({{C::wpo, {"i < 3"}}, {C::prvi, {"i := i + 1"}}, {C::wkr, {}}}), {},
+         {{R::readBeforeValue, 0, 1, "i"}}},
         {"one branch of two gives the value",
-         [](Session &s) {
-             step(s, C::unos, {"a, b"});
-             step(s, C::uslov, {"a > b"});
-             step(s, C::prvi, {"m := a"});
-             step(s, C::kraj_uslova);
-             step(s, C::iznos, {"m"});
-             step(s, C::kp);
-         },
+         program({{C::unos, {"a, b"}}, {C::uslov, {"a > b"}}, {C::prvi, {"m := a"}}, {C::kraj_uslova, {}},
+                  {C::iznos, {"m"}}}),
          {}, {{R::readBeforeValue, 0, 5, "m"}}},
         {"... both branches do",
          [](Session &s) {
@@ -124,50 +165,13 @@ const std::vector<Case> &cases()
              step(s, C::kp);
          },
          {}, {}},
-        {"a value a repeat loop may skip by its break",
-         [](Session &s) {
-             step(s, C::rpo);
-             step(s, C::unos, {"k"});
-             step(s, C::uslov, {"k = 0"});
-             step(s, C::pf, {"break"});
-             step(s, C::kraj_uslova);
-             step(s, C::prvi, {"m := k"});
-             step(s, C::rkr, {"k > 0"});
-             step(s, C::iznos, {"m"});
-             step(s, C::kp);
-         },
-         {}, {{R::readBeforeValue, 0, 8, "m"}}},
-        {"... and one it gives before",
-         [](Session &s) {
-             step(s, C::rpo);
-             step(s, C::unos, {"k"});
-             step(s, C::prvi, {"m := k"});
-             step(s, C::uslov, {"k = 0"});
-             step(s, C::pf, {"break"});
-             step(s, C::kraj_uslova);
-             step(s, C::rkr, {"k > 0"});
-             step(s, C::iznos, {"m"});
-             step(s, C::kp);
-         },
-         {}, {}},
+        {"a value a repeat loop may skip by its break", breakingRepeat(false), {}, {{R::readBeforeValue, 0, 8, "m"}}},
+        {"... and one it gives before", breakingRepeat(true), {}, {}},
         {"a name of a unit the program uses is no variable of its own",
-         [](Session &s) {
-             step(s, C::prvi, {"c := readkey"});
-             step(s, C::iznos, {"c, tajmer"});
-             step(s, C::kp);
-         },
-         {"uses crt;", "var c: char;"}, {}},
+         program({{C::prvi, {"c := readkey"}}, {C::iznos, {"c, tajmer"}}}), {"uses crt;", "var c: char;"}, {}},
         {"a procedure's own variable, the main program's aside",
-         [](Session &s) {
-             s.newSubDiagram(false, 500, 40, {"p; var k: integer"});
-             step(s, C::iznos, {"k, g"});
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::prvi, {"g := 1"});
-             step(s, C::pf, {"p"});
-             step(s, C::kp);
-         },
-         {}, {{R::readBeforeValue, 1, 1, "k"}}},
+         withProcedure("p; var k: integer", {{C::iznos, {"k, g"}}}, {{C::prvi, {"g := 1"}}, {C::pf, {"p"}}}), {},
+         {{R::readBeforeValue, 1, 1, "k"}}},
         {"... given by a var parameter, or by readln in a procedure",
          [](Session &s) {
              s.newSubDiagram(false, 500, 40, {"citaj(var x: integer)"});
@@ -186,156 +190,57 @@ const std::vector<Case> &cases()
 
         // A loop whose condition its body never changes.
         {"the while loop forgets its counter",
-         [](Session &s) {
-             step(s, C::prvi, {"i := 0", "s := 0"});
-             step(s, C::wpo, {"i < 10"});
-             step(s, C::prvi, {"s := s + i"});
-             step(s, C::wkr);
-             step(s, C::iznos, {"s"});
-             step(s, C::kp);
-         },
+         program({{C::prvi, {"i := 0", "s := 0"}}, {C::wpo, {"i < 10"}}, {C::prvi, {"s := s + i"}}, {C::wkr, {}},
+                  {C::iznos, {"s"}}}),
          {}, {{R::loopNeverChanges, 0, 2, "i"}}},
         {"... and counts",
-         [](Session &s) {
-             step(s, C::prvi, {"i := 0", "s := 0"});
-             step(s, C::wpo, {"i < 10"});
-             step(s, C::prvi, {"s := s + i", "i := i + 1"});
-             step(s, C::wkr);
-             step(s, C::iznos, {"s"});
-             step(s, C::kp);
-         },
+         program({{C::prvi, {"i := 0", "s := 0"}}, {C::wpo, {"i < 10"}}, {C::prvi, {"s := s + i", "i := i + 1"}},
+                  {C::wkr, {}}, {C::iznos, {"s"}}}),
          {}, {}},
         {"a repeat loop that reads the wrong name",
-         [](Session &s) {
-             step(s, C::rpo);
-             step(s, C::unos, {"y"});
-             step(s, C::rkr, {"x > 0"});
-             step(s, C::iznos, {"x + y"});
-             step(s, C::kp);
-         },
+         program({{C::rpo, {}}, {C::unos, {"y"}}, {C::rkr, {"x > 0"}}, {C::iznos, {"x + y"}}}),
          {"var x: integer = 1; y: integer;"}, {{R::loopNeverChanges, 0, 3, "x"}}},
-        {"... the right one",
-         [](Session &s) {
-             step(s, C::rpo);
-             step(s, C::unos, {"x"});
-             step(s, C::rkr, {"x > 0"});
-             step(s, C::iznos, {"x"});
-             step(s, C::kp);
-         },
+        {"... the right one", program({{C::rpo, {}}, {C::unos, {"x"}}, {C::rkr, {"x > 0"}}, {C::iznos, {"x"}}}),
          {"var x: integer;"}, {}},
         {"a loop that a procedure of the program advances is no fault",
-         [](Session &s) {
-             s.newSubDiagram(false, 500, 40, {"dalje"});
-             step(s, C::prvi, {"i := i + 1"});
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::prvi, {"i := 0"});
-             step(s, C::wpo, {"i < 3"});
-             step(s, C::pf, {"dalje"});
-             step(s, C::wkr);
-             step(s, C::kp);
-         },
+         withProcedure("dalje", {{C::prvi, {"i := i + 1"}}},
+                       {{C::prvi, {"i := 0"}}, {C::wpo, {"i < 3"}}, {C::pf, {"dalje"}}, {C::wkr, {}}}),
          {}, {}},
 
         // A for loop's variable changed in its body.
         {"the body steps the counter itself",
-         [](Session &s) {
-             step(s, C::fpo, {"i := 1 to 10"});
-             step(s, C::iznos, {"i"});
-             step(s, C::unos, {"i"});
-             step(s, C::fkr);
-             step(s, C::kp);
-         },
-         {}, {{R::forVariableChanged, 0, 3, "i"}}},
+         program({{C::fpo, {"i := 1 to 10"}}, {C::iznos, {"i"}}, {C::unos, {"i"}}, {C::fkr, {}}}), {},
+         {{R::forVariableChanged, 0, 3, "i"}}},
         {"... reads into another name",
-         [](Session &s) {
-             step(s, C::fpo, {"i := 1 to 10"});
-             step(s, C::iznos, {"i"});
-             step(s, C::unos, {"k"});
-             step(s, C::iznos, {"k"});
-             step(s, C::fkr);
-             step(s, C::kp);
-         },
+         program({{C::fpo, {"i := 1 to 10"}}, {C::iznos, {"i"}}, {C::unos, {"k"}}, {C::iznos, {"k"}}, {C::fkr, {}}}),
          {}, {}},
 
         // A function without its result on some path.
         {"a function that gives its value in one branch only",
-         [](Session &s) {
-             s.newSubDiagram(true, 500, 40, {"apsolutno(x: integer): integer"});
+         withFunction("apsolutno(x: integer): integer", [](Session &s) {
              step(s, C::uslov, {"x < 0"});
              step(s, C::prvi, {"apsolutno := -x"});
              step(s, C::kraj_uslova);
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::iznos, {"apsolutno(-3)"});
-             step(s, C::kp);
-         },
+         }, "apsolutno(-3)"),
          {}, {{R::functionWithoutValue, 1, 0, "apsolutno"}}},
         {"... in both",
-         [](Session &s) {
-             s.newSubDiagram(true, 500, 40, {"apsolutno(x: integer): integer"});
-             ifElse(s, "x < 0", "apsolutno := -x", "apsolutno := x");
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::iznos, {"apsolutno(-3)"});
-             step(s, C::kp);
-         },
+         withFunction("apsolutno(x: integer): integer",
+                      [](Session &s) { ifElse(s, "x < 0", "apsolutno := -x", "apsolutno := x"); }, "apsolutno(-3)"),
          {}, {}},
-
-        {"a function left by exit before its result",
-         [](Session &s) {
-             s.newSubDiagram(true, 500, 40, {"polovina(x: integer): integer"});
-             step(s, C::uslov, {"x < 0"});
-             step(s, C::pf, {"exit"});
-             step(s, C::kraj_uslova);
-             step(s, C::prvi, {"polovina := x div 2"});
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::iznos, {"polovina(9)"});
-             step(s, C::kp);
-         },
-         {}, {{R::functionWithoutValue, 1, 0, "polovina"}}},
-        {"... by exit with its value",
-         [](Session &s) {
-             s.newSubDiagram(true, 500, 40, {"polovina(x: integer): integer"});
-             step(s, C::uslov, {"x < 0"});
-             step(s, C::pf, {"exit(0)"});
-             step(s, C::kraj_uslova);
-             step(s, C::prvi, {"polovina := x div 2"});
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::iznos, {"polovina(9)"});
-             step(s, C::kp);
-         },
-         {}, {}},
+        {"a function left by exit before its result", halving("exit"), {}, {{R::functionWithoutValue, 1, 0, "polovina"}}},
+        {"... by exit with its value", halving("exit(0)"), {}, {}},
 
         // A variable given a value and read nowhere.
-        {"a result computed and never shown",
-         [](Session &s) {
-             step(s, C::unos, {"a, b"});
-             step(s, C::prvi, {"c := a + b"});
-             step(s, C::iznos, {"a"});
-             step(s, C::kp);
-         },
+        {"a result computed and never shown", program({{C::unos, {"a, b"}}, {C::prvi, {"c := a + b"}}, {C::iznos, {"a"}}}),
          {}, {{R::valueNeverRead, 0, 2, "c"}}},
-        {"... shown",
-         [](Session &s) {
-             step(s, C::unos, {"a, b"});
-             step(s, C::prvi, {"c := a + b"});
-             step(s, C::iznos, {"c"});
-             step(s, C::kp);
-         },
-         {}, {}},
+        {"... shown", program({{C::unos, {"a, b"}}, {C::prvi, {"c := a + b"}}, {C::iznos, {"c"}}}), {}, {}},
         {"a procedure's own variable never read",
-         [](Session &s) {
-             s.newSubDiagram(false, 500, 40, {"p(n: integer); var k: integer"});
-             step(s, C::prvi, {"k := n * 2"});
-             step(s, C::kp);
-             s.select(0, 0);
-             step(s, C::pf, {"p(3)"});
-             step(s, C::kp);
-         },
-         {}, {{R::valueNeverRead, 1, 1, "k"}}},
+         withProcedure("p(n: integer); var k: integer", {{C::prvi, {"k := n * 2"}}}, {{C::pf, {"p(3)"}}}), {},
+         {{R::valueNeverRead, 1, 1, "k"}}},
+        {"... read",
+         withProcedure("p(n: integer); var k: integer", {{C::prvi, {"k := n * 2"}}, {C::iznos, {"k"}}},
+                       {{C::pf, {"p(3)"}}}),
+         {}, {}},
     };
     return all;
 }
