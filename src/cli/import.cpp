@@ -3,30 +3,26 @@
 #include "cli/cliui.h"
 #include "cli/output.h"
 
+#include "document/atomicfile.h"
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "document/wholefile.h"
 #include "pascal/pascalimport.h"
 
-#include <QFile>
+#include <optional>
 
 namespace tok::cli {
 namespace {
 
 bool writeLines(const std::string &path, const std::vector<std::string> &lines)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    QByteArray bytes;
+    std::string bytes;
     for (const std::string &line : lines)
-        bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        fileError(path, f.errorString().toStdString());
-        return false;
-    }
-    return true;
+        bytes += line + '\n';
+    const WriteResult written = writeFileAtomically(path, bytes);
+    if (!written.ok())
+        report(writeErrorText(written, path));
+    return written.ok();
 }
 
 } // namespace
@@ -35,18 +31,17 @@ int importCommand(const Arguments &line)
 {
     const std::string &source = line.files[0], &document = line.files[1];
     const std::string declarations = line.value("--declarations");
-    QFile in(QString::fromStdString(source));
-    if (!in.open(QIODevice::ReadOnly)) {
-        fileError(source, in.errorString().toStdString());
+    std::string error;
+    const std::optional<std::string> text = readWholeFile(source, &error);
+    if (!text) {
+        fileError(source, "ne moze da se procita: " + error);
         return exitFailed;
     }
-    const QByteArray text = in.readAll();
     CliUi ui;
     ui.file = source;
     Editor editor(ui);
     const PascalImport imported =
-        importPascal(editor, std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                     documentNameOf(source));
+        importPascal(editor, *text, documentNameOf(source));
     if (!imported.done()) {
         fileError(source, importRefusalText(*imported.refusal));
         return exitNotImported;

@@ -1,12 +1,12 @@
 #include "diagramfile.h"
 
 #include "document/descriptor.h"
+#include "document/systemerror.h"
 #include "layout/connectors.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -27,7 +27,7 @@ FileResult failure(FileStatus status, int err)
     FileResult r;
     r.status = status;
     r.errorNumber = err;
-    r.systemText = std::strerror(err);
+    r.systemText = systemErrorText(err);
     return r;
 }
 

@@ -2,16 +2,13 @@
 
 #include "document/cp1250.h"
 #include "document/documentcommands.h"
+#include "document/wholefile.h"
 #include "editing/apply.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "pascal/importparser.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace tok {
 namespace {
@@ -306,22 +303,6 @@ private:
     }
 };
 
-std::optional<std::string> readWhole(const std::string &path, std::string *error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    return text.str();
-}
-
 } // namespace
 
 std::string importRefusalText(const ImportRefusal &refusal)
@@ -386,7 +367,7 @@ ImportCommand UveziPascal1Click(Editor &editor)
         return out;
     }
     std::string error;
-    const std::optional<std::string> text = readWhole(*path, &error);
+    const std::optional<std::string> text = readWholeFile(*path, &error);
     if (!text) {
         editor.ui.message("Datoteka " + *path + " ne moze da se procita: " + error, MessageKind::critical,
                           Buttons::ok);

@@ -175,7 +175,7 @@ private slots:
         const Run r = run(args, false, 200, toStdout ? output + ".novi" : QString());
         QCOMPARE(r.code, 1);
         if (!toStdout) {
-            QVERIFY2(r.err.contains(QStringLiteral("File too large")), qPrintable(r.err));
+            QVERIFY2(r.err.contains(QStringLiteral("datoteka je prevelika")), qPrintable(r.err));
             QCOMPARE(readAll(output), old);
         }
     }
@@ -242,8 +242,9 @@ private slots:
         QVERIFY(!good.out.contains(QStringLiteral("nema END")));
         QVERIFY(good.out.contains(QStringLiteral("otvara se")));
 
+        // An unfinished diagram fails the check, after every file is checked.
         const Run r = run({QStringLiteral("check"), path("otvoreno.tkv"), example});
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.code, 1);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList open = lines.filter(QStringLiteral("otvoreno.tkv"));
         QCOMPARE(open.filter(QStringLiteral("nije zatvorena struktura while petlja")).size(), 1);
@@ -259,8 +260,46 @@ private slots:
         const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
         QCOMPARE(bad.code, 1);
         QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
-                                 + QStringLiteral("\" ne moze da se otvori: ") + QString::fromLocal8Bit(std::strerror(ENOENT))));
+                                 + QStringLiteral("\" ne moze da se otvori: ") + QStringLiteral("nema takve datoteke ili foldera")));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
+    }
+
+    void checkListsTheAlgorithmsWarningsOnTheirBlocks()
+    {
+        // c is given a value and never read; the loop's condition depends on
+        // i, which nothing in its body changes.
+        Session s;
+        s.ui.measure = qtTextWidth;
+        s.command(MenuCommand::unos, {"a, b"});
+        s.command(MenuCommand::prvi, {"c := a + b", "i := 0"});
+        s.command(MenuCommand::wpo, {"i < a"});
+        s.command(MenuCommand::iznos, {"b"});
+        s.command(MenuCommand::wkr);
+        s.command(MenuCommand::kp);
+        QVERIFY(writeDiagramFile(s.editor, path("upozorenja.tkv").toStdString()).ok());
+        QFile declarations(path("deklaracije.txt"));
+        QVERIFY(declarations.open(QIODevice::WriteOnly) && declarations.write("var a, b, c, i: integer;\n") > 0);
+        declarations.close();
+
+        const QString file = path("upozorenja.tkv");
+        const Run r = run({QStringLiteral("check"), file, QStringLiteral("--declarations"), path("deklaracije.txt")});
+        QCOMPARE(r.code, 0); // warnings alone: the program still runs
+        QCOMPARE(r.out, file + QStringLiteral(": otvara se; sve strukture su zatvorene, svaki dijagram ima END\n")
+                            + file + QStringLiteral(": dijagram 0, blok 2 (Prav, \"c := a + b\"): Upozorenje: Promenljiva "
+                                                    "\"c\" dobija vrednost, a nigde se ne cita\n")
+                            + file + QStringLiteral(": dijagram 0, blok 3 (While petlja > Pocetak, \"i < a\"): Upozorenje: "
+                                                    "Telo petlje ne menja nista od cega zavisi uslov (i, a): petlja se "
+                                                    "mozda nikad ne zavrsava\n"));
+        QCOMPARE(r.err, QString());
+        const Run strict = run({QStringLiteral("check"), QStringLiteral("--strict"), file});
+        QCOMPARE(strict.code, 1);
+        QCOMPARE(strict.out, r.out);
+        // Clean: 0 with --strict too.
+        QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--strict"), example}).code, 0);
+        const Run help = run({QStringLiteral("--help")});
+        for (const char *part : {"check DATOTEKA.tkv... [--declarations DATOTEKA] [--strict]", "Upozorenje: poruka",
+                                 "sa --strict i kad ima upozorenja"})
+            QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
 
     void dumpRoundTripsEveryStoredField()
@@ -586,7 +625,7 @@ private slots:
         QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
         QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
                                       << "Datoteka \"" + path("nema.tkv") + "\" ne moze da se otvori: "
-                                             + QString::fromLocal8Bit(std::strerror(ENOENT));
+                                             + QStringLiteral("nema takve datoteke ili foldera");
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
         const QString program = path("program.pas");
@@ -604,7 +643,7 @@ private slots:
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
             << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
-                   + QString::fromLocal8Bit(std::strerror(ENOENT));
+                   + QStringLiteral("nema takve datoteke ili foldera");
     }
 
     void badArgumentsAndUnreadableFiles()

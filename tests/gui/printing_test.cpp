@@ -464,7 +464,7 @@ private slots:
         toPdf(printer, path("nema/stampa.pdf"));
         QString error;
         QVERIFY(!printDocument(s.editor, printer, &error));
-        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("nema takve datoteke ili foldera")), qPrintable(error));
     }
 
     // A PDF is put in place whole or not at all: a read-only old one (which
