@@ -1,5 +1,6 @@
 #include "compare/differencetext.h"
 
+#include "model/blockname.h"
 #include "model/blocktext.h"
 #include "model/structure.h"
 
@@ -29,12 +30,20 @@ std::string shownText(const TBlok &b)
     return s;
 }
 
+// A block as the rest of the program names one (model/blockname.h): the
+// block menu's name of its kind, then its text quoted.
 std::string quotedWithKind(const TBlok *textBlock, oblici kind)
 {
-    const std::string title = kindTitle(kind);
+    const std::string name = kindMenuName(kind);
     if (!textBlock || !carriesText(textBlock->oblik) || textBlock->oblik == oblici::krug)
-        return title;
-    return "\"" + shownText(*textBlock) + "\" (" + title + ")";
+        return name;
+    std::string quoted = name + " \"";
+    for (char c : shownText(*textBlock)) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 // A heading by its first typed line: the routine's name and parameters.

@@ -108,8 +108,8 @@ private slots:
         Run differ = run({QStringLiteral("compare"), path("resenje.tkv"), path("bez-zbira.tkv")});
         QCOMPARE(differ.code, 1);
         QCOMPARE(differ.out.split(QLatin1Char('\n')).first(),
-                 QStringLiteral("Nedostaje \"s := s + a\" (Naredba): u resenju je na pocetku tela bloka \"a <> 0\" "
-                                "(While petlja), kod ucenika bi bio na pocetku tela bloka \"a <> 0\" (While petlja)."));
+                 QStringLiteral("Nedostaje Prav \"s := s + a\": u resenju je na pocetku tela bloka While petlja > "
+                                "Pocetak \"a <> 0\", kod ucenika bi bio na pocetku tela bloka While petlja > Pocetak \"a <> 0\"."));
         QVERIFY(differ.err.isEmpty());
 
         Run unreadable = run({QStringLiteral("compare"), path("resenje.tkv"), path("nije.tkv")});

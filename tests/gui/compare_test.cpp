@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(panel->lista->count(), 2);
         QVERIFY2(panel->naslov->text().startsWith(QLatin1String("Poredjenje sa resenje.tkv: 2 razlike, slicnost 0.")),
                  qPrintable(panel->naslov->text()));
-        QVERIFY(panel->lista->item(0)->text().startsWith(QLatin1String("Nedostaje \"s := s + a\"")));
+        QVERIFY(panel->lista->item(0)->text().startsWith(QLatin1String("Nedostaje Prav \"s := s + a\"")));
         QVERIFY(panel->lista->item(1)->text().contains(QLatin1String("\"s >= 100\"")));
 
         // The loop that lacks the sum and the changed condition are marked.
