@@ -72,7 +72,7 @@ std::string nodeDescription(const BlockList &list, const TreeNode &node)
     }
     if (node.kind == oblici::rpetlja) {
         const TBlok *until = blockAt(list, node.textBlock);
-        return until ? quotedWithKind(until, oblici::rpetlja) : kindTitle(oblici::rpetlja);
+        return until ? quotedWithKind(until, oblici::rpetlja) : kindMenuName(oblici::rpetlja);
     }
     return quotedWithKind(head, node.kind);
 }

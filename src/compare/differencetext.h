@@ -9,7 +9,7 @@
 
 namespace tok::compare {
 
-// "\"s := s + i\" (Naredba)", "END"; a repeat loop by its until condition,
+// "Prav \"s := s + i\"", "Kraj programa"; a repeat loop by its until condition,
 // a branch as "grana Da bloka ...".
 std::string nodeDescription(const BlockList &list, const TreeNode &node);
 // The block a reference names, as nodeWords names a block.
