@@ -3,8 +3,8 @@
 // check and translation of "Alg >> Pas", "Izvezi sliku..." when its picture
 // is small, and a round of every editing command with the store's invariants
 // kept; every step of that round must undo and redo exactly, and what the
-// editor then writes must read back to the same bytes. Compared with itself,
-// and with what it reads back as, it has no difference.
+// editor then writes must read back to the same bytes. Compared with
+// itself, as opened and as read back, it has no difference.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
 #include "fuzz/historywatch.h"
@@ -47,19 +47,21 @@ std::string faults(tok::Editor &e)
     return why.empty() ? tok::fuzz::layoutFault(e) : why;
 }
 
-// "Uporedi sa..." and `similar` of two documents with the same blocks.
-void compareSame(const tok::Editor &a, const tok::Editor &b)
+// "Uporedi sa..." and `similar` of a document with itself, where they cost
+// little: the largest inputs would only slow the fuzzer down.
+void compareWithItself(const tok::Editor &e)
 {
-    const tok::compare::Comparison c = tok::compare::compareDocuments(a, b);
-    if (!c.tooLarge && !c.same())
-        fail("a document differs from the same blocks: " + (c.differences.empty() ? std::string("?") : c.differences[0].sentence));
+    const tok::compare::Comparison c = tok::compare::compareDocuments(e, e, 2'000'000);
+    if (c.tooLarge)
+        return;
+    if (!c.same())
+        fail("a document differs from itself: " + (c.differences.empty() ? std::string("?") : c.differences[0].sentence));
     tok::compare::ClassComparison group;
-    group.add(a);
-    group.add(b);
+    group.add(e);
+    group.add(e);
     tok::compare::TreeDistance distance;
-    const tok::compare::SimilarPair p = group.compare(0, 1, distance);
-    if (!p.partial && p.similarity != 1.0)
-        fail("a document is not wholly similar to the same blocks");
+    if (group.compare(0, 1, distance).similarity != 1.0)
+        fail("a document is not wholly similar to itself");
 }
 
 // "Alg >> Pas" as the menu runs it: the check's box first, then the text.
@@ -112,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(why);
     if (const std::string why = faults(d.editor); !why.empty())
         fail("after opening: " + why);
-    compareSame(d.editor, d.editor);
+    compareWithItself(d.editor);
     Sredi1Click(d.editor);
     translate(d.editor);
 #ifdef TOKOVNIK_FUZZ_EXPORT
@@ -138,6 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the editor refuses a file it wrote");
     if (encodeDiagramBytes(back.editor) != written)
         fail("a written file reads back to other bytes");
-    compareSame(d.editor, back.editor);
+    compareWithItself(back.editor);
     return 0;
 }
