@@ -23,13 +23,7 @@ using test::Session;
 
 const std::string solution = test::modelSolution;
 
-// A program's text with one piece replaced.
-std::string replaced(std::string s, const std::string &from, const std::string &to)
-{
-    const std::size_t at = s.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? s : s.replace(at, from.size(), to);
-}
+using test::replaced;
 
 std::string changed(const std::string &from, const std::string &to) { return replaced(solution, from, to); }
 

@@ -45,15 +45,11 @@ Run run(const QStringList &args)
 
 const std::string solution = modelSolution;
 
-bool save(Session &s, const QString &path)
-{
-    return writeDiagramFile(s.editor, path.toStdString()).ok();
-}
+bool save(Session &s, const QString &path) { return writeDiagramFile(s.editor, path.toStdString()).ok(); }
 
 bool savePascal(const std::string &pascal, const QString &path)
 {
-    Session s;
-    return importPascal(s.editor, pascal, "Rad").done() && save(s, path);
+    return writePascalDocument(pascal, path.toStdString());
 }
 
 } // namespace
@@ -75,8 +71,7 @@ private slots:
             renamed = QString::fromStdString(renamed).replace(word, QLatin1String(to)).toStdString();
         }
         QVERIFY(savePascal(renamed, path("isti.tkv")));
-        std::string missing = solution;
-        missing.erase(missing.find("    s := s + a;\n"), 16);
+        const std::string missing = replaced(solution, "    s := s + a;\n", "");
         QVERIFY(savePascal(missing, path("bez-zbira.tkv")));
         QFile notADocument(path("nije.tkv"));
         QVERIFY(notADocument.open(QIODevice::WriteOnly));

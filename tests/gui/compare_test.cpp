@@ -9,7 +9,6 @@
 #include "document/diagramfile.h"
 #include "gui/comparisoncontrol.h"
 #include "gui/differencespanel.h"
-#include "pascal/pascalimport.h"
 #include "support/classwork.h"
 #include "support/fixture.h"
 
@@ -22,18 +21,6 @@
 using namespace tok;
 
 namespace {
-
-bool savePascal(const std::string &pascal, const QString &path)
-{
-    test::Session s;
-    return importPascal(s.editor, pascal, "Rad").done() && writeDiagramFile(s.editor, path.toStdString()).ok();
-}
-
-std::string replaced(std::string s, const std::string &from, const std::string &to)
-{
-    const std::size_t at = s.find(from);
-    return at == std::string::npos ? s : s.replace(at, from.size(), to);
-}
 
 const TBlok *blockWithText(const Editor &e, const std::string &first)
 {
@@ -62,11 +49,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(tmp.isValid());
-        QVERIFY(savePascal(test::modelSolution, path("resenje.tkv")));
+        QVERIFY(test::writePascalDocument(test::modelSolution, path("resenje.tkv").toStdString()));
         // The student left the sum out of the loop and compares with >=.
-        std::string work = replaced(test::modelSolution, "    s := s + a;\n", "");
-        work = replaced(work, "s > 100", "s >= 100");
-        QVERIFY(savePascal(work, path("rad.tkv")));
+        std::string work = test::replaced(test::modelSolution, "    s := s + a;\n", "");
+        work = test::replaced(work, "s > 100", "s >= 100");
+        QVERIFY(test::writePascalDocument(work, path("rad.tkv").toStdString()));
     }
 
     void differencesAreMarkedListedAndChosen()

@@ -1,5 +1,6 @@
 #include "support/classwork.h"
 
+#include "document/diagramfile.h"
 #include "pascal/pascalimport.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,18 @@ void buildPascal(Session &s, const std::string &pascal)
 {
     const PascalImport imported = importPascal(s.editor, pascal, "Rad");
     ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal) << "\n" << pascal;
+}
+
+bool writePascalDocument(const std::string &pascal, const std::string &path)
+{
+    Session s;
+    return importPascal(s.editor, pascal, "Rad").done() && writeDiagramFile(s.editor, path).ok();
+}
+
+std::string replaced(std::string text, const std::string &from, const std::string &to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 void insertEmptyStatement(Session &s, std::int64_t index)

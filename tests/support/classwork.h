@@ -13,6 +13,13 @@ namespace tok::test {
 // it; fails the test when the program is refused.
 void buildPascal(Session &s, const std::string &pascal);
 
+// `pascal` as "Uvezi Pascal..." builds it, written to `path` by the
+// editor's writer; false when either refuses.
+bool writePascalDocument(const std::string &pascal, const std::string &path);
+
+// `text` with its first `from` replaced by `to`; as it was without one.
+std::string replaced(std::string text, const std::string &from, const std::string &to);
+
 // Inserts a statement without text after the block at `index` of the main
 // program, through the block menu.
 void insertEmptyStatement(Session &s, std::int64_t index);
