@@ -87,6 +87,8 @@ std::string labelText(const std::vector<Word> &tokens, const Naming &naming)
     return s;
 }
 
+namespace {
+
 NodeLabel labelOf(const TreeNode &node, const std::string &text, bool hasText, TextTable &table)
 {
     NodeLabel l;
@@ -105,6 +107,8 @@ NodeLabel labelOf(const TreeNode &node, const std::string &text, bool hasText, T
     }
     return l;
 }
+
+} // namespace
 
 LabelledTree labelTree(DiagramTree tree, const BlockList &list, const Naming &naming, TextTable &table)
 {

@@ -61,8 +61,8 @@ struct Naming {
     const std::unordered_map<std::string, std::string> *renamed = nullptr;
 };
 
-std::string labelText(const std::vector<Word> &tokens, const Naming &naming);
-NodeLabel labelOf(const TreeNode &node, const std::string &text, bool hasText, TextTable &table);
+// The text of a label: the words joined by spaces, names as `naming` says.
+std::string labelText(const std::vector<Word> &words, const Naming &naming);
 
 // A diagram ready for the distance: its tree, the tree in postorder and
 // each postorder node's label.
