@@ -3,12 +3,14 @@
 #include "cli/cliui.h"
 #include "cli/output.h"
 
+#include "document/atomicfile.h"
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "document/systemerror.h"
 #include "pascal/pascalimport.h"
 
 #include <cerrno>
-#include <cstring>
+#include <optional>
 
 namespace tok::cli {
 namespace {
@@ -18,7 +20,7 @@ std::string declarationBytes(const std::vector<std::string> &lines)
 {
     std::string bytes;
     for (const std::string &line : lines)
-        bytes.append(line).append("\n");
+        bytes += line + '\n';
     return bytes;
 }
 
@@ -31,7 +33,7 @@ int importCommand(const Arguments &line)
     std::string error;
     const std::optional<std::string> text = readPascalFile(source, &error);
     if (!text) {
-        fileError(source, error);
+        fileError(source, "ne moze da se procita: " + error);
         return exitFailed;
     }
     CliUi ui;
@@ -46,7 +48,7 @@ int importCommand(const Arguments &line)
     if (records.empty()) {
         FileResult none;
         none.status = FileStatus::noConversion;
-        none.systemText = std::strerror(errno);
+        none.systemText = systemErrorText(errno);
         fileError(document, fileErrorText(none, document));
         return exitFailed;
     }
@@ -59,7 +61,7 @@ int importCommand(const Arguments &line)
     // leaves both files as they were.
     std::string failedPath;
     if (const WriteResult written = writeFilesAtomically(files, &failedPath); !written.ok()) {
-        fileError(failedPath, writeErrorText(written, failedPath));
+        report(writeErrorText(written, failedPath));
         return exitFailed;
     }
     std::printf("%s -> %s\n", source.c_str(), document.c_str());

@@ -2,6 +2,7 @@
 
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
+#include "document/wholefile.h"
 
 namespace tok::cli {
 
@@ -24,6 +25,29 @@ bool openDocument(Editor &editor, const std::string &path, std::string *error)
     if (result.cleanedLines > 0)
         editor.ui.message(cleanedLinesText(result.cleanedLines), MessageKind::information, Buttons::ok);
     return true;
+}
+
+std::optional<std::vector<std::string>> readLines(const std::string &path, std::string *error)
+{
+    std::string why;
+    const std::optional<std::string> text = readWholeFile(path, &why);
+    if (!text) {
+        *error = path + ": ne moze da se procita: " + why;
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos)
+            end = text->size();
+        std::string line = text->substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 } // namespace tok::cli

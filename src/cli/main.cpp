@@ -1,6 +1,8 @@
 // tokovnik-cli: the editor's reading, translation and drawing for batches of
 // ".tkv" files, without a window.
+#include "cli/check.h"
 #include "cli/cliui.h"
+#include "cli/compare.h"
 #include "cli/dump.h"
 #include "cli/import.h"
 #include "cli/loading.h"
@@ -11,7 +13,6 @@
 #include "editing/apply.h"
 #include "pascal/pascalfile.h"
 #include "pascal/translator.h"
-#include "pascal/unclosed.h"
 #include "render/imageexport.h"
 #include "render/printpages.h"
 
@@ -53,10 +54,20 @@ const char *const helpText =
     "      15 mm, svi dijagrami, smanjeni na sirinu strane kad su siri, na onoliko\n"
     "      strana koliko treba, podeljeni izmedju blokova, a u dnu svake strane ime\n"
     "      dokumenta i \"strana N od M\".\n"
-    "  tokovnik-cli check DATOTEKA.tkv...\n"
-    "      Za svaku datoteku kaze da li se otvara i koje strukture nisu zatvorene\n"
-    "      (while, for i repeat petlja, if-then, if-then-else, case) i koji dijagram\n"
-    "      nema END.\n"
+    "  tokovnik-cli check DATOTEKA.tkv... [--declarations DATOTEKA] [--strict]\n"
+    "      Za svaku datoteku kaze da li se otvara, koje strukture nisu zatvorene\n"
+    "      (while, for i repeat petlja, if-then, if-then-else, case), koji kraj\n"
+    "      nema svoju strukturu i koji dijagram nema END, a zatim sta nalazi\n"
+    "      \"Proveri algoritam\" u editoru, svako upozorenje na svom bloku:\n"
+    "        DATOTEKA: dijagram D, blok K (Prav, \"s := s + x\"): Upozorenje: poruka\n"
+    "      (promenljiva koja se cita pre nego sto dobije vrednost, petlja ciji\n"
+    "      uslov telo ne menja, for petlja kojoj telo menja promenljivu, funkcija\n"
+    "      koja se na nekom putu zavrsava bez rezultata, promenljiva koja dobija\n"
+    "      vrednost a nigde se ne cita). Deklaracije glavnog programa daje\n"
+    "      --declarations, kao za run. Izlazni kod: 0 kad se sve datoteke otvaraju\n"
+    "      i svi dijagrami su zavrseni, i kad ima samo upozorenja; 1 kad se neka\n"
+    "      datoteka ne otvara ili neki dijagram nije zavrsen (otvorena struktura,\n"
+    "      kraj bez svoje strukture, nema END); sa --strict i kad ima upozorenja.\n"
     "  tokovnik-cli dump DATOTEKA.tkv [--obnovi]\n"
     "      Ispisuje dokument kao JSON, onakav kakav je posle citanja datoteke, ili\n"
     "      posle \"Obnovi\" (F1) sa --obnovi:\n"
@@ -78,13 +89,19 @@ const char *const helpText =
     "      privremenom folderu i pokrece ga. Ulaz programa je datoteka --input, a\n"
     "      bez nje standardni ulaz; njegov izlaz ide na standardni izlaz. Kad se\n"
     "      program ne prevodi, svaka poruka prevodioca ide na standardni izlaz za\n"
-    "      greske kao\n"
-    "        DATOTEKA: diagram D, block K (vrsta, \"prvi red teksta\"): poruka\n"
+    "      greske, recima editora, kao\n"
+    "        DATOTEKA: dijagram D, blok K (Prav, \"x := 1\"): Greska: poruka\n"
     "      gde je D indeks dijagrama (0 je glavni program), K indeks bloka u njemu,\n"
-    "      vrsta oblik bloka (prav, ulaz, izlaz, uslov, ...); poruka o redu koji nije\n"
-    "      dosao iz bloka (na primer deklaracija) glasi \"DATOTEKA: line R: poruka\".\n"
-    "      Greska pri izvrsavanju (\"Runtime error N\") imenuje blok svog reda isto\n"
-    "      tako. Program se prekida posle --timeout sekundi (podrazumevano 10).\n"
+    "      zatim vrsta bloka kako je zove meni bloka (Prav, Unos, Iznos,\n"
+    "      If..then..else, While petlja > Pocetak, Kraj programa, ...; START,\n"
+    "      Procedura i Funkcija za prve blokove) i prvi red njegovog teksta, pa\n"
+    "      \"Greska\" ili \"Upozorenje\" i poruka, na srpskom kad je prevodilac ima u\n"
+    "      datoteci poruka Tokovnika, inace na engleskom; poruka o redu koji nije\n"
+    "      dosao iz bloka (na primer deklaracija) glasi \"DATOTEKA: red R: poruka\".\n"
+    "      Greska pri izvrsavanju imenuje blok svog reda isto tako i kaze sta znaci:\n"
+    "        DATOTEKA: dijagram 0, blok 4 (Prav, \"s := s div k\"): Deljenje nulom\n"
+    "        (greska 200)\n"
+    "      Program se prekida posle --timeout sekundi (podrazumevano 10).\n"
     "      Izlazni kod: 0 kad se program zavrsio sa 0; 1 kad nema fpc ili neka\n"
     "      datoteka ne moze da se procita; 2 kad se program ne prevodi (ili komandna\n"
     "      linija nije ispravna); 3 kad je prekinut jer je trajao predugo; 4 kad se\n"
@@ -94,11 +111,12 @@ const char *const helpText =
     "      Tabela pracenja: program, preveden kao za run, izvrsava se pod gdb\n"
     "      (Debian paket gdb) korak po korak, kao sa \"Korak\" u prozoru koda, i za\n"
     "      svaki korak se ispisuje jedan red\n"
-    "        diagram D block K: ime=vrednost ...\n"
-    "      sa blokom koraka i promenljivim koje je taj korak promenio (imena malim\n"
-    "      slovima, vrednosti kako ih gdb ispisuje). Ulaz programa je datoteka\n"
-    "      --input, a bez nje standardni ulaz, procitan do kraja; sta program\n"
-    "      ispisuje ide na standardni izlaz za greske. Izlazni kodovi kao za run.\n"
+    "        dijagram D, blok K (Prav, \"x := 1\"): ime=vrednost ...\n"
+    "      sa blokom koraka, imenovanim kao u porukama za run, i promenljivim koje\n"
+    "      je taj korak promenio (imena malim slovima, vrednosti kako ih gdb\n"
+    "      ispisuje). Ulaz programa je datoteka --input, a bez nje standardni\n"
+    "      ulaz, procitan do kraja; sta program ispisuje ide na standardni izlaz\n"
+    "      za greske. Izlazni kodovi kao za run.\n"
     "  tokovnik-cli import PROGRAM.pas DATOTEKA.tkv [--declarations DATOTEKA]\n"
     "      Uvozi Pascal program kao \"Uvezi Pascal...\" u editoru: glavni program i\n"
     "      svaka procedura i funkcija postaju dijagrami, napravljeni komandama\n"
@@ -111,6 +129,37 @@ const char *const helpText =
     "      i nista se ne pise. Izlazni kod: 0 kad je uvezen; 1 kad neka datoteka ne\n"
     "      moze da se procita ili zapise; 2 kad komandna linija nije ispravna; 3\n"
     "      kad je program odbijen.\n"
+    "  tokovnik-cli compare RESENJE.tkv RAD.tkv [--json]\n"
+    "      Poredi strukturu rada ucenika sa resenjem: glavni program sa glavnim\n"
+    "      programom, procedure i funkcije po imenu, a kad imena nema, po obliku.\n"
+    "      Blokovi se porede po obliku i tekstu, bez obzira na razmake i velika i\n"
+    "      mala slova, a imena promenljivih ucenika citaju se kao imena resenja na\n"
+    "      istim mestima. Svaka razlika je jedna recenica koja imenuje blok u oba\n"
+    "      dokumenta: blok nedostaje ili je visak, drugog je oblika ili teksta, grana\n"
+    "      nedostaje ili je visak, blok je na drugom mestu, procedura ili funkcija\n"
+    "      nedostaje ili je visak, struktura nije zatvorena. Naredbe bez teksta se\n"
+    "      ne racunaju. Sa --json ispisuje sve kao JSON (jedan red):\n"
+    "      {\"solution_file\", \"student_file\", \"same\", \"similarity\", \"distance\",\n"
+    "       \"too_large\", \"diagrams\": [{\"solution\", \"student\", \"by\"}, ...],\n"
+    "       \"renamed\": [{\"solution\", \"student\"}, ...], \"differences\": [{\"kind\",\n"
+    "       \"sentence\", \"blocks\", \"solution\": mesto, \"student\": mesto}, ...]}\n"
+    "      gde je mesto null ili {\"diagram\", \"block\", \"relation\" (self, after,\n"
+    "      first_in, first_in_yes, first_in_no), \"oblik\", \"lines\"}.\n"
+    "      Izlazni kod: 0 kad su strukture iste; 1 kad se razlikuju; 2 kad neka\n"
+    "      datoteka ne moze da se procita (ili su dijagrami preveliki za poredjenje,\n"
+    "      ili komandna linija nije ispravna).\n"
+    "  tokovnik-cli similar DATOTEKE-ILI-FOLDERI... [--top N] [--csv DATOTEKA]\n"
+    "                      [--jobs N]\n"
+    "      Poredi svaka dva dokumenta (iz foldera sve datoteke .tkv, i u podfolderima)\n"
+    "      po slicnosti strukture, od 0 do 1, bez obzira na imena, na redosled\n"
+    "      naredbi koje ne zavise jedna od druge i na prazne naredbe, i ispisuje po\n"
+    "      jedan red za svaki par, najslicniji prvi:\n"
+    "        SLICNOST DATOTEKA1 DATOTEKA2\n"
+    "      Sa --top N samo N najslicnijih parova; sa --csv iste redove u datoteku\n"
+    "      CSV sa zaglavljem similarity,file1,file2. --jobs N: broj niti (bez nje\n"
+    "      svi procesori). Izlazni kod: 0 kad je sve uradjeno; 1 kad neka datoteka\n"
+    "      ne moze da se procita ili zapise (ostale se ipak porede); 2 kad komandna\n"
+    "      linija nije ispravna.\n"
     "  tokovnik-cli --help\n"
     "      Ovaj tekst.\n"
     "\n"
@@ -125,9 +174,6 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "tokovnik-cli: %s\n", text.toLocal8Bit().constData());
 }
-
-// The core's file messages name their file themselves.
-void report(const std::string &text) { std::fprintf(stderr, "tokovnik-cli: %s\n", text.c_str()); }
 
 int runPas(const Arguments &line)
 {
@@ -227,24 +273,7 @@ int runPrint(const Arguments &line)
 
 int runCheck(const Arguments &line)
 {
-    int status = exitOk;
-    for (const std::string &file : line.files) {
-        LoadedDocument doc(file);
-        Editor &editor = doc.editor;
-        const std::string &error = doc.error;
-        if (!doc.ok) {
-            std::printf("%s: ne otvara se: %s\n", file.c_str(), error.c_str());
-            status = exitFailed;
-            continue;
-        }
-        const std::vector<Unclosed> problems = findUnclosed(editor);
-        std::printf("%s: otvara se; %s\n", file.c_str(),
-                    problems.empty() ? "sve strukture su zatvorene, svaki dijagram ima END"
-                                     : "ima nezatvorenih delova:");
-        for (const Unclosed &p : problems)
-            std::printf("%s: %s\n", file.c_str(), p.text.c_str());
-    }
-    return status;
+    return checkDocuments({line.files, line.value("--declarations"), line.has("--strict")});
 }
 
 int runDump(const Arguments &line)
@@ -272,12 +301,15 @@ const std::vector<Subcommand> &subcommands()
         {"image", {{"--scale", scaleWanted, scaleError, "--scale sme da se navede samo jednom"}}, {}, 2, 2,
          "treba tacno jedna datoteka .tkv i jedno ime slike", runImage},
         {"print", {}, {}, 2, 2, "treba tacno jedna datoteka .tkv i jedno ime PDF datoteke", runPrint},
-        {"check", {}, {}, 1, any, "nije navedena nijedna datoteka", runCheck},
+        {"check", {{"--declarations", "posle --declarations treba ime datoteke"}}, {"--strict"}, 1, any,
+         "nije navedena nijedna datoteka", runCheck},
         {"dump", {}, {"--obnovi"}, 1, 1, "treba tacno jedna datoteka", runDump},
         {"run", runOptions(), {}, 1, 1, "treba tacno jedna datoteka .tkv", runCommand},
         {"trace", runOptions(), {}, 1, 1, "treba tacno jedna datoteka .tkv", traceCommand},
         {"import", {{"--declarations", "posle --declarations treba ime datoteke"}}, {}, 2, 2,
          "treba tacno jedna datoteka .pas i jedno ime datoteke .tkv", importCommand},
+        {"compare", {}, {"--json"}, 2, 2, "treba tacno dve datoteke: resenje i rad ucenika", compareCommand},
+        {"similar", similarOptions(), {}, 1, any, "nije navedena nijedna datoteka ni folder", similarCommand},
     };
     return commands;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The batch tool's exit codes and its two kinds of error line, shared by its commands.
+// The batch tool's exit codes and its kinds of error line, shared by its commands.
 #include <cstdio>
 #include <string>
 
@@ -19,6 +19,9 @@ inline void fileError(const std::string &file, const std::string &text)
 {
     std::fprintf(stderr, "tokovnik-cli: %s: %s\n", file.c_str(), text.c_str());
 }
+
+// A message of the core's, which names its file itself.
+inline void report(const std::string &text) { std::fprintf(stderr, "tokovnik-cli: %s\n", text.c_str()); }
 
 // Arguments that look like options but are not known to the command.
 inline bool isOption(const std::string &a) { return a.size() > 1 && a[0] == '-'; }

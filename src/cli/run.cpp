@@ -1,9 +1,11 @@
 #include "cli/run.h"
 
-#include "cli/dump.h"
 #include "cli/loading.h"
 #include "cli/output.h"
 
+#include "document/systemerror.h"
+#include "document/wholefile.h"
+#include "model/blockname.h"
 #include "pascal/codelines.h"
 #include "pascal/translator.h"
 #include "run/runsession.h"
@@ -11,12 +13,13 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace tok::cli {
 namespace {
@@ -28,53 +31,15 @@ struct RunOptions {
     double timeoutSeconds = 10;
 };
 
-std::optional<QByteArray> readFile(const std::string &path, std::string *error)
-{
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString().toStdString();
-        return std::nullopt;
-    }
-    return f.readAll();
-}
-
-// The lines of a text, without their line ends.
-std::vector<std::string> linesOf(const QByteArray &text)
-{
-    std::vector<std::string> lines;
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.push_back(line.toStdString());
-    }
-    // The line end of the last line ends no further line.
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
-// "diagram 0, block 2 (prav, "s := n * 2")"
-std::string blockLabel(Editor &editor, BlockId id)
-{
-    const BlockPlace at = editor.find(id);
-    if (!at.found())
-        return {};
-    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
-    std::string label = "diagram " + std::to_string(at.diagram) + ", block " + std::to_string(at.index) + " ("
-        + kindName(b.oblik);
-    if (b.lineCount() > 0)
-        label += ", " + jsonString(b.lines[0]);
-    return label + ")";
-}
-
-// Where a line of the compiled text came from, for a message about it.
+// Where a line of the compiled text came from, for a message about it:
+// "dijagram 0, blok 2 (Prav, "s := n * 2"): ", or "red 1: " for a typed line.
 std::string placeOf(Editor &editor, const std::vector<CodeLine> &code, int line)
 {
     if (line <= 0 || line > static_cast<int>(code.size()))
         return {};
     if (const BlockId b = blockOfLine(code, line - 1))
         return blockLabel(editor, b) + ": ";
-    return "line " + std::to_string(line) + ": ";
+    return "red " + std::to_string(line) + ": ";
 }
 
 // The seconds of --timeout: more than none, at most a day.
@@ -117,19 +82,19 @@ std::optional<Prepared> prepare(const Arguments &line, int *status)
     p.code = generatedLines(translateWithBlocks(p.doc->editor));
     if (!o.declarations.empty()) {
         std::string error;
-        const std::optional<QByteArray> text = readFile(o.declarations, &error);
-        if (!text) {
-            fileError(o.declarations, error);
+        const std::optional<std::vector<std::string>> lines = readLines(o.declarations, &error);
+        if (!lines) {
+            report(error);
             *status = exitFailed;
             return std::nullopt;
         }
         std::vector<CodeLine> typed;
-        for (const std::string &t : linesOf(*text))
+        for (const std::string &t : *lines)
             typed.push_back({t, std::nullopt});
         p.code.insert(p.code.begin() + 1, typed.begin(), typed.end());
     }
-    if (!o.input.empty() && !QFileInfo(QString::fromStdString(o.input)).isReadable()) {
-        fileError(o.input, "ne moze da se procita");
+    if (!o.input.empty() && ::access(o.input.c_str(), R_OK) != 0) {
+        fileError(o.input, "ne moze da se procita: " + systemErrorText(errno));
         *status = exitFailed;
         return std::nullopt;
     }
@@ -147,8 +112,8 @@ int notCompiled(Prepared &p, const PascalBuild &build)
 {
     const std::string &file = p.options.file;
     for (const CompilerMessage &m : build.messages())
-        std::fprintf(stderr, "%s: %s%s: %s\n", file.c_str(), placeOf(p.doc->editor, p.code, m.line).c_str(),
-                     m.kind.c_str(), m.text.c_str());
+        std::fprintf(stderr, "%s: %s%s\n", file.c_str(), placeOf(p.doc->editor, p.code, m.line).c_str(),
+                     shownText(m).c_str());
     if (build.messages().empty() || !build.failure().isEmpty())
         fileError(file, build.failure().isEmpty() ? build.compilerOutput().toStdString()
                                                   : build.failure().toStdString());
@@ -164,8 +129,8 @@ int ending(Prepared &p, const RunEnd &end)
         if (end.exitCode == 0)
             return exitOk;
         if (end.error)
-            std::fprintf(stderr, "%s: %sRuntime error %d\n", file.c_str(),
-                         placeOf(p.doc->editor, p.code, end.error->line).c_str(), end.error->code);
+            std::fprintf(stderr, "%s: %s%s\n", file.c_str(), placeOf(p.doc->editor, p.code, end.error->line).c_str(),
+                         explainRuntimeError(*end.error).c_str());
         else
             fileError(file, describeEnd(end).toStdString());
         return exitProgramFailed;
@@ -227,7 +192,7 @@ int traceCommand(const Arguments &line)
     QByteArray input;
     if (!p->options.input.empty()) {
         std::string error;
-        input = readFile(p->options.input, &error).value_or(QByteArray());
+        input = QByteArray::fromStdString(readWholeFile(p->options.input, &error).value_or(std::string()));
     } else {
         QFile in;
         if (in.open(stdin, QIODevice::ReadOnly))
@@ -261,8 +226,7 @@ int traceCommand(const Arguments &line)
     }
     Editor &editor = p->doc->editor;
     for (const TraceRow &row : trace.rows()) {
-        const BlockPlace at = editor.find(row.block);
-        std::string line = "diagram " + std::to_string(at.diagram) + " block " + std::to_string(at.index) + ":";
+        std::string line = blockLabel(editor, row.block) + ":";
         for (const Variable &v : row.changed)
             line += " " + v.name + "=" + v.value;
         std::printf("%s\n", line.c_str());

@@ -1,10 +1,10 @@
 #include "document/atomicfile.h"
 
 #include "document/descriptor.h"
+#include "document/systemerror.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ WriteResult failure(WriteFailure what, int err)
     r.failure = what;
     r.errorNumber = err;
     if (err != 0)
-        r.systemText = std::strerror(err);
+        r.systemText = systemErrorText(err);
     return r;
 }
 

@@ -20,7 +20,7 @@ enum class WriteFailure : std::uint8_t {
     cannotReplace, // renaming the new file over the target failed
 };
 
-// What went wrong, with the errno and strerror text of the failing call
+// What went wrong, with the errno of the failing call and its reason (systemErrorText)
 // (none for a refusal the program makes itself).
 struct WriteResult {
     WriteFailure failure = WriteFailure::none;
@@ -71,7 +71,7 @@ WriteResult writeFilesAtomically(const std::vector<FileBytes> &files, std::strin
 // The message of a failed write: names the file and says that it could not
 // be saved, then why: the system's text, or the program's own reason for a
 // refusal, e.g.
-// "Datoteka \"/a/b.tkv\" ne moze da se snimi: Read-only file system".
+// "Datoteka \"/a/b.tkv\" ne moze da se snimi: sistem datoteka je samo za citanje".
 std::string writeErrorText(const WriteResult &result, const std::string &path);
 
 } // namespace tok

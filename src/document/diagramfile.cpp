@@ -1,13 +1,13 @@
 #include "diagramfile.h"
 
 #include "document/descriptor.h"
+#include "document/systemerror.h"
 #include "layout/connectors.h"
 #include "model/controlcharacters.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -28,7 +28,7 @@ FileResult failure(FileStatus status, int err)
     FileResult r;
     r.status = status;
     r.errorNumber = err;
-    r.systemText = std::strerror(err);
+    r.systemText = systemErrorText(err);
     return r;
 }
 

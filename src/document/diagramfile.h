@@ -36,7 +36,7 @@ enum class FileRefusal : std::uint8_t {
 };
 
 // The outcome of a read or a write. A failed system call leaves its errno and
-// strerror text; a refusal names the first bad record.
+// reason (systemErrorText); a refusal names the first bad record.
 struct FileResult {
     FileStatus status = FileStatus::ok;
     int errorNumber = 0;

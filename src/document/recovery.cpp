@@ -2,6 +2,7 @@
 
 #include "document/descriptor.h"
 #include "document/diagramfile.h"
+#include "document/systemerror.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -203,7 +204,7 @@ RecoverySlot::RecoverySlot(const std::string &folder)
             continue;
         if (fd < 0) {
             problem_ = "Nesacuvane izmene se ne cuvaju: u folder \"" + folder + "\" ne moze da se pise: "
-                + std::strerror(errno);
+                + systemErrorText(errno);
             return;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

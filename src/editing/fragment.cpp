@@ -56,6 +56,7 @@ public:
     bool branch(Piece &p)
     {
         p.kind = oblici::ctelo;
+        p.record = i_;
         takeText(r_[i_++], p.lines, p.wrapped);
         return sequence(p.inside, Stop{.caseBranch = true});
     }
@@ -77,12 +78,13 @@ private:
         if (!x || x->oblik != kind || (depth >= 0 && x->hy != depth))
             return false;
         takeText(*x, p.endLines, p.endWrapped);
-        ++i_;
+        p.endRecord = i_++;
         return p.closed = true;
     }
 
     bool piece(Piece &p)
     {
+        p.record = i_;
         const BlockRecord &x = r_[i_++];
         p.kind = x.oblik;
         takeText(x, p.lines, p.wrapped);

@@ -1,7 +1,8 @@
 #pragma once
-// Copied blocks as the block menu builds them: each piece is one insertion
-// (a block, or the head of a structure with what it holds and whether its
-// end block follows), so that pasting is inserting the pieces in order.
+// Blocks as the block menu builds them: each piece is one insertion (a
+// block, or the head of a structure with what it holds and whether its end
+// block follows), so that pasting copied blocks is inserting the pieces in
+// order, and a diagram's structure can be walked.
 #include "model/blockrecord.h"
 #include "model/oblici.h"
 
@@ -23,6 +24,10 @@ struct Piece {
     bool closed = false;         // the structure's end block follows it
     std::vector<std::string> endLines; // the until condition of a repeat loop
     std::vector<bool> endWrapped;
+    // Where the piece's block, and its end block when closed, stand in the
+    // records it was read from.
+    std::size_t record = 0;
+    std::size_t endRecord = 0;
 };
 
 struct Fragment {

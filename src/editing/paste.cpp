@@ -15,35 +15,8 @@ namespace {
 
 // The block menu entry that inserts a block of `kind`, and the one that
 // closes the structure it heads.
-MenuCommand insertingEntry(oblici kind)
-{
-    switch (kind) {
-    case oblici::ulaz: return MenuCommand::unos;
-    case oblici::izlaz: return MenuCommand::iznos;
-    case oblici::func: return MenuCommand::pf;
-    case oblici::uslov: return MenuCommand::elseuslov;
-    case oblici::dauslov: return MenuCommand::uslov;
-    case oblici::cuslov: return MenuCommand::cc;
-    case oblici::ctelo: return MenuCommand::nbl;
-    case oblici::wpetlja: return MenuCommand::wpo;
-    case oblici::fpetlja: return MenuCommand::fpo;
-    case oblici::rpetlja: return MenuCommand::rpo;
-    case oblici::krajp: return MenuCommand::kp;
-    default: return MenuCommand::prvi;
-    }
-}
-
-MenuCommand closingEntry(oblici kind)
-{
-    switch (kind) {
-    case oblici::uslov: return MenuCommand::kraj_elseuslova;
-    case oblici::dauslov: return MenuCommand::kraj_uslova;
-    case oblici::cuslov: return MenuCommand::kc;
-    case oblici::fpetlja: return MenuCommand::fkr;
-    case oblici::rpetlja: return MenuCommand::rkr;
-    default: return MenuCommand::wkr;
-    }
-}
+MenuCommand insertingEntry(oblici kind) { return commandMaking(kind).value_or(MenuCommand::prvi); }
+MenuCommand closingEntry(oblici kind) { return commandMaking(endKindOf(kind)).value_or(MenuCommand::wkr); }
 
 // Runs the block menu entries a fragment needs, each on the block the one
 // before left selected, as a user would choose them.

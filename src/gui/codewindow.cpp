@@ -24,6 +24,7 @@ namespace {
 
 constexpr int lineRole = Qt::UserRole;
 constexpr int columnRole = Qt::UserRole + 1;
+constexpr int blockRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -210,6 +211,7 @@ void TForm4::addMessage(const CodeMessage &m)
     auto *item = new QListWidgetItem(m.text, poruke);
     item->setData(lineRole, m.line);
     item->setData(columnRole, m.column);
+    item->setData(blockRole, QVariant::fromValue<qulonglong>(m.block));
     item->setToolTip(m.text);
     poruke->show();
 }
@@ -263,10 +265,12 @@ void TForm4::messageChosen(QListWidgetItem *item)
     if (!item)
         return;
     const int line = item->data(lineRole).toInt();
-    if (line <= 0)
-        return;
-    goToLine(line, item->data(columnRole).toInt());
-    if (const BlockId b = blockOfLine(line - 1); b && onShowBlock)
+    if (line > 0)
+        goToLine(line, item->data(columnRole).toInt());
+    BlockId b = static_cast<BlockId>(item->data(blockRole).toULongLong());
+    if (!b && line > 0)
+        b = blockOfLine(line - 1);
+    if (b && onShowBlock)
         onShowBlock(b);
 }
 

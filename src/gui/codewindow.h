@@ -26,6 +26,8 @@ struct CodeMessage {
     int line = 0;
     int column = 0;
     QString text;
+    // The block it is about, when it is about one and not only a line.
+    BlockId block = 0;
 };
 
 class TForm4 : public QMainWindow {

@@ -121,6 +121,17 @@ void TForm1::buildMainMenu()
                  if (w.onTranslate)
                      w.onTranslate();
              }},
+            {&W::Proveri1, "Proveri1", "Pro&veri algoritam", {key(Qt::CTRL | Qt::Key_F9)},
+             "Trazi greske koje se prevode: promenljivu bez vrednosti, petlju bez kraja, funkciju bez rezultata...",
+             [](W &w) {
+                 if (w.onCheck)
+                     w.onCheck();
+             }},
+            {&W::Uporedi1, "Uporedi1", "&Uporedi sa...", {},
+             "Poredi dijagrame sa resenjem iz datoteke i oznacava blokove koji se razlikuju", [](W &w) {
+                 if (w.onCompare)
+                     w.onCompare();
+             }},
         }},
         {&W::Pomoc1, "Pomoc1", "P&omoc", {
             {&W::Oblici1, "Oblici1", "&Oblici blokova", {}, "Svaki oblik bloka, njegov naziv i sta postaje u Pascal-u",

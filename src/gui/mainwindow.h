@@ -61,8 +61,12 @@ public:
     // Pascal..." show their program there.
     std::function<void()> onTranslate;
     std::function<void()> onImport;
+    // "Uporedi sa...", for whoever keeps the comparison.
+    std::function<void()> onCompare;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
+    // "Proveri algoritam", for whoever knows the program's declarations.
+    std::function<void()> onCheck;
 
     // MainMenu1, filled from its table (mainmenu.cpp).
     QMenu *Datoteke1 = nullptr;
@@ -86,6 +90,8 @@ public:
     QMenu *Alatke1 = nullptr;
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
+    QAction *Proveri1 = nullptr;
+    QAction *Uporedi1 = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Oblici1 = nullptr;
     QAction *Tasteri1 = nullptr;

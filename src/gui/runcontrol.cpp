@@ -1,36 +1,33 @@
 #include "gui/runcontrol.h"
 
 #include "gui/canvaswidget.h"
+#include "gui/checkpanel.h"
 #include "gui/codewindow.h"
 #include "gui/consolewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/variablespanel.h"
+#include "model/blockname.h"
+#include "pascal/codelines.h"
 
 #include <QAction>
 #include <QMessageBox>
 
+#include <unordered_map>
+
 namespace tok {
 
-QString blockName(Editor &editor, BlockId id)
-{
-    const BlockPlace at = editor.find(id);
-    if (!at.found())
-        return {};
-    const TBlok &b = *editor.diagram(at.diagram).at(static_cast<std::size_t>(at.index));
-    QString name = QStringLiteral("blok %1").arg(at.index);
-    if (at.diagram > 0)
-        name = QStringLiteral("dijagram %1, ").arg(at.diagram) + name;
-    QString what = QString::fromUtf8(kindName(b.oblik));
-    if (b.lineCount() > 0)
-        what += QStringLiteral(" \"%1\"").arg(QString::fromStdString(b.lines[0]));
-    return name + QStringLiteral(" (") + what + QLatin1Char(')');
-}
+namespace {
+
+QString labelOf(const Editor &editor, BlockId id) { return QString::fromStdString(blockLabel(editor, id)); }
+
+} // namespace
 
 RunControl::RunControl(Editor &editor, TForm1 &main, TForm4 &code, ConsoleWindow &console)
     : editor_(editor), main_(main), code_(code), console_(console)
 {
     main_.canvas()->setRunMarks(&marks_);
     main_.onBreakpoint = [this](BlockId b) { toggleBreakpoint(b); };
+    main_.onCheck = [this] { Proveri1Click(); };
 
     connect(code_.Pokreni1, &QAction::triggered, this, &RunControl::Pokreni1Click);
     connect(code_.Korak1, &QAction::triggered, this, &RunControl::Korak1Click);
@@ -83,16 +80,48 @@ void RunControl::stopEverything()
     run_.stop();
 }
 
+std::vector<std::string> RunControl::declarations() const { return typedDeclarations(code_.codeLines()); }
+
+void RunControl::checkBeforeRun()
+{
+    // Each block's first line, counted from 1.
+    std::unordered_map<BlockId, int> firstLines;
+    const std::vector<CodeLine> &lines = code_.codeLines();
+    for (std::size_t i = lines.size(); i-- > 0;)
+        if (lines[i].origin && lines[i].origin->block)
+            firstLines[lines[i].origin->block] = static_cast<int>(i) + 1;
+    findings_ = findingMessages(editor_, declarations(), [&firstLines](BlockId b) {
+        const auto at = firstLines.find(b);
+        return at == firstLines.end() ? 0 : at->second;
+    });
+}
+
+void RunControl::Proveri1Click() { checkPanel().showMessages(checkMessages(editor_, declarations())); }
+
+CheckPanel &RunControl::checkPanel()
+{
+    if (!checkPanel_) {
+        checkPanel_ = new CheckPanel(&main_);
+        checkPanel_->onShowBlock = [this](BlockId b) { main_.showBlock(b); };
+        main_.addDockWidget(Qt::BottomDockWidgetArea, checkPanel_);
+        // A few lines: the diagrams keep the window.
+        main_.resizeDocks({checkPanel_}, {checkPanel_->fontMetrics().height() * 8}, Qt::Vertical);
+    }
+    return *checkPanel_;
+}
+
 void RunControl::Pokreni1Click()
 {
     if (!toolsThere(false))
         return;
     debug_.stop();
-    if (!run_.start(code_.memoLines())) {
-        code_.showMessages({{0, 0, run_.build().failure()}});
-        return;
-    }
-    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    checkBeforeRun();
+    std::vector<CodeMessage> shown = findings_;
+    if (!run_.start(code_.memoLines()))
+        shown.push_back({0, 0, run_.build().failure()});
+    else
+        shown.push_back({0, 0, QStringLiteral("Prevodi se...")});
+    code_.showMessages(shown);
 }
 
 void RunControl::Korak1Click()
@@ -120,11 +149,15 @@ void RunControl::startDebugging(DebugSession::Mode mode)
     lineBlocks.reserve(code_.codeLines().size());
     for (std::size_t i = 0; i < code_.codeLines().size(); ++i)
         lineBlocks.push_back(code_.blockOfLine(static_cast<int>(i)));
+    checkBeforeRun();
+    std::vector<CodeMessage> shown = findings_;
     if (!debug_.start(code_.memoLines(), std::move(lineBlocks), mode, marks_.breakpoints)) {
-        code_.showMessages({{0, 0, debug_.failure()}});
+        shown.push_back({0, 0, debug_.failure()});
+        code_.showMessages(shown);
         return;
     }
-    code_.showMessages({{0, 0, QStringLiteral("Prevodi se...")}});
+    shown.push_back({0, 0, QStringLiteral("Prevodi se...")});
+    code_.showMessages(shown);
     variables().clear();
     variables().show();
 }
@@ -153,7 +186,7 @@ QString RunControl::placeOf(int line) const
         return {};
     QString place = QStringLiteral("red %1").arg(line);
     if (const BlockId b = code_.blockOfLine(line - 1))
-        place += QStringLiteral(", ") + blockName(editor_, b);
+        place += QStringLiteral(", ") + labelOf(editor_, b);
     return place + QStringLiteral(": ");
 }
 
@@ -161,13 +194,14 @@ void RunControl::compiled(const PascalBuild &build, bool succeeded)
 {
     std::vector<CodeMessage> list;
     for (const CompilerMessage &m : build.messages())
-        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(m.kind + ": " + m.text)});
+        list.push_back({m.line, m.column, placeOf(m.line) + QString::fromStdString(shownText(m))});
     if (!build.failure().isEmpty())
         list.push_back({0, 0, build.failure()});
     if (succeeded)
         list.insert(list.begin(), {0, 0, QStringLiteral("Program je preveden.")});
     else if (list.empty())
         list.push_back({0, 0, build.compilerOutput().trimmed()});
+    list.insert(list.begin(), findings_.begin(), findings_.end());
     code_.showMessages(list);
     if (succeeded)
         console_.begin();
@@ -190,21 +224,21 @@ void RunControl::stoppedAt(const Stop &stop)
     setCurrent(stop.block);
     code_.markCurrentLine(stop.line);
     variables().showStop(stop);
-    console_.showStatus(QStringLiteral("Zaustavljen: ") + blockName(editor_, stop.block) + QLatin1Char('.'));
+    console_.showStatus(QStringLiteral("Zaustavljen: ") + labelOf(editor_, stop.block) + QLatin1Char('.'));
 }
 
 void RunControl::ended(const RunEnd &end)
 {
-    QString status = describeEnd(end);
+    // A run-time error: its explanation in the list, on its line and block,
+    // and in the console's words, "... u bloku "s := s div k".".
+    QString place;
     if (end.error && end.error->line > 0) {
-        const QString place = placeOf(end.error->line);
-        code_.addMessage({end.error->line, 0, place + QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code)});
-        if (const BlockId b = code_.blockOfLine(end.error->line - 1)) {
-            status.chop(1); // its full stop
-            status += QStringLiteral(", ") + blockName(editor_, b) + QLatin1Char('.');
-        }
+        const int line = end.error->line;
+        code_.addMessage({line, 0, placeOf(line) + QString::fromStdString(explainRuntimeError(*end.error))});
+        if (const TBlok *b = editor_.block(code_.blockOfLine(line - 1)))
+            place = QStringLiteral("u bloku ") + QString::fromStdString(blockMention(*b));
     }
-    console_.end(status);
+    console_.end(describeEnd(end, 0, place));
 }
 
 } // namespace tok

@@ -6,6 +6,7 @@
 // line and "Promenljive" shows the variables. Breakpoints ("Tacka prekida",
 // F2) are kept here by block serial while the editor runs, never in the
 // document. The document, `modified` and the ".pas" file are never touched.
+#include "gui/codewindow.h"
 #include "model/editor.h"
 #include "render/scenepainter.h"
 #include "run/debugsession.h"
@@ -15,13 +16,11 @@
 
 namespace tok {
 
+class CheckPanel;
 class ConsoleWindow;
 class TForm1;
 class TForm4;
 class VariablesPanel;
-
-// "blok 2 (prav "s := n * 2")" for the message list and the console.
-QString blockName(Editor &editor, BlockId block);
 
 class RunControl : public QObject {
     Q_OBJECT
@@ -35,6 +34,11 @@ public:
     void Nastavi1Click();
     // "Tacka prekida" (F2) on `block`.
     void toggleBreakpoint(BlockId block);
+    // "Proveri algoritam" (Ctrl+F9): what it finds, in "Provera algoritma"
+    // beside the diagrams. "Pokreni" and "Korak" list the same warnings
+    // before the compiler's messages.
+    void Proveri1Click();
+    CheckPanel &checkPanel();
 
     RunSession &session() { return run_; }
     DebugSession &debugSession() { return debug_; }
@@ -43,6 +47,10 @@ public:
 
 private:
     bool toolsThere(bool debugger);
+    // The main program's declarations, as typed into the code window.
+    std::vector<std::string> declarations() const;
+    // The warnings before a run, on their lines of the code window.
+    void checkBeforeRun();
     void startDebugging(DebugSession::Mode mode);
     void stopEverything();
     void compiled(const PascalBuild &build, bool succeeded);
@@ -57,6 +65,8 @@ private:
     TForm4 &code_;
     ConsoleWindow &console_;
     VariablesPanel *panel_ = nullptr; // a dock of the main window, which owns it, from the first step on
+    CheckPanel *checkPanel_ = nullptr; // the same, from the first "Proveri algoritam" on
+    std::vector<CodeMessage> findings_; // of the run under way
     RunSession run_;
     DebugSession debug_;
     RunMarks marks_;

@@ -109,6 +109,32 @@ MenuCommand commandOf(SubEntry e)
     return MenuCommand::prvi; // every submenu entry has its command
 }
 
+std::optional<MenuCommand> commandMaking(oblici kind)
+{
+    switch (kind) {
+    case oblici::prav: return MenuCommand::prvi;
+    case oblici::ulaz: return MenuCommand::unos;
+    case oblici::izlaz: return MenuCommand::iznos;
+    case oblici::uslov: return MenuCommand::elseuslov;
+    case oblici::krajif: return MenuCommand::kraj_elseuslova;
+    case oblici::wpetlja: return MenuCommand::wpo;
+    case oblici::krajw: return MenuCommand::wkr;
+    case oblici::cuslov: return MenuCommand::cc;
+    case oblici::krajc: return MenuCommand::kc;
+    case oblici::ctelo: return MenuCommand::nbl;
+    case oblici::rpetlja: return MenuCommand::rpo;
+    case oblici::krajr: return MenuCommand::rkr;
+    case oblici::fpetlja: return MenuCommand::fpo;
+    case oblici::krajf: return MenuCommand::fkr;
+    case oblici::dauslov: return MenuCommand::uslov;
+    case oblici::krajda: return MenuCommand::kraj_uslova;
+    case oblici::krajp: return MenuCommand::kp;
+    case oblici::func: return MenuCommand::pf;
+    case oblici::krug: case oblici::popr: case oblici::pofu: break;
+    }
+    return std::nullopt;
+}
+
 BlockMenu::BlockMenu()
 {
     for (int i = 0; i < blockMenuItemCount; ++i)

@@ -3,6 +3,7 @@
 // The Qt layer shows that state when the menu opens; the keyboard and the
 // menu's commands both obey it. The "Da"/"Ne" mark is the editor's daChecked.
 #include "model/commandresult.h"
+#include "model/oblici.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,11 @@ const MenuItemInfo &itemOf(MenuCommand c);
 // The command an entry runs; none for separators and the submenus themselves.
 std::optional<MenuCommand> commandOf(MenuEntry e);
 MenuCommand commandOf(SubEntry e);
+
+// The command that makes a block of `kind`: the entry that inserts it, or
+// for an end block the one that closes its structure. None for START and
+// the headings of procedures and functions, which no block menu makes.
+std::optional<MenuCommand> commandMaking(oblici kind);
 
 struct BlockMenu {
     std::array<bool, blockMenuItemCount> enabled{};

@@ -139,4 +139,16 @@ std::vector<std::string> textOf(const std::vector<CodeLine> &lines)
     return text;
 }
 
+std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines)
+{
+    std::vector<std::string> typed;
+    for (const CodeLine &l : lines) {
+        if (l.origin && l.origin->block)
+            break;
+        if (!l.origin)
+            typed.push_back(l.text);
+    }
+    return typed;
+}
+
 } // namespace tok

@@ -47,4 +47,8 @@ BlockId blockOfLine(const std::vector<CodeLine> &lines, std::ptrdiff_t index);
 
 std::vector<std::string> textOf(const std::vector<CodeLine> &lines);
 
+// The lines the user typed before the first line of a block: the main
+// program's declarations.
+std::vector<std::string> typedDeclarations(const std::vector<CodeLine> &lines);
+
 } // namespace tok

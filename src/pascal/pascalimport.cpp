@@ -2,19 +2,13 @@
 
 #include "document/cp1250.h"
 #include "document/documentcommands.h"
+#include "document/wholefile.h"
 #include "editing/apply.h"
 #include "editing/texthandover.h"
 #include "layout/moving.h"
 #include "pascal/importparser.h"
 
-#include "document/descriptor.h"
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tok {
 namespace {
@@ -324,34 +318,8 @@ private:
 
 std::optional<std::string> readPascalFile(const std::string &path, std::string *error)
 {
-    // Without blocking: a FIFO chosen by mistake must not hang the editor.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        *error = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "to nije obicna datoteka";
-        return std::nullopt;
-    }
     // One byte past the limit, for the import to name where the file crosses it.
-    std::string text(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxPascalBytes) + 1, '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::read(fd.get(), text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    text.resize(done);
-    return text;
+    return readRegularFile(path, maxPascalBytes + 1, error);
 }
 
 std::string importRefusalText(const ImportRefusal &refusal)

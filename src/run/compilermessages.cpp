@@ -88,32 +88,10 @@ std::vector<CompilerMessage> compilerMessages(std::string_view output, std::stri
     return placed;
 }
 
-std::optional<RuntimeError> runtimeError(std::string_view errorOutput, std::string_view sourceName)
+std::string shownText(const CompilerMessage &message)
 {
-    std::optional<RuntimeError> error;
-    const std::string marker = std::string(" of ") + std::string(sourceName);
-    for (std::string_view line : linesOf(errorOutput)) {
-        std::string_view s = line;
-        if (!error) {
-            if (eat(s, "Runtime error ")) {
-                error = RuntimeError{number(s).value_or(0), 0};
-            } else if (eat(s, "An unhandled exception occurred")) {
-                error = RuntimeError{217, 0};
-            }
-            continue;
-        }
-        // "  $000000000040117F  main,  line 7 of program.pas"
-        const std::size_t at = line.find(" line ");
-        if (at == std::string_view::npos || line.size() < marker.size()
-            || line.substr(line.size() - marker.size()) != marker)
-            continue;
-        std::string_view n = line.substr(at + 6);
-        if (const std::optional<int> row = number(n)) {
-            error->line = *row;
-            break;
-        }
-    }
-    return error;
+    const std::string kind = message.isError() ? "Greska" : message.kind == "Warning" ? "Upozorenje" : message.kind;
+    return kind + ": " + message.text;
 }
 
 } // namespace tok

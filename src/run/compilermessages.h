@@ -1,7 +1,5 @@
 #pragma once
-// What Free Pascal says about a program: its messages while compiling, and
-// the run-time error a program built with line information prints when it
-// stops on one.
+// What Free Pascal says about a program while compiling it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +21,9 @@ struct CompilerMessage {
 // linker that fails, a missing unit).
 std::vector<CompilerMessage> compilerMessages(std::string_view output, std::string_view sourceName);
 
-struct RuntimeError {
-    int code = 0;
-    int line = 0; // the innermost line of `sourceName` in the backtrace; 0 when none
-};
-
-// "Runtime error 200 at $..." (or an unhandled exception) followed by a
-// backtrace whose frames say "line 7 of program.pas".
-std::optional<RuntimeError> runtimeError(std::string_view errorOutput, std::string_view sourceName);
+// The message as the message list and the batch tool show it, its kind in
+// Serbian ("Greska" for errors and fatal ones, "Upozorenje" for warnings):
+// "Greska: Nepoznato ime "x" ...".
+std::string shownText(const CompilerMessage &message);
 
 } // namespace tok

@@ -11,7 +11,6 @@
 namespace tok {
 namespace {
 
-constexpr qsizetype outputTailBytes = 64 * 1024;
 constexpr int gdbExitGraceMs = 3000;
 
 std::string lower(std::string s)
@@ -79,10 +78,8 @@ DebugSession::DebugSession(QObject *parent) : QObject(parent)
             fail(QStringLiteral("gdb ne moze da se pokrene: ") + gdb_.errorString());
     });
     connect(&terminal_, &PseudoTerminal::output, this, [this](const QByteArray &bytes) {
-        outputTail_ += bytes;
-        if (outputTail_.size() > outputTailBytes)
-            outputTail_ = outputTail_.right(outputTailBytes);
-        emit output(bytes);
+        if (const std::string shown = outputFilter_.pass(bytes.toStdString()); !shown.empty())
+            emit output(QByteArray::fromStdString(shown));
     });
     limit_.setSingleShot(true);
     connect(&limit_, &QTimer::timeout, this, [this] {
@@ -158,7 +155,7 @@ void DebugSession::compiledSlot()
     currentPc_ = 0;
     firstStop_ = true;
     stopping_ = timedOut_ = exited_ = false;
-    outputTail_.clear();
+    outputFilter_.clear();
     end_ = {};
     state_ = State::starting;
     gdb_.setWorkingDirectory(build_.folder());
@@ -307,7 +304,7 @@ void DebugSession::stoppedAt(const mi::Record &r)
         // gdb gives the exit code in octal.
         end_.exitCode = reason == "exited" ? number(r.results.str("exit-code"), 8) : 0;
         if (end_.how == RunEnd::How::exited && end_.exitCode != 0)
-            end_.error = runtimeError(outputTail_.toStdString(), PascalBuild::sourceName);
+            end_.error = runtimeError(outputFilter_.report(), PascalBuild::sourceName);
         state_ = State::ending;
         programPid_ = 0;
         send("-gdb-exit");
@@ -513,6 +510,8 @@ void DebugSession::finish(bool ran)
     state_ = State::idle;
     handlers_.clear();
     terminal_.close();
+    if (const std::string rest = outputFilter_.finish(end_.error.has_value()); !rest.empty())
+        emit output(QByteArray::fromStdString(rest));
     build_.removeFolder();
     emit finished(ran);
 }

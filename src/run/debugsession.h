@@ -148,7 +148,8 @@ private:
     bool stopping_ = false;
     bool timedOut_ = false;
     bool exited_ = false;
-    QByteArray outputTail_;
+    // The program's terminal without a run-time error's report, which it keeps.
+    ErrorReportFilter outputFilter_;
     QByteArray input_; // written before the terminal was there
     RunEnd end_;
     QString failure_;

@@ -1,6 +1,8 @@
 #include "run/pascalbuild.h"
 
+#include "document/wholefile.h"
 #include "pascal/pascalfile.h"
+#include "run/fpcmessagefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,22 +75,26 @@ bool PascalBuild::start(const std::vector<std::string> &lines, bool debug, int t
         return false;
     }
     const PascalFileResult source = writePascalFile(QFile::encodeName(dir_->filePath(sourceName)).toStdString(), lines);
-    QFile unit(dir_->filePath(QStringLiteral("%1.pas").arg(QLatin1String(flushUnitName))));
-    if (!source.saved || !unit.open(QIODevice::WriteOnly) || unit.write(flushUnit) < 0 || !unit.flush()) {
-        failure_ = source.saved ? unit.errorString() : QString::fromStdString(source.error);
+    const std::string unitPath =
+        QFile::encodeName(dir_->filePath(QStringLiteral("%1.pas").arg(QLatin1String(flushUnitName)))).toStdString();
+    std::string unitError;
+    if (!source.saved || !writeWholeFile(unitPath, flushUnit, &unitError)) {
+        failure_ = QString::fromStdString(source.saved ? unitPath + " ne moze da se napravi: " + unitError : source.error);
         removeFolder();
         return false;
     }
-    unit.close();
 
-    // Errors and warnings only, each with its place, and line information,
-    // so that a run-time error's backtrace names its line; the debugger also
-    // needs the symbols, and unoptimised code to stop on every line.
+    // Errors and warnings only, each with its place (in Serbian where the
+    // message file has them), and line information, so that a run-time
+    // error's backtrace names its line; the debugger also needs the symbols,
+    // and unoptimised code to stop on every line.
     QStringList args = {QStringLiteral("-v0"), QStringLiteral("-vew"), QStringLiteral("-gl"),
                         QStringLiteral("-Fa%1").arg(QLatin1String(flushUnitName)),
                         QStringLiteral("-FE") + dir_->path(), QStringLiteral("-FU") + dir_->path()};
     if (debug)
         args << QStringLiteral("-g") << QStringLiteral("-O-");
+    if (const QString messages = fpcMessageOption(dir_->path()); !messages.isEmpty())
+        args << messages;
     args << QString::fromLatin1(sourceName);
     process_.setWorkingDirectory(dir_->path());
     process_.start(fpc, args);

@@ -1,13 +1,8 @@
 #include "run/programrun.h"
 
 namespace tok {
-namespace {
 
-constexpr qsizetype errorTailBytes = 64 * 1024;
-
-} // namespace
-
-QString describeEnd(const RunEnd &end, int timeLimitMs)
+QString describeEnd(const RunEnd &end, int timeLimitMs, const QString &place)
 {
     switch (end.how) {
     case RunEnd::How::stopped:
@@ -22,8 +17,10 @@ QString describeEnd(const RunEnd &end, int timeLimitMs)
         break;
     }
     if (end.error) {
-        QString text = QStringLiteral("Greska pri izvrsavanju %1").arg(end.error->code);
-        if (end.error->line > 0)
+        QString text = QString::fromStdString(explainRuntimeError(*end.error));
+        if (!place.isEmpty())
+            text += QLatin1Char(' ') + place;
+        else if (end.error->line > 0)
             text += QStringLiteral(" u redu %1").arg(end.error->line);
         return text + QLatin1Char('.');
     }
@@ -40,11 +37,9 @@ ProgramRun::ProgramRun(QObject *parent) : QObject(parent)
     connect(&process_, &QProcess::readyReadStandardOutput, this,
             [this] { emit output(process_.readAllStandardOutput(), false); });
     connect(&process_, &QProcess::readyReadStandardError, this, [this] {
-        const QByteArray bytes = process_.readAllStandardError();
-        errorTail_ += bytes;
-        if (errorTail_.size() > errorTailBytes)
-            errorTail_ = errorTail_.right(errorTailBytes);
-        emit output(bytes, true);
+        const std::string shown = errorFilter_.pass(process_.readAllStandardError().toStdString());
+        if (!shown.empty())
+            emit output(QByteArray::fromStdString(shown), true);
     });
     connect(&process_, &QProcess::finished, this, &ProgramRun::done);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
@@ -71,7 +66,7 @@ void ProgramRun::start(const QString &program, const QString &folder, int timeLi
 {
     stopped_ = false;
     timedOut_ = false;
-    errorTail_.clear();
+    errorFilter_.clear();
     end_ = {};
     timeLimitMs_ = timeLimitMs;
     sourceName_ = sourceName;
@@ -113,10 +108,7 @@ void ProgramRun::done(int exitCode, QProcess::ExitStatus status)
     // What is still in the pipes comes before the end.
     if (const QByteArray rest = process_.readAllStandardOutput(); !rest.isEmpty())
         emit output(rest, false);
-    if (const QByteArray rest = process_.readAllStandardError(); !rest.isEmpty()) {
-        errorTail_ += rest;
-        emit output(rest, true);
-    }
+    std::string rest = errorFilter_.pass(process_.readAllStandardError().toStdString());
     end_.exitCode = exitCode;
     if (timedOut_)
         end_.how = RunEnd::How::timedOut;
@@ -126,8 +118,12 @@ void ProgramRun::done(int exitCode, QProcess::ExitStatus status)
         end_.how = RunEnd::How::crashed;
     else
         end_.how = RunEnd::How::exited;
-    if (end_.how == RunEnd::How::exited && exitCode != 0)
-        end_.error = runtimeError(errorTail_.toStdString(), sourceName_);
+    const bool failed = end_.how == RunEnd::How::exited && exitCode != 0;
+    if (failed)
+        end_.error = runtimeError(errorFilter_.report(), sourceName_);
+    rest += errorFilter_.finish(failed && end_.error);
+    if (!rest.empty())
+        emit output(QByteArray::fromStdString(rest), true);
     emit finished();
 }
 

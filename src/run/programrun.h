@@ -2,7 +2,7 @@
 // A built program running in a separate process: its output as it comes,
 // its input from the user, a file or this process's own, a stop and an
 // optional time limit. Nothing here waits for it.
-#include "run/compilermessages.h"
+#include "run/runtimeerror.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -18,13 +18,14 @@ struct RunEnd {
     enum class How { exited, crashed, stopped, timedOut, failedToStart };
     How how = How::exited;
     int exitCode = 0;
-    // What the program printed about a run-time error, with its line.
+    // What the program reported of a run-time error, with its line.
     std::optional<RuntimeError> error;
 };
 
 // The end as the console shows it: "Program je zavrsen (izlazni kod 0)." and
-// the like. A run-time error names its line; the caller adds the block.
-QString describeEnd(const RunEnd &end, int timeLimitMs = 0);
+// the like. A run-time error is explained, at `place` ("u bloku ...") when
+// the caller names one, else at its line: "Deljenje nulom (greska 200) u redu 5.".
+QString describeEnd(const RunEnd &end, int timeLimitMs = 0, const QString &place = {});
 
 class ProgramRun : public QObject {
     Q_OBJECT
@@ -65,9 +66,8 @@ private:
     bool timedOut_ = false;
     int timeLimitMs_ = 0;
     std::string sourceName_;
-    // The end of what the program wrote to its error channel, where a
-    // run-time error is reported.
-    QByteArray errorTail_;
+    // Its error channel without a run-time error's report, which it keeps.
+    ErrorReportFilter errorFilter_;
     RunEnd end_;
 };
 

@@ -83,7 +83,7 @@ TEST_F(AtomicFileTest, FaultsLeaveTheOldFileAndTheProcessAlive)
     nobody.asNobody = true;
     const Fault faults[] = {
         {"past the file-size limit, SIGXFSZ not ignored",
-         [](const std::string &d) { return oldFile(d, "rad.tkv", fs::perms(0644)); }, small, "File too large"},
+         [](const std::string &d) { return oldFile(d, "rad.tkv", fs::perms(0644)); }, small, "datoteka je prevelika"},
         {"a FIFO, which a writer would block on",
          [](const std::string &d) {
              const std::string p = d + "/cev.tkv";
@@ -94,12 +94,12 @@ TEST_F(AtomicFileTest, FaultsLeaveTheOldFileAndTheProcessAlive)
         {"a folder", [](const std::string &d) {
              fs::create_directory(d + "/fascikla.tkv");
              return d + "/fascikla.tkv";
-         }, {}, "Is a directory"},
+         }, {}, "to je folder"},
         {"a read-only file, written by root",
          [](const std::string &d) { return oldFile(d, "zasticen.tkv", fs::perms(0444)); }, {},
          "datoteka je samo za citanje"},
         {"a missing folder", [](const std::string &d) { return d + "/nema/rad.tkv"; }, {},
-         "No such file or directory"},
+         "nema takve datoteke ili foldera"},
     };
     for (const Fault &f : faults)
         expectRefusedWrite(f);
@@ -112,14 +112,14 @@ TEST_F(AtomicFileTest, FaultsLeaveTheOldFileAndTheProcessAlive)
              (void)::chown(p.c_str(), nobodyUid(), nobodyGid());
              return p;
          },
-         nobody, "Permission denied"},
+         nobody, "pristup nije dozvoljen"},
         {"a new file in a folder the user cannot write",
          [](const std::string &d) {
              fs::create_directory(d + "/tudji");
              fs::permissions(d + "/tudji", fs::perms(0555));
              return d + "/tudji/novi.tkv";
          },
-         nobody, "Permission denied"},
+         nobody, "pristup nije dozvoljen"},
     };
     for (const Fault &f : asUser)
         expectRefusedWrite(f);
@@ -141,7 +141,7 @@ TEST_F(AtomicFileTest, AFullDiskLeavesTheOldFile)
         SCOPED_TRACE(target);
         const WriteResult r = writeFileAtomically(target, newText);
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.systemText, "No space left on device");
+        EXPECT_EQ(r.systemText, "na disku nema mesta");
         EXPECT_EQ(readBytes(target), bytesOf(oldText));
     }
     std::vector<std::string> names;

@@ -315,14 +315,14 @@ TEST(DiagramFileText, ErrorsNameTheFileSayWhatFailedThenTheSystemsText)
 {
     FileResult io;
     io.status = FileStatus::cannotOpen;
-    io.systemText = "No such file or directory";
+    io.systemText = "nema takve datoteke ili foldera";
     FileResult bad;
     bad.status = FileStatus::refused;
     bad.refusal = FileRefusal::kindOutOfRange;
     bad.badRecord = 4;
     FileResult readOnlyFs;
     readOnlyFs.status = FileStatus::cannotSave;
-    readOnlyFs.written = {WriteFailure::cannotCreate, EROFS, "Read-only file system"};
+    readOnlyFs.written = {WriteFailure::cannotCreate, EROFS, "sistem datoteka je samo za citanje"};
     FileResult readOnly;
     readOnly.status = FileStatus::cannotSave;
     readOnly.written = {WriteFailure::readOnly, 0, ""};
@@ -330,9 +330,9 @@ TEST(DiagramFileText, ErrorsNameTheFileSayWhatFailedThenTheSystemsText)
     fifo.status = FileStatus::cannotSave;
     fifo.written = {WriteFailure::notRegular, 0, ""};
     const std::pair<FileResult, const char *> cases[] = {
-        {io, "Datoteka \"/x/y.tkv\" ne moze da se otvori: No such file or directory"},
+        {io, "Datoteka \"/x/y.tkv\" ne moze da se otvori: nema takve datoteke ili foldera"},
         {bad, "Datoteka \"/x/y.tkv\" nije algoritam Tokovnika: zapis 5 nije ispravan."},
-        {readOnlyFs, "Datoteka \"/x/y.tkv\" ne moze da se snimi: Read-only file system"},
+        {readOnlyFs, "Datoteka \"/x/y.tkv\" ne moze da se snimi: sistem datoteka je samo za citanje"},
         {readOnly, "Datoteka \"/x/y.tkv\" ne moze da se snimi: datoteka je samo za citanje"},
         {fifo, "Datoteka \"/x/y.tkv\" ne moze da se snimi: to nije obicna datoteka"},
     };

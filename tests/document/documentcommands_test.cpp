@@ -113,7 +113,7 @@ TEST_F(CommandsTest, YesWhoseWriteFailsStopsTheCommand)
     editor.caption = "Tokovnik - Rad";
     editor.documentPath = dir.file("missing/rad.tkv");
     ui.expectMessage("Snimi promene u algoritmu", Answer::yes);
-    ui.expectMessage("Datoteka \"" + editor.documentPath + "\" ne moze da se snimi: No such file or directory");
+    ui.expectMessage("Datoteka \"" + editor.documentPath + "\" ne moze da se snimi: nema takve datoteke ili foldera");
     Izlaz1Click(editor);
     EXPECT_FALSE(ui.quitCalled);
     EXPECT_TRUE(editor.modified);
@@ -285,7 +285,7 @@ TEST_F(CommandsTest, AFailedSaveAsKeepsTheOldNamePathAndFolder)
 
     const std::string bad = dir.file("nema/drugi.tkv");
     ui.savePaths.push_back(bad);
-    ui.expectMessage("Datoteka \"" + bad + "\" ne moze da se snimi: No such file or directory");
+    ui.expectMessage("Datoteka \"" + bad + "\" ne moze da se snimi: nema takve datoteke ili foldera");
     EXPECT_EQ(Snimikao1Click(editor).refusal, Refusal::fileFailed);
     EXPECT_EQ(editor.caption, "Tokovnik - Rad");
     EXPECT_EQ(editor.documentPath, work);
@@ -373,9 +373,9 @@ TEST_F(CommandsTest, ANamedFileThatFailsLeavesTheDocumentAsItWas)
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: nema takve datoteke ili foldera"},
         {bad, "Datoteka \"" + bad + "\" nije algoritam Tokovnika: zapis 1 nije ispravan."},
-        {dir.path(), "Datoteka \"" + dir.path() + "\" ne moze da se otvori: Is a directory"},
+        {dir.path(), "Datoteka \"" + dir.path() + "\" ne moze da se otvori: to je folder"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);

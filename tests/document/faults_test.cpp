@@ -58,7 +58,7 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{3000, 3000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string message = "Datoteka \"" + path + "\" ne moze da se snimi: File too large";
+        const std::string message = "Datoteka \"" + path + "\" ne moze da se snimi: datoteka je prevelika";
         ui.expectMessage(message);
         const bool saved = Snimi1Click(editor).done();
         const bool ok = !saved && editor.modified && ui.shownMessages.size() == 1
@@ -76,7 +76,7 @@ TEST_F(FaultsTest, AWriteThatFailsPartWayLeavesTheOldFileByteForByte)
 TEST_F(FaultsTest, ASaveIntoAMissingFolderShowsTheError)
 {
     ui.savePaths.push_back(dir.file("nema/rad.tkv"));
-    ui.expectMessage("Datoteka \"" + dir.file("nema/rad.tkv") + "\" ne moze da se snimi: No such file or directory");
+    ui.expectMessage("Datoteka \"" + dir.file("nema/rad.tkv") + "\" ne moze da se snimi: nema takve datoteke ili foldera");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(dir.entries().empty());
@@ -88,7 +88,7 @@ TEST_F(FaultsTest, ASaveOntoADirectoryShowsTheErrorAndLeavesTheDirectory)
     std::filesystem::create_directory(target);
     writeBytes(target + "/unutra", {1, 2, 3});
     ui.savePaths.push_back(target);
-    ui.expectMessage("Datoteka \"" + target + "\" ne moze da se snimi: Is a directory");
+    ui.expectMessage("Datoteka \"" + target + "\" ne moze da se snimi: to je folder");
     EXPECT_FALSE(Snimikao1Click(editor).done());
     EXPECT_TRUE(editor.modified);
     EXPECT_TRUE(std::filesystem::is_directory(target));
@@ -116,9 +116,9 @@ TEST_F(FaultsTest, OpensThatFailLeaveTheDocumentAsItWas)
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: No such file or directory"},
-        {dir.file("fascikla.tkv"), "Datoteka \"" + dir.file("fascikla.tkv") + "\" ne moze da se otvori: Is a directory"},
-        {"/dev/zero", "Datoteka \"/dev/zero\" ne moze da se otvori: Invalid argument"},
+        {dir.file("nema.tkv"), "Datoteka \"" + dir.file("nema.tkv") + "\" ne moze da se otvori: nema takve datoteke ili foldera"},
+        {dir.file("fascikla.tkv"), "Datoteka \"" + dir.file("fascikla.tkv") + "\" ne moze da se otvori: to je folder"},
+        {"/dev/zero", "Datoteka \"/dev/zero\" ne moze da se otvori: neispravan argument"},
         {dir.file("prazno.tkv"),
          "Datoteka \"" + dir.file("prazno.tkv") + "\" ne sadrzi nijedan blok algoritma."},
     };

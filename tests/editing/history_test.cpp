@@ -255,7 +255,7 @@ TEST(History, NewAndOpenStartAnEmptyHistoryAFailedOpenKeepsIt)
 
     s.command(C::prvi, {"b"});
     s.ui.expectMessage(savePromptMessage, Answer::no);
-    s.ui.expectMessage("Datoteka \"" + path + ".missing\" ne moze da se otvori: No such file or directory");
+    s.ui.expectMessage("Datoteka \"" + path + ".missing\" ne moze da se otvori: nema takve datoteke ili foldera");
     s.ui.openPaths.push_back(path + ".missing");
     s.apply(command::OpenDocument{});
     EXPECT_EQ(undoCount(s), 2u);

@@ -12,6 +12,7 @@
 #include "pascal/translator.h"
 #include "render/imageexport.h"
 #include "render/qtcanvas.h"
+#include "document/systemerror.h"
 #include "support/faults.h"
 
 #include <QDir>
@@ -179,7 +180,7 @@ private slots:
         const Run r = run(args, false, 200, toStdout ? output + ".novi" : QString());
         QCOMPARE(r.code, 1);
         if (!toStdout) {
-            QVERIFY2(r.err.contains(QStringLiteral("File too large")), qPrintable(r.err));
+            QVERIFY2(r.err.contains(QStringLiteral("datoteka je prevelika")), qPrintable(r.err));
             QCOMPARE(readAll(output), old);
         }
     }
@@ -246,8 +247,9 @@ private slots:
         QVERIFY(!good.out.contains(QStringLiteral("nema END")));
         QVERIFY(good.out.contains(QStringLiteral("otvara se")));
 
+        // An unfinished diagram fails the check, after every file is checked.
         const Run r = run({QStringLiteral("check"), path("otvoreno.tkv"), example});
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.code, 1);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList open = lines.filter(QStringLiteral("otvoreno.tkv"));
         QCOMPARE(open.filter(QStringLiteral("nije zatvorena struktura while petlja")).size(), 1);
@@ -263,8 +265,46 @@ private slots:
         const Run bad = run({QStringLiteral("check"), path("nema.tkv"), example});
         QCOMPARE(bad.code, 1);
         QVERIFY(bad.out.contains(path("nema.tkv") + QStringLiteral(": ne otvara se: Datoteka \"") + path("nema.tkv")
-                                 + QStringLiteral("\" ne moze da se otvori: ") + QString::fromLocal8Bit(std::strerror(ENOENT))));
+                                 + QStringLiteral("\" ne moze da se otvori: ") + QStringLiteral("nema takve datoteke ili foldera")));
         QVERIFY(bad.out.contains(example + QStringLiteral(": otvara se")));
+    }
+
+    void checkListsTheAlgorithmsWarningsOnTheirBlocks()
+    {
+        // c is given a value and never read; the loop's condition depends on
+        // i, which nothing in its body changes.
+        Session s;
+        s.ui.measure = qtTextWidth;
+        s.command(MenuCommand::unos, {"a, b"});
+        s.command(MenuCommand::prvi, {"c := a + b", "i := 0"});
+        s.command(MenuCommand::wpo, {"i < a"});
+        s.command(MenuCommand::iznos, {"b"});
+        s.command(MenuCommand::wkr);
+        s.command(MenuCommand::kp);
+        QVERIFY(writeDiagramFile(s.editor, path("upozorenja.tkv").toStdString()).ok());
+        QFile declarations(path("deklaracije.txt"));
+        QVERIFY(declarations.open(QIODevice::WriteOnly) && declarations.write("var a, b, c, i: integer;\n") > 0);
+        declarations.close();
+
+        const QString file = path("upozorenja.tkv");
+        const Run r = run({QStringLiteral("check"), file, QStringLiteral("--declarations"), path("deklaracije.txt")});
+        QCOMPARE(r.code, 0); // warnings alone: the program still runs
+        QCOMPARE(r.out, file + QStringLiteral(": otvara se; sve strukture su zatvorene, svaki dijagram ima END\n")
+                            + file + QStringLiteral(": dijagram 0, blok 2 (Prav, \"c := a + b\"): Upozorenje: Promenljiva "
+                                                    "\"c\" dobija vrednost, a nigde se ne cita\n")
+                            + file + QStringLiteral(": dijagram 0, blok 3 (While petlja > Pocetak, \"i < a\"): Upozorenje: "
+                                                    "Telo petlje ne menja nista od cega zavisi uslov (i, a): petlja se "
+                                                    "mozda nikad ne zavrsava\n"));
+        QCOMPARE(r.err, QString());
+        const Run strict = run({QStringLiteral("check"), QStringLiteral("--strict"), file});
+        QCOMPARE(strict.code, 1);
+        QCOMPARE(strict.out, r.out);
+        // Clean: 0 with --strict too.
+        QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--strict"), example}).code, 0);
+        const Run help = run({QStringLiteral("--help")});
+        for (const char *part : {"check DATOTEKA.tkv... [--declarations DATOTEKA] [--strict]", "Upozorenje: poruka",
+                                 "sa --strict i kad ima upozorenja"})
+            QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
 
     void dumpRoundTripsEveryStoredField()
@@ -476,12 +516,12 @@ private slots:
             const char *what;
             bool fullDisk, fullTemporary;
             rlim_t fileSize;
-            const char *says; // "" when it prints
+            int error; // the errno its message names; 0 when it prints
         };
         const Case cases[] = {
-            {"a full disk", true, false, RLIM_INFINITY, "No space left on device"},
-            {"a file-size limit", false, false, 8192, "File too large"},
-            {"a full temporary folder", false, true, RLIM_INFINITY, ""},
+            {"a full disk", true, false, RLIM_INFINITY, ENOSPC},
+            {"a file-size limit", false, false, 8192, EFBIG},
+            {"a full temporary folder", false, true, RLIM_INFINITY, 0},
         };
         for (const Case &c : cases) {
             test::SmallDisk disk(256 << 10);
@@ -499,7 +539,7 @@ private slots:
             disk.fill();
             const Run r = run({QStringLiteral("print"), file, pdf}, true, c.fileSize, QString(), RLIM_INFINITY,
                               c.fullTemporary ? QString::fromStdString(disk.path()) : QString());
-            if (!*c.says) {
+            if (c.error == 0) {
                 QVERIFY2(r.code == 0, qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + r.err));
                 const QByteArray bytes = readAll(pdf);
                 QVERIFY(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
@@ -507,7 +547,7 @@ private slots:
                 continue;
             }
             QVERIFY2(r.code == 1, qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + r.err));
-            QVERIFY2(r.err.contains(QLatin1String(c.says)), qPrintable(r.err));
+            QVERIFY2(r.err.contains(QString::fromStdString(systemErrorText(c.error))), qPrintable(r.err));
             QCOMPARE(readAll(pdf), old);
             QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             after.removeAll(QStringLiteral(".filler"));
@@ -645,7 +685,7 @@ private slots:
         QTest::newRow("dump two files") << QStringList{"dump", example, example} << 2 << "dump";
         QTest::newRow("missing file") << QStringList{"dump", path("nema.tkv")} << 1
                                       << "Datoteka \"" + path("nema.tkv") + "\" ne moze da se otvori: "
-                                             + QString::fromLocal8Bit(std::strerror(ENOENT));
+                                             + QStringLiteral("nema takve datoteke ili foldera");
         QTest::newRow("a folder") << QStringList{"pas", tmp.path()} << 1 << tmp.path();
         QTest::newRow("not a diagram") << QStringList{"image", junk, path("smece.png")} << 1 << junk;
         const QString program = path("program.pas");
@@ -663,7 +703,7 @@ private slots:
         QTest::newRow("unwritable output")
             << QStringList{"image", example, path("nema/slika.png")} << 1
             << "Datoteka \"" + path("nema/slika.png") + "\" ne moze da se snimi: "
-                   + QString::fromLocal8Bit(std::strerror(ENOENT));
+                   + QStringLiteral("nema takve datoteke ili foldera");
     }
 
     void badArgumentsAndUnreadableFiles()

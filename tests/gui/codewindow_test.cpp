@@ -256,7 +256,7 @@ private slots:
             BoxAnswerer boxes;
             clickSnimiPas();
             QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"" + QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))
-                                                  + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(EISDIR))});
+                                                  + "\" ne moze da se snimi: " + QStringLiteral("to je folder")});
             QCOMPARE(boxes.icons.constFirst(), QMessageBox::Critical);
         }
         QVERIFY(QFileInfo(QDir(tmp.path()).filePath(QStringLiteral("Primer.pas"))).isDir());
@@ -270,7 +270,7 @@ private slots:
             BoxAnswerer boxes;
             clickSnimiPas();
             QTRY_COMPARE(boxes.texts, QStringList{"Datoteka \"./Primer.pas\" ne moze da se snimi: "
-                                                  + QString::fromLocal8Bit(std::strerror(ENOENT))});
+                                                  + QStringLiteral("nema takve datoteke ili foldera")});
         }
     }
 

@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QStringLiteral("nema.tkv") << QByteArray() << QStringLiteral("No such file or directory");
+        QTest::newRow("missing") << QStringLiteral("nema.tkv") << QByteArray() << QStringLiteral("nema takve datoteke ili foldera");
         QTest::newRow("not a diagram") << QStringLiteral("los.tkv") << QByteArray(512, '\0')
                                        << QStringLiteral("nije algoritam Tokovnika: zapis 1 nije ispravan.");
         QTest::newRow("empty") << QStringLiteral("prazan.tkv") << QByteArray("x")

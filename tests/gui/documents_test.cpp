@@ -590,7 +590,7 @@ private slots:
         QVERIFY2(m.seen.size() == 3, qPrintable(m.seen.join(QStringLiteral(" | "))));
         QCOMPARE(m.seen.mid(0, 2), QStringList({changePrompt, openDialog}));
         if (kindByte == -2)
-            QCOMPARE(m.seen[2], "Critical [Ok] Datoteka \"" + bad + "\" ne moze da se otvori: No such file or directory");
+            QCOMPARE(m.seen[2], "Critical [Ok] Datoteka \"" + bad + "\" ne moze da se otvori: nema takve datoteke ili foldera");
         else
             QVERIFY2(isWarningAbout(m.seen[2], bad), qPrintable(m.seen[2]));
         QCOMPARE(w->Form1.windowTitle(), QStringLiteral("Tokovnik - Work"));

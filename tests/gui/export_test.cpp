@@ -225,7 +225,7 @@ private slots:
             const QString target = path(QStringLiteral("nema/slika.%1").arg(QLatin1String(ext)));
             error.clear();
             QVERIFY(!exportImage(s.editor, target, &error));
-            QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+            QCOMPARE(error, "Datoteka \"" + target + "\" ne moze da se snimi: " + QStringLiteral("nema takve datoteke ili foldera"));
         }
 
         // A FIFO is refused, not opened: a writer would wait on it forever.

@@ -8,6 +8,7 @@
 #include "render/qtcanvas.h"
 #include "render/scenepainter.h"
 #include "gui/guihelpers.h"
+#include "document/systemerror.h"
 #include "support/faults.h"
 
 #include <QAbstractButton>
@@ -468,7 +469,7 @@ private slots:
         toPdf(printer, path("nema/stampa.pdf"));
         QString error;
         QVERIFY(!printDocument(s.editor, printer, &error));
-        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("nema takve datoteke ili foldera")), qPrintable(error));
     }
 
     // A PDF is put in place whole or not at all: a read-only old one (which
@@ -509,12 +510,12 @@ private slots:
             const char *what;
             bool fullDisk, fullTemporary;
             rlim_t fileSize;
-            const char *says; // "" when it prints
+            int error; // the errno its message names; 0 when it prints
         };
         const Case cases[] = {
-            {"a full disk", true, false, RLIM_INFINITY, "No space left on device"},
-            {"a file-size limit", false, false, 8192, "File too large"},
-            {"a full temporary folder", false, true, RLIM_INFINITY, ""},
+            {"a full disk", true, false, RLIM_INFINITY, ENOSPC},
+            {"a file-size limit", false, false, 8192, EFBIG},
+            {"a full temporary folder", false, true, RLIM_INFINITY, 0},
         };
         const QString startDir = QDir::currentPath();
         const QByteArray startTmp = qgetenv("TMPDIR");
@@ -554,13 +555,14 @@ private slots:
             QFile f(pdf);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
-            if (!*c.says) {
+            if (c.error == 0) {
                 QCOMPARE(shown, QString());
                 QVERIFY2(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"), c.what);
                 QVERIFY(bytes.size() > 8192);
                 continue;
             }
-            QVERIFY2(shown.contains(QLatin1String(c.says)), qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + shown));
+            QVERIFY2(shown.contains(QString::fromStdString(systemErrorText(c.error))),
+                     qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + shown));
             QCOMPARE(bytes, old);
             QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             after.removeAll(QStringLiteral(".filler"));

@@ -4,6 +4,8 @@
 // program runs in "Konzola".
 #include "runhelpers.h"
 
+#include "model/blockname.h"
+
 using namespace tok;
 using namespace runtest;
 
@@ -70,23 +72,28 @@ private slots:
         const QString folder = w->runControl.session().folder();
         QVERIFY(!folder.isEmpty());
         QVERIFY(!folder.startsWith(userDir.path()));
-        QTRY_VERIFY_WITH_TIMEOUT(messageTexts(w->Form4).size() > 2, runTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(messageTexts(w->Form4).size() > 3, runTimeoutMs);
         QTRY_VERIFY(!QDir(folder).exists());
         const QStringList texts = messageTexts(w->Form4);
         QVERIFY(w->Form4.poruke->isVisible());
-        QVERIFY2(texts[0].contains(QStringLiteral("dijagram 1, blok 1 (prav \"y := 1\"): Error: Identifier not found \"y\"")),
+        const QString notFound = QStringLiteral("Greska: Nepoznato ime \"%1\" (nije deklarisano ili je pogresno napisano)");
+        // What "Proveri algoritam" finds comes first, then the compiler's.
+        QVERIFY2(texts[0].endsWith(QStringLiteral("dijagram 1, blok 1 (Prav, \"y := 1\"): Upozorenje: Promenljiva \"y\" "
+                                                  "dobija vrednost, a nigde se ne cita")),
                  qPrintable(texts.join('\n')));
-        QCOMPARE(texts[1], QStringLiteral("red %1, blok 2 (prav \"s := n * 2\"): Error: Identifier not found \"s\"")
-                               .arg(sLine + 2));
+        QVERIFY2(texts[1].endsWith(QStringLiteral("dijagram 1, blok 1 (Prav, \"y := 1\"): ") + notFound.arg('y')),
+                 qPrintable(texts.join('\n')));
+        QCOMPARE(texts[2], QStringLiteral("red %1, dijagram 0, blok 2 (Prav, \"s := n * 2\"): ").arg(sLine + 2)
+                               + notFound.arg('s'));
         QVERIFY(!w->Konzola.isVisible());
 
         // The far block: selected through the core, and scrolled into view.
         QVERIFY(!inView(*w, *w->editor.block(far)));
-        clickMessage(w->Form4, 0);
+        clickMessage(w->Form4, 1);
         QVERIFY(w->editor.block(far)->selektovan);
         QVERIFY(inView(*w, *w->editor.block(far)));
         // The main program's: the cursor on its line, the block selected and shown.
-        clickMessage(w->Form4, 1);
+        clickMessage(w->Form4, 2);
         QCOMPARE(w->Form4.kod->textCursor().blockNumber(), sLine + 1);
         QCOMPARE(w->Form4.kod->textCursor().positionInBlock(), 2);
         QVERIFY(w->editor.block(statement)->selektovan);
@@ -102,7 +109,7 @@ private slots:
         w->Form1.scrollArea()->horizontalScrollBar()->setValue(0);
         w->Form1.scrollArea()->verticalScrollBar()->setValue(0);
         QTest::qWait(50);
-        clickMessage(w->Form4, 1);
+        clickMessage(w->Form4, 2);
         QVERIFY(inView(*w, *w->editor.block(statement)));
         QVERIFY(sideBySide(w->Form1, w->Form4).save(QStringLiteral(TOKOVNIK_BUILD_DIR "/run-error.png")));
     }
@@ -136,27 +143,78 @@ private slots:
         QTRY_VERIFY(!QDir(folder).exists());
     }
 
-    void runtimeErrorNamesItsBlock()
+    void runtimeErrorsAreExplainedOnTheirBlocks()
     {
         if (!haveFpc())
             QSKIP("Free Pascal (fpc) is not on PATH: nothing is run here");
-        blockKey(*w, Qt::Key_U, Qt::ControlModifier, {QStringLiteral("a, b")});
-        blockKey(*w, Qt::Key_I, Qt::ControlModifier, {QStringLiteral("a div b")});
-        blockKey(*w, Qt::Key_K, Qt::ControlModifier);
-        const BlockId division = w->editor.diagram(0).at(2)->serial;
-        translate(*w);
-        typeLineAfter(*w, 0, QStringLiteral("var a, b: integer;"));
-        pressF9(*w);
-        QTRY_VERIFY_WITH_TIMEOUT(w->Konzola.isVisible(), runTimeoutMs);
-        QTest::keyClicks(w->Konzola.ulaz, QStringLiteral("7 0"));
-        QTest::keyClick(w->Konzola.ulaz, Qt::Key_Return);
-        QTRY_VERIFY(!w->Konzola.programRunning());
-        QCOMPARE(w->Konzola.stanje->text(),
-                 QStringLiteral("Greska pri izvrsavanju 200 u redu 5, blok 2 (izlaz \"a div b\")."));
-        const QStringList texts = messageTexts(w->Form4);
-        QCOMPARE(texts.last(), QStringLiteral("red 5, blok 2 (izlaz \"a div b\"): Greska pri izvrsavanju 200"));
-        clickMessage(w->Form4, static_cast<int>(texts.size()) - 1);
-        QVERIFY(w->editor.block(division)->selektovan);
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            QString text;
+        };
+        const struct {
+            const char *what;
+            std::vector<Key> keys;
+            QStringList declarations;
+            QString input;
+            int faulty; // the block's index in the main program
+            QString explained;
+        } cases[] = {
+            {"division by zero",
+             {{Qt::Key_U, Qt::ControlModifier, "a, b"}, {Qt::Key_I, Qt::ControlModifier, "a div b"}},
+             {"var a, b: integer;"}, "7 0", 2, "Deljenje nulom (greska 200)"},
+            {"an index out of range, with range checks on",
+             {{Qt::Key_U, Qt::ControlModifier, "i"}, {Qt::Key_P, Qt::ControlModifier, "a[i] := 1"}},
+             {"{$R+}", "var a: array[1..5] of integer; i: integer;"}, "6", 2,
+             "Vrednost je van opsega (indeks niza ili vrednost van granica svog tipa) (greska 201)"},
+            {"text where a number is read",
+             {{Qt::Key_U, Qt::ControlModifier, "n"}, {Qt::Key_I, Qt::ControlModifier, "n * 2"}},
+             {"var n: integer;"}, "abc", 1, "Na ulazu je tekst koji nije broj, a ocekuje se broj (greska 106)"},
+            {"an overflow, with overflow checks on",
+             {{Qt::Key_P, Qt::ControlModifier, "f := 1"}, {Qt::Key_F, Qt::ControlModifier, "i := 1 to 25"},
+              {Qt::Key_P, Qt::ControlModifier, "f := f * i"}, {Qt::Key_F, Qt::ShiftModifier, {}},
+              {Qt::Key_I, Qt::ControlModifier, "f"}},
+             {"{$Q+}", "var f: int64; i: integer;"}, "", 3,
+             "Prekoracenje: rezultat racuna je prevelik za svoj tip (greska 215)"},
+        };
+        for (const auto &c : cases) {
+            w.reset();
+            w = guitest::startEditor();
+            QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+            for (const Key &k : c.keys)
+                blockKey(*w, k.key, k.mods, k.text.isEmpty() ? QStringList() : QStringList{k.text});
+            blockKey(*w, Qt::Key_K, Qt::ControlModifier);
+            const TBlok &faulty = *w->editor.diagram(0).at(static_cast<std::size_t>(c.faulty));
+            translate(*w);
+            for (qsizetype i = 0; i < c.declarations.size(); ++i)
+                typeLineAfter(*w, static_cast<int>(i), c.declarations[i]);
+            pressF9(*w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->Konzola.isVisible(), runTimeoutMs);
+            if (!c.input.isEmpty()) {
+                QTest::keyClicks(w->Konzola.ulaz, c.input);
+                QTest::keyClick(w->Konzola.ulaz, Qt::Key_Return);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!w->Konzola.programRunning(), runTimeoutMs);
+            QCOMPARE(w->Konzola.stanje->text(), c.explained + QStringLiteral(" u bloku \"")
+                                                    + QString::fromStdString(faulty.lines[0]) + QStringLiteral("\"."));
+            // The program's own report, with its addresses, is no part of the output.
+            QVERIFY2(!w->Konzola.izlaz->toPlainText().contains(QLatin1Char('$')), c.what);
+            const QStringList texts = messageTexts(w->Form4);
+            int line = 0;
+            while (line < static_cast<int>(w->Form4.codeLines().size()) && w->Form4.blockOfLine(line) != faulty.serial)
+                ++line;
+            ++line; // counted from 1
+            QCOMPARE(texts.last(), QStringLiteral("red %1, ").arg(line)
+                                       + QString::fromStdString(blockLabel(w->editor, faulty.serial))
+                                       + QStringLiteral(": ") + c.explained);
+            clickMessage(w->Form4, static_cast<int>(texts.size()) - 1);
+            QVERIFY2(faulty.selektovan, c.what);
+            if (&c == &cases[0]) {
+                w->Form4.resize(w->Form4.width(), 470);
+                QTest::qWait(50);
+                QVERIFY(sideBySide(w->Form4, w->Konzola).save(QStringLiteral(TOKOVNIK_BUILD_DIR "/runtime-error.png")));
+            }
+        }
     }
 
     void zaustaviAndClosingTheConsoleEndAnEndlessLoop()

@@ -6,6 +6,7 @@
 
 #include "document/diagramfile.h"
 #include "gui/variablespanel.h"
+#include "model/blockname.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -234,15 +235,16 @@ private slots:
         QVERIFY(trace.waitForFinished(runTimeoutMs));
         QFile::remove(file);
         QVERIFY2(trace.exitCode() == 0, trace.readAllStandardError().constData());
+        // Each line names its block as the code window's messages do, then a colon.
         QStringList traced, stepped;
         for (const QByteArray &line : trace.readAllStandardOutput().split('\n'))
             if (!line.isEmpty())
-                traced << QString::fromUtf8(line.left(line.indexOf(':')));
-        for (BlockId b : blocks) {
-            const BlockPlace at = w->editor.find(b);
-            stepped << QStringLiteral("diagram %1 block %2").arg(at.diagram).arg(at.index);
-        }
-        QCOMPARE(traced, stepped);
+                traced << QString::fromUtf8(line);
+        for (BlockId b : blocks)
+            stepped << QString::fromStdString(blockLabel(w->editor, b)) + QLatin1Char(':');
+        QCOMPARE(traced.size(), stepped.size());
+        for (qsizetype i = 0; i < traced.size(); ++i)
+            QVERIFY2(traced[i].startsWith(stepped[i]), qPrintable(traced[i] + QStringLiteral(" / ") + stepped[i]));
     }
 
     void breakpointInAProcedureStopsThereOnNastavi()

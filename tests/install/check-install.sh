@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 # Exactly these files, nothing else.
 expected=(bin/tokovnik bin/tokovnik-cli share/applications/tokovnik.desktop
           share/mime/packages/tokovnik.xml share/icons/hicolor/scalable/apps/tokovnik.svg
-          share/man/man1/tokovnik.1.gz share/man/man1/tokovnik-cli.1.gz)
+          share/man/man1/tokovnik.1.gz share/man/man1/tokovnik-cli.1.gz share/tokovnik/fpc-sr.msg)
 for s in ${sizes//,/ }; do expected+=("share/icons/hicolor/${s}x${s}/apps/tokovnik.png"); done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
@@ -31,6 +31,19 @@ done
 example=$source/docs/examples/factorial.tkv
 (cd "$work" && "$prefix/bin/tokovnik-cli" pas "$example" -o pas >/dev/null) || fail "the installed tokovnik-cli does not translate"
 grep -q "^program Factorial(input,output);" "$work/pas/Factorial.pas" 2>/dev/null || fail "no Pascal program from the installed tokovnik-cli"
+
+# The compiler's messages in Serbian, from the installed file; English
+# without it.
+if command -v fpc >/dev/null; then
+  printf 'var n, i, f: integr;\n' >"$work/declarations.txt"
+  first_message() { "$prefix/bin/tokovnik-cli" run "$example" --declarations "$work/declarations.txt" 2>&1 | head -1; }
+  grep -qF 'red 2: Greska: Nepoznato ime "integr"' <<<"$(first_message)" ||
+    fail "the installed tokovnik-cli does not speak Serbian: $(first_message)"
+  mv "$prefix/share/tokovnik/fpc-sr.msg" "$work/fpc-sr.msg"
+  grep -qF 'red 2: Greska: Identifier not found "integr"' <<<"$(first_message)" ||
+    fail "without its message file the installed tokovnik-cli does not fall back on fpc's English: $(first_message)"
+  mv "$work/fpc-sr.msg" "$prefix/share/tokovnik/fpc-sr.msg"
+fi
 
 # The desktop entry: valid without so much as a hint, and pointing at what
 # was installed.

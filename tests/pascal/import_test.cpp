@@ -369,7 +369,7 @@ TEST(PascalImport, MenuEntryAsksFirstAndNamesTheDocumentAfterItsFile)
 
     s.ui.expectMessage("Snimi promene u algoritmu", Answer::no);
     s.ui.pascalPaths.push_back((dir / "nema.pas").string());
-    s.ui.expectMessage("Datoteka " + (dir / "nema.pas").string() + " ne moze da se procita: No such file or directory");
+    s.ui.expectMessage("Datoteka " + (dir / "nema.pas").string() + " ne moze da se procita: nema takve datoteke ili foldera");
     EXPECT_FALSE(UveziPascal1Click(s.editor).done());
     EXPECT_EQ(test::dumpDocument(s.editor), before);
 

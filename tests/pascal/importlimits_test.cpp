@@ -2,6 +2,7 @@
 // them: a million nested structures, a line of 100 MB, a file of 1 GB. Each
 // is refused where it crosses the limit, after reading no further, with the
 // open document as it was; a program at the limits is still imported.
+#include "document/systemerror.h"
 #include "pascal/importparser.h"
 #include "pascal/pascalimport.h"
 #include "pascal/translator.h"
@@ -202,7 +203,7 @@ TEST(PascalImportLimits, AFileIsReadNoFurtherThanTheLimit)
     EXPECT_FALSE(readPascalFile(fifo, &error));
     EXPECT_EQ(error, "to nije obicna datoteka");
     EXPECT_FALSE(readPascalFile(dir.string(), &error));
-    EXPECT_EQ(error, "Is a directory");
+    EXPECT_EQ(error, systemErrorText(EISDIR));
     std::filesystem::remove_all(dir);
 }
 

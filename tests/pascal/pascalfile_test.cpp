@@ -83,8 +83,8 @@ TEST_F(PascalFile, ReportsTheSystemsTextAndMakesNoFile)
         const char *error;
     };
     fs::create_directory(dir / "Primer.pas");
-    for (const Case &c : {Case{dir / "nema" / "Primer.pas", "No such file or directory"},
-                          Case{dir / "Primer.pas", "Is a directory"}}) {
+    for (const Case &c : {Case{dir / "nema" / "Primer.pas", "nema takve datoteke ili foldera"},
+                          Case{dir / "Primer.pas", "to je folder"}}) {
         const PascalFileResult r = writePascalFile(c.path.string(), {"begi."});
         EXPECT_FALSE(r.saved) << c.path;
         EXPECT_EQ(r.error, "Datoteka \"" + c.path.string() + "\" ne moze da se snimi: " + c.error) << c.path;
@@ -117,11 +117,11 @@ TEST_F(PascalFile, AFailedWriteLeavesTheOldFile)
     fs::permissions(dir / "tudji", fs::perms(0555));
     std::vector<Case> cases = {
         {"a FIFO", fifo.string(), {}, "to nije obicna datoteka"},
-        {"past the file-size limit", old.string(), small, "File too large"},
+        {"past the file-size limit", old.string(), small, "datoteka je prevelika"},
     };
     if (test::canRunAsNobody())
         cases.push_back({"a folder the user cannot write", (dir / "tudji" / "Primer.pas").string(), nobody,
-                         "Permission denied"});
+                         "pristup nije dozvoljen"});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const std::string expected = "Datoteka \"" + c.path + "\" ne moze da se snimi: " + c.reason;
@@ -143,7 +143,7 @@ TEST_F(PascalFile, AFailedWriteLeavesTheOldFile)
     disk.fill();
     const PascalFileResult full = writePascalFile(onDisk, lines);
     EXPECT_FALSE(full.saved);
-    EXPECT_EQ(full.error, "Datoteka \"" + onDisk + "\" ne moze da se snimi: No space left on device");
+    EXPECT_EQ(full.error, "Datoteka \"" + onDisk + "\" ne moze da se snimi: na disku nema mesta");
     EXPECT_EQ(readAll(onDisk), "stari program\r\n");
 }
 

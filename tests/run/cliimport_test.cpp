@@ -3,6 +3,7 @@
 // prints what the original prints when Free Pascal compiles it as it stands.
 #include "waiting.h"
 
+#include "document/systemerror.h"
 #include "support/faults.h"
 #include "support/hostilepascal.h"
 #include "pascal/importlexer.h"
@@ -147,13 +148,13 @@ TEST(CliImport, AFailedWriteKeepsTheOldDocumentAndDeclarations)
         bool fill;                 // filled up before the import
         rlim_t fileSize;           // the import's RLIMIT_FSIZE
         bool folderAtDeclarations; // a folder where the declarations go
-        const char *says;          // "" when the import is to succeed
+        int error;                 // the errno its message names; 0 when the import succeeds
     };
     const Case cases[] = {
-        {"a full disk", 256 << 10, true, RLIM_INFINITY, false, "No space left on device"},
-        {"a file-size limit", 0, false, 16 << 10, false, "File too large"},
-        {"declarations that cannot be written", 0, false, RLIM_INFINITY, true, "Is a directory"},
-        {"a full temporary folder", 0, false, RLIM_INFINITY, false, ""},
+        {"a full disk", 256 << 10, true, RLIM_INFINITY, false, ENOSPC},
+        {"a file-size limit", 0, false, 16 << 10, false, EFBIG},
+        {"declarations that cannot be written", 0, false, RLIM_INFINITY, true, EISDIR},
+        {"a full temporary folder", 0, false, RLIM_INFINITY, false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,14 +189,14 @@ TEST(CliImport, AFailedWriteKeepsTheOldDocumentAndDeclarations)
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
-        if (!*c.says) {
+        if (c.error == 0) {
             EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
             EXPECT_EQ(readAll(tkv).size(), 4 * 256);
             EXPECT_EQ(readAll(declarations), longDeclarations());
             continue;
         }
         EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
-        EXPECT_TRUE(err.contains(QString::fromLatin1(c.says))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromStdString(systemErrorText(c.error)))) << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("Unknown error"))) << err.toStdString();
         EXPECT_EQ(readAll(tkv), oldDocument);
         if (!c.folderAtDeclarations)

@@ -111,15 +111,26 @@ TEST_F(CliRun, CompilerErrorsNameTheirBlocks)
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     const std::string f = file.toStdString();
-    EXPECT_EQ(r.err, f + ": diagram 0, block 2 (prav, \"s := n * 2\"): Error: Identifier not found \"s\"\n"
-                   + f + ": diagram 0, block 3 (izlaz, \"s\"): Error: Identifier not found \"s\"\n"
-                   + f + ": Fatal: There were 2 errors compiling module, stopping\n");
+    const std::string notFound = "Greska: Nepoznato ime \"s\" (nije deklarisano ili je pogresno napisano)\n";
+    EXPECT_EQ(r.err, f + ": dijagram 0, blok 2 (Prav, \"s := n * 2\"): " + notFound + f
+                   + ": dijagram 0, blok 3 (Iznos, \"s\"): " + notFound + f
+                   + ": Greska: Broj gresaka: 2; prevodjenje se prekida\n");
 
     // Without the declaration the first error is on the input block.
     const Result bare = runCli({QStringLiteral("run"), file}, dir.path());
     EXPECT_EQ(bare.code, 2);
     EXPECT_EQ(bare.err.substr(0, bare.err.find('\n')),
-              f + ": diagram 0, block 1 (ulaz, \"n\"): Error: Identifier not found \"n\"");
+              f + ": dijagram 0, blok 1 (Unos, \"n\"): Greska: Nepoznato ime \"n\" (nije deklarisano ili je pogresno "
+                  "napisano)");
+
+    // A typed line is named by its line, and a message of fpc's that has no
+    // Serbian words stays in English.
+    writeText(path("deklaracije.txt"), "var n: integer;\n  s: set of integer;\n");
+    const Result typed = runCli({QStringLiteral("run"), file, QStringLiteral("--declarations"),
+                                 path("deklaracije.txt")}, dir.path());
+    EXPECT_EQ(typed.code, 2);
+    EXPECT_EQ(typed.err.substr(0, typed.err.find('\n')),
+              f + ": red 3: Greska: illegal type declaration of set elements") << typed.err;
     expectNothingLeftBehind({QStringLiteral("deklaracije.txt"), QStringLiteral("greska.tkv"), QStringLiteral("ulaz.txt")});
 }
 
@@ -135,23 +146,66 @@ TEST_F(CliRun, EndlessLoopIsKilledAtTheTimeLimit)
     EXPECT_EQ(r.err, "tokovnik-cli: " + file.toStdString() + ": Program je prekinut posle 0.5 s.\n");
 }
 
-TEST_F(CliRun, RuntimeErrorNamesItsBlock)
+struct Failing {
+    const char *name;
+    void (*build)(test::Session &);
+    std::string declarations;
+    std::string input;
+    std::string faulty; // the label of the block the error is on
+    std::string explained;
+};
+
+TEST_F(CliRun, RuntimeErrorsAreExplainedOnTheirBlocks)
 {
     TOKOVNIK_NEEDS_FPC();
-    const QString file = save("deljenje", [](test::Session &s) {
-        test::step(s, MenuCommand::unos, {"a, b"});
-        test::step(s, MenuCommand::iznos, {"a div b"});
-        test::step(s, MenuCommand::kp);
-    });
-    writeText(path("deklaracije.txt"), "var a, b: integer;\n");
-    writeText(path("ulaz.txt"), "7 0\n");
-    const Result r = runCli({QStringLiteral("run"), file, QStringLiteral("--declarations"),
-                             path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
-                            dir.path());
-    EXPECT_EQ(r.code, 4);
-    const std::string last = file.toStdString() + ": diagram 0, block 2 (izlaz, \"a div b\"): Runtime error 200\n";
-    ASSERT_GE(r.err.size(), last.size()) << r.err;
-    EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last) << r.err;
+    const std::vector<Failing> cases = {
+        {"deljenje",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"a, b"});
+             test::step(s, MenuCommand::iznos, {"a div b"});
+             test::step(s, MenuCommand::kp);
+         },
+         "var a, b: integer;\n", "7 0\n", "dijagram 0, blok 2 (Iznos, \"a div b\")", "Deljenje nulom (greska 200)"},
+        {"opseg",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"i"});
+             test::step(s, MenuCommand::prvi, {"a[i] := 1"});
+             test::step(s, MenuCommand::kp);
+         },
+         "{$R+}\nvar a: array[1..5] of integer; i: integer;\n", "6\n", "dijagram 0, blok 2 (Prav, \"a[i] := 1\")",
+         "Vrednost je van opsega (indeks niza ili vrednost van granica svog tipa) (greska 201)"},
+        {"tekst",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::unos, {"n"});
+             test::step(s, MenuCommand::iznos, {"n * 2"});
+             test::step(s, MenuCommand::kp);
+         },
+         "var n: integer;\n", "abc\n", "dijagram 0, blok 1 (Unos, \"n\")",
+         "Na ulazu je tekst koji nije broj, a ocekuje se broj (greska 106)"},
+        {"prekoracenje",
+         [](test::Session &s) {
+             test::step(s, MenuCommand::prvi, {"f := 1"});
+             test::step(s, MenuCommand::fpo, {"i := 1 to 25"});
+             test::step(s, MenuCommand::prvi, {"f := f * i"});
+             test::step(s, MenuCommand::fkr);
+             test::step(s, MenuCommand::iznos, {"f"});
+             test::step(s, MenuCommand::kp);
+         },
+         "{$Q+}\nvar f: int64; i: integer;\n", "", "dijagram 0, blok 3 (Prav, \"f := f * i\")",
+         "Prekoracenje: rezultat racuna je prevelik za svoj tip (greska 215)"},
+    };
+    for (const Failing &c : cases) {
+        const QString file = save(c.name, c.build);
+        writeText(path("deklaracije.txt"), c.declarations);
+        writeText(path("ulaz.txt"), c.input);
+        const Result r = runCli({QStringLiteral("run"), file, QStringLiteral("--declarations"),
+                                 path("deklaracije.txt"), QStringLiteral("--input"), path("ulaz.txt")},
+                                dir.path());
+        EXPECT_EQ(r.code, 4) << c.name;
+        // Its explanation alone: the program's report with its addresses is no part of it.
+        EXPECT_EQ(r.err, file.toStdString() + ": " + c.faulty + ": " + c.explained + "\n") << c.name;
+        QFile::remove(file);
+    }
 }
 
 struct BadLine {
@@ -209,13 +263,14 @@ TEST_F(CliRun, TraceListsEveryStepWithWhatItChanged)
     EXPECT_EQ(r.err, "120\n"); // the program's own output
     // START, readln(n), the assignments, then the loop head six times and
     // its body five times, writeln(f), END.
-    std::string expected = "diagram 0 block 0:\n"
-                           "diagram 0 block 1: n=5\n"
-                           "diagram 0 block 2: f=1 i=1\n";
+    std::string expected = "dijagram 0, blok 0 (START):\n"
+                           "dijagram 0, blok 1 (Unos, \"n\"): n=5\n"
+                           "dijagram 0, blok 2 (Prav, \"f := 1\"): f=1 i=1\n";
+    const std::string head = "dijagram 0, blok 3 (While petlja > Pocetak, \"i <= n\"):\n";
     const char *after[] = {"i=2", "f=2 i=3", "f=6 i=4", "f=24 i=5", "f=120 i=6"};
     for (const char *changed : after)
-        expected += std::string("diagram 0 block 3:\ndiagram 0 block 4: ") + changed + "\n";
-    expected += "diagram 0 block 3:\ndiagram 0 block 6:\ndiagram 0 block 7:\n";
+        expected += head + "dijagram 0, blok 4 (Prav, \"f := f * i\"): " + changed + "\n";
+    expected += head + "dijagram 0, blok 6 (Iznos, \"f\"):\ndijagram 0, blok 7 (Kraj programa):\n";
     EXPECT_EQ(r.out, expected);
 
     // Into a procedure: its parameter and local come with its heading.
@@ -229,22 +284,22 @@ TEST_F(CliRun, TraceListsEveryStepWithWhatItChanged)
     EXPECT_EQ(sub.code, 0) << sub.err;
     EXPECT_EQ(sub.err, "4\n**\n");
     // The function's result by its name; the for head once per test of j.
-    EXPECT_EQ(sub.out, "diagram 0 block 0:\n"
-                       "diagram 0 block 1: a=2\n"
-                       "diagram 0 block 2:\n"
-                       "diagram 1 block 0: x=2 kvadrat=0\n"
-                       "diagram 1 block 1: kvadrat=4\n"
-                       "diagram 1 block 2:\n"
-                       "diagram 0 block 3:\n"
-                       "diagram 2 block 0: n=2\n"
-                       "diagram 2 block 1: j=1\n"
-                       "diagram 2 block 2:\n"
-                       "diagram 2 block 1: j=2\n"
-                       "diagram 2 block 2:\n"
-                       "diagram 2 block 1:\n"
-                       "diagram 2 block 4:\n"
-                       "diagram 2 block 5:\n"
-                       "diagram 0 block 4:\n");
+    EXPECT_EQ(sub.out, "dijagram 0, blok 0 (START):\n"
+                       "dijagram 0, blok 1 (Unos, \"a\"): a=2\n"
+                       "dijagram 0, blok 2 (Iznos, \"kvadrat(a)\"):\n"
+                       "dijagram 1, blok 0 (Funkcija, \"kvadrat(x: integer): integer\"): x=2 kvadrat=0\n"
+                       "dijagram 1, blok 1 (Prav, \"kvadrat := x * x\"): kvadrat=4\n"
+                       "dijagram 1, blok 2 (Kraj programa):\n"
+                       "dijagram 0, blok 3 (Proc, \"red(a)\"):\n"
+                       "dijagram 2, blok 0 (Procedura, \"red(n: integer)\"): n=2\n"
+                       "dijagram 2, blok 1 (For petlja > Pocetak, \"j := 1 to n\"): j=1\n"
+                       "dijagram 2, blok 2 (Proc, \"write('*')\"):\n"
+                       "dijagram 2, blok 1 (For petlja > Pocetak, \"j := 1 to n\"): j=2\n"
+                       "dijagram 2, blok 2 (Proc, \"write('*')\"):\n"
+                       "dijagram 2, blok 1 (For petlja > Pocetak, \"j := 1 to n\"):\n"
+                       "dijagram 2, blok 4 (Prav, \"writeln\"):\n"
+                       "dijagram 2, blok 5 (Kraj programa):\n"
+                       "dijagram 0, blok 4 (Kraj programa):\n");
 }
 
 TEST_F(CliRun, HelpDescribesRun)
@@ -252,7 +307,8 @@ TEST_F(CliRun, HelpDescribesRun)
     const Result r = runCli({QStringLiteral("--help")}, dir.path());
     EXPECT_EQ(r.code, 0);
     for (const char *part : {"tokovnik-cli run DATOTEKA.tkv [--declarations DATOTEKA] [--input DATOTEKA]",
-                             "[--timeout SEKUNDE]", "DATOTEKA: diagram D, block K (vrsta, \"prvi red teksta\"): poruka",
+                             "[--timeout SEKUNDE]", "DATOTEKA: dijagram D, blok K (Prav, \"x := 1\"): Greska: poruka",
+                             "dijagram D, blok K (Prav, \"x := 1\"): ime=vrednost", "Deljenje nulom",
                              "fp-compiler", "3 kad je prekinut"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }

@@ -1,5 +1,4 @@
-// Reading what Free Pascal prints: compiler messages with their places, and
-// the run-time error of a program built with line information.
+// Reading what Free Pascal prints while compiling: messages with their places.
 #include "run/compilermessages.h"
 
 #include <gtest/gtest.h>
@@ -47,43 +46,6 @@ TEST(CompilerMessages, PlacesAndKinds)
     };
     for (const Output &c : cases)
         EXPECT_EQ(shown(compilerMessages(c.output, "program.pas")), c.messages) << c.what;
-}
-
-struct Trace {
-    const char *what;
-    std::string errorOutput;
-    std::optional<RuntimeError> error;
-};
-
-TEST(CompilerMessages, RuntimeErrorAndItsLine)
-{
-    const std::vector<Trace> cases = {
-        {"division by zero in the main program",
-         "Runtime error 200 at $000000000040117F\n  $000000000040117F  main,  line 7 of program.pas\n"
-         "  $0000000000422F8C\n",
-         RuntimeError{200, 7}},
-        {"inside a procedure, called from the main program: the innermost line",
-         "Runtime error 201 at $0000000000401100\n  $0000000000401100  P,  line 4 of program.pas\n"
-         "  $0000000000401200  main,  line 12 of program.pas\n",
-         RuntimeError{201, 4}},
-        {"an I/O error in the library, then the program's line",
-         "Runtime error 106 at $0000000000410000\n  $0000000000410000\n"
-         "  $0000000000401180  main,  line 5 of program.pas\n",
-         RuntimeError{106, 5}},
-        {"an unhandled exception", "An unhandled exception occurred at $0000000000401234:\n"
-                                   "EDivByZero: Division by zero\n  $0000000000401234  line 9 of program.pas\n",
-         RuntimeError{217, 9}},
-        {"no line information", "Runtime error 216 at $0000000000401100\n  $0000000000401100\n", RuntimeError{216, 0}},
-        {"what the program itself wrote", "greska: line 3 of program.pas\n", std::nullopt},
-    };
-    for (const Trace &c : cases) {
-        const std::optional<RuntimeError> e = runtimeError(c.errorOutput, "program.pas");
-        ASSERT_EQ(e.has_value(), c.error.has_value()) << c.what;
-        if (e) {
-            EXPECT_EQ(e->code, c.error->code) << c.what;
-            EXPECT_EQ(e->line, c.error->line) << c.what;
-        }
-    }
 }
 
 } // namespace

@@ -229,6 +229,8 @@ TEST(DebugSession, RuntimeErrorUnderGdb)
     EXPECT_EQ(end.exitCode, 200);
     ASSERT_TRUE(end.error) << w.out.toStdString();
     EXPECT_EQ(blockOfLine(p.code, end.error->line - 1), p.block(2));
+    // The program's terminal shows no report with addresses.
+    EXPECT_EQ(w.out.indexOf('$'), -1) << w.out.toStdString();
 }
 
 TEST(DebugSession, WithoutGdbNothingStarts)

@@ -119,18 +119,23 @@ TEST(RunSession, EndlessLoopEndsByStopAndByTimeLimitLeavingNothing)
     }
 }
 
-TEST(RunSession, RuntimeErrorNamesItsLine)
+TEST(RunSession, RuntimeErrorNamesItsLineAndShowsNoAddresses)
 {
     TOKOVNIK_NEEDS_FPC();
     Watch w;
     ASSERT_TRUE(w.session.start({"program Primer(input,output);", "var a, b: integer;", "begin",
-                                 "  a := 1;", "  b := 0;", "  writeln(a div b);", "end."}));
+                                 "  a := 1;", "  b := 0;", "  writeln(stderr, 'pre');", "  writeln(a div b);",
+                                 "end."}));
     ASSERT_TRUE(waitUntil([&] { return w.finished; }));
     const RunEnd &end = w.session.program().end();
     ASSERT_TRUE(end.error) << w.err.toStdString();
     EXPECT_EQ(end.error->code, 200);
-    EXPECT_EQ(end.error->line, 6);
-    EXPECT_EQ(describeEnd(end).toStdString(), "Greska pri izvrsavanju 200 u redu 6.");
+    EXPECT_EQ(end.error->line, 7);
+    EXPECT_EQ(describeEnd(end).toStdString(), "Deljenje nulom (greska 200) u redu 7.");
+    EXPECT_EQ(describeEnd(end, 0, QStringLiteral("u bloku \"a div b\"")).toStdString(),
+              "Deljenje nulom (greska 200) u bloku \"a div b\".");
+    // The program's own error output stays; the report with its addresses goes.
+    EXPECT_EQ(w.err.toStdString(), "pre\n");
 }
 
 TEST(RunSession, StartingAgainEndsTheProgramBefore)

@@ -8,6 +8,7 @@
 //                           for tokovnik-cli to draw.
 #include "document/diagramfile.h"
 #include "editing/history.h"
+#include "pascal/algorithmcheck.h"
 #include "pascal/pascalfile.h"
 #include "pascal/pascalimport.h"
 #include "pascal/translator.h"
@@ -691,6 +692,17 @@ TEST_P(Scenario, ImportOfItsPascalTranslatesBack)
     const PascalImport imported = importPascal(back.editor, joined(pascal), s.editor.documentName());
     ASSERT_TRUE(imported.done()) << importRefusalText(*imported.refusal);
     EXPECT_EQ(joined(translateToPascal(back.editor)), joined(pascal));
+}
+
+// A complete program, one that runs on its input, has nothing for
+// "Proveri algoritam" to find.
+TEST_P(Scenario, ACompleteProgramHasNoFinding)
+{
+    if (!readText(folder / "input.txt"))
+        GTEST_SKIP() << "no complete program: it has no input.txt";
+    ASSERT_NO_FATAL_FAILURE(runCommands());
+    for (const Finding &f : checkAlgorithm(s.editor, {}))
+        ADD_FAILURE() << f.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, Scenario, ::testing::ValuesIn(scenarioNames()),

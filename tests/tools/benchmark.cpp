@@ -25,6 +25,7 @@
 #include "editing/commands.h"
 #include "editing/history.h"
 #include "gui/guihelpers.h"
+#include "pascal/algorithmcheck.h"
 #include "pascal/translator.h"
 
 #include <QAbstractScrollArea>
@@ -471,11 +472,20 @@ void core(const Doc &d, const std::string &dir)
     row("save / (write + sync)").value[d.name] = save / floorSave;
     fs::remove(copy);
 
-    row("Alg >> Pas (translation)").value[d.name] = medianOf([&] {
+    const double translation = medianOf([&] {
         const auto t = Clock::now();
         (void)translateToPascal(s.editor);
         return msSince(t);
     });
+    row("Alg >> Pas (translation)").value[d.name] = translation;
+    // Every block read and walked: "Proveri algoritam", and before each "Pokreni".
+    const double check = medianOf([&] {
+        const auto t = Clock::now();
+        (void)checkAlgorithm(s.editor, {});
+        return msSince(t);
+    });
+    row("Proveri algoritam (checkAlgorithm)").value[d.name] = check;
+    row("Proveri algoritam / translation").value[d.name] = check / translation;
 }
 
 // Undo and redo of three steps in the middle of a document of 20,000 blocks,
@@ -826,6 +836,8 @@ void setTargets()
             r.unit = "x";
             r.target = "<= 3 at 20k";
             r.met = [](const auto &v) { return std::optional<bool>(within(v, "20k", 3)); };
+        } else if (f == "Proveri algoritam / translation") {
+            r.unit = "x";
         } else if (f == "save / (write + sync)") {
             r.unit = "x";
             r.target = "<= 1.3 at 20k";
