@@ -12,10 +12,11 @@
 
 namespace tok {
 
-// What the import takes at most, far above any program written by hand; past
-// either, the program is refused where it crosses the limit, so that a huge
-// or hostile file costs neither time nor memory.
-inline constexpr std::size_t maxPascalBytes = std::size_t{1} << 20;
+// What the import takes at most, far above any program written by hand (and
+// room for the Pascal of the largest documents the editor is measured with);
+// past either, the program is refused where it crosses the limit, so that a
+// huge or hostile file costs neither time nor memory.
+inline constexpr std::size_t maxPascalBytes = std::size_t{16} << 20;
 inline constexpr int maxPascalLineLength = 16384; // characters
 
 // Why a text longer than maxPascalBytes is refused.

@@ -93,14 +93,12 @@ void expectRefused(std::string_view text, int line, int column, const std::strin
 }
 
 // A million levels of each structure: refused at the opener one past the
-// limit, having read only that far (the text is many megabytes, past the
-// size the import takes, which it never reaches).
+// limit, having read only that far (the text is many megabytes).
 TEST(PascalImportLimits, AMillionNestedStructuresAreRefusedAtTheFirstLevelPastTheLimit)
 {
     for (const Nesting &n : nestings()) {
         SCOPED_TRACE(n.what);
         const std::string text = nested(n, 1000000);
-        ASSERT_GT(text.size(), maxPascalBytes + 1);
         expectRefused(text, n.lineOf(maxPascalNesting + 1), 1, "ugnezdene dublje od " + std::to_string(maxPascalNesting) + " nivoa");
     }
 }
