@@ -1,0 +1,24 @@
+#pragma once
+// The picture of a grading report: every diagram as "Izvezi sliku..." draws
+// it in SVG, with a frame round each block that something was said about,
+// red for an error, orange for a warning, and what was said as its tooltip.
+#include "model/editor.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tok {
+
+struct MarkedBlock {
+    std::int64_t diagram = 0;
+    std::int64_t index = 0;
+    bool error = true; // else a warning
+    std::string text;
+};
+
+// The SVG file's text; marks on no block are left out, and a block marked
+// as an error and a warning is framed as the error.
+std::string markedSvg(const Editor &editor, const std::vector<MarkedBlock> &marks);
+
+} // namespace tok
