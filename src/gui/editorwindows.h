@@ -11,6 +11,7 @@
 #include "gui/codewindow.h"
 #include "gui/consolewindow.h"
 #include "gui/runcontrol.h"
+#include "gui/assignmentcontrol.h"
 
 namespace tok {
 
@@ -32,6 +33,7 @@ struct EditorWindows {
     RecoveryTimer recovery{editor};
     ConsoleWindow Konzola;
     RunControl runControl{editor, Form1, Form4, Konzola};
+    AssignmentControl assignments{editor, Form1, Form4};
 };
 
 } // namespace tok

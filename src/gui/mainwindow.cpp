@@ -327,6 +327,8 @@ CommandResult TForm1::run(const Command &command)
     const CommandName name = commandName(editor_, command);
     const CommandResult result = apply(editor_, command);
     rememberDocument(command, result);
+    if (onDocumentCommand)
+        onDocumentCommand(command, result);
     refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
     showSelection();
     return result;
