@@ -3,6 +3,7 @@
 #include "cli/assignment.h"
 #include "cli/check.h"
 #include "cli/cliui.h"
+#include "cli/compare.h"
 #include "cli/dump.h"
 #include "cli/grade.h"
 #include "cli/import.h"
@@ -130,6 +131,37 @@ const char *const helpText =
     "      i nista se ne pise. Izlazni kod: 0 kad je uvezen; 1 kad neka datoteka ne\n"
     "      moze da se procita ili zapise; 2 kad komandna linija nije ispravna; 3\n"
     "      kad je program odbijen.\n"
+    "  tokovnik-cli compare RESENJE.tkv RAD.tkv [--json]\n"
+    "      Poredi strukturu rada ucenika sa resenjem: glavni program sa glavnim\n"
+    "      programom, procedure i funkcije po imenu, a kad imena nema, po obliku.\n"
+    "      Blokovi se porede po obliku i tekstu, bez obzira na razmake i velika i\n"
+    "      mala slova, a imena promenljivih ucenika citaju se kao imena resenja na\n"
+    "      istim mestima. Svaka razlika je jedna recenica koja imenuje blok u oba\n"
+    "      dokumenta: blok nedostaje ili je visak, drugog je oblika ili teksta, grana\n"
+    "      nedostaje ili je visak, blok je na drugom mestu, procedura ili funkcija\n"
+    "      nedostaje ili je visak, struktura nije zatvorena. Naredbe bez teksta se\n"
+    "      ne racunaju. Sa --json ispisuje sve kao JSON (jedan red):\n"
+    "      {\"solution_file\", \"student_file\", \"same\", \"similarity\", \"distance\",\n"
+    "       \"too_large\", \"diagrams\": [{\"solution\", \"student\", \"by\"}, ...],\n"
+    "       \"renamed\": [{\"solution\", \"student\"}, ...], \"differences\": [{\"kind\",\n"
+    "       \"sentence\", \"blocks\", \"solution\": mesto, \"student\": mesto}, ...]}\n"
+    "      gde je mesto null ili {\"diagram\", \"block\", \"relation\" (self, after,\n"
+    "      first_in, first_in_yes, first_in_no), \"oblik\", \"lines\"}.\n"
+    "      Izlazni kod: 0 kad su strukture iste; 1 kad se razlikuju; 2 kad neka\n"
+    "      datoteka ne moze da se procita (ili su dijagrami preveliki za poredjenje,\n"
+    "      ili komandna linija nije ispravna).\n"
+    "  tokovnik-cli similar DATOTEKE-ILI-FOLDERI... [--top N] [--csv DATOTEKA]\n"
+    "                      [--jobs N]\n"
+    "      Poredi svaka dva dokumenta (iz foldera sve datoteke .tkv, i u podfolderima)\n"
+    "      po slicnosti strukture, od 0 do 1, bez obzira na imena, na redosled\n"
+    "      naredbi koje ne zavise jedna od druge i na prazne naredbe, i ispisuje po\n"
+    "      jedan red za svaki par, najslicniji prvi:\n"
+    "        SLICNOST DATOTEKA1 DATOTEKA2\n"
+    "      Sa --top N samo N najslicnijih parova; sa --csv iste redove u datoteku\n"
+    "      CSV sa zaglavljem similarity,file1,file2. --jobs N: broj niti (bez nje\n"
+    "      svi procesori). Izlazni kod: 0 kad je sve uradjeno; 1 kad neka datoteka\n"
+    "      ne moze da se procita ili zapise (ostale se ipak porede); 2 kad komandna\n"
+    "      linija nije ispravna.\n"
     "  tokovnik-cli assignment new ZADATAK.toml --title NASLOV [--text TEKST.txt]\n"
     "                  [--start DOKUMENT.tkv] [--solution DOKUMENT.tkv]\n"
     "                  [--declarations DEKLARACIJE.txt]\n"
@@ -322,6 +354,8 @@ const std::vector<Subcommand> &subcommands()
         {"trace", runOptions(), {}, 1, 1, "treba tacno jedna datoteka .tkv", traceCommand},
         {"import", {{"--declarations", "posle --declarations treba ime datoteke"}}, {}, 2, 2,
          "treba tacno jedna datoteka .pas i jedno ime datoteke .tkv", importCommand},
+        {"compare", {}, {"--json"}, 2, 2, "treba tacno dve datoteke: resenje i rad ucenika", compareCommand},
+        {"similar", similarOptions(), {}, 1, any, "nije navedena nijedna datoteka ni folder", similarCommand},
         gradeCommand(),
     };
     return commands;

@@ -236,7 +236,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     const QPoint at = origin();
     painter.translate(-at.x(), -at.y());
     painter.scale(zoom_, zoom_);
-    paintScene(scene_, painter, DocRect{from.x, from.y, to.x, to.y}, 0, 0, PaintOptions{true, runMarks_});
+    paintScene(scene_, painter, DocRect{from.x, from.y, to.x, to.y}, 0, 0, PaintOptions{true, runMarks_, differenceMarks_});
 }
 
 void CanvasWidget::updateBlock(BlockId id)

@@ -26,6 +26,7 @@ class QAbstractScrollArea;
 namespace tok {
 
 struct RunMarks;
+struct DifferenceMarks;
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
@@ -97,6 +98,9 @@ public:
 
     // What a running program adds to the picture; nullptr for nothing.
     void setRunMarks(const RunMarks *marks) { runMarks_ = marks; }
+    // What a comparison with a model solution adds; nullptr for nothing.
+    // The caller repaints (update()) when the marks change.
+    void setDifferenceMarks(const DifferenceMarks *marks) { differenceMarks_ = marks; }
     // Repaints the rectangle of one block, as its marks changed.
     void updateBlock(BlockId block);
 
@@ -140,6 +144,7 @@ private:
     QPoint shownOrigin_;
     double zoom_ = 1.0;
     const RunMarks *runMarks_ = nullptr;
+    const DifferenceMarks *differenceMarks_ = nullptr;
 
     // Gestures outlive commands, so they hold blocks by serial: a block made
     // meanwhile may take a removed block's address.

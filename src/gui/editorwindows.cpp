@@ -11,7 +11,11 @@ EditorWindows::EditorWindows()
     Form3.run = [this](const Command &c) { return Form1.run(c); };
     Form4.stayAbove(&Form1);
     editor.recoveryFolder = RecoveryTimer::defaultFolder();
-    ui.afterChange = [this] { recovery.documentChanged(); };
+    ui.afterChange = [this](const Changes &changes) {
+        recovery.documentChanged();
+        comparison.documentChanged(changes);
+    };
+    Form1.onCompare = [this] { comparison.Uporedi1Click(); };
     // What would make the program incomplete is said first; the translation
     // is shown all the same.
     Form1.onTranslate = [this] {

@@ -9,6 +9,7 @@
 #include "gui/translation.h"
 #include "model/editor.h"
 #include "gui/codewindow.h"
+#include "gui/comparisoncontrol.h"
 #include "gui/consolewindow.h"
 #include "gui/runcontrol.h"
 #include "gui/assignmentcontrol.h"
@@ -33,6 +34,7 @@ struct EditorWindows {
     RecoveryTimer recovery{editor};
     ConsoleWindow Konzola;
     RunControl runControl{editor, Form1, Form4, Konzola};
+    ComparisonControl comparison{editor, ui, Form1};
     AssignmentControl assignments{editor, Form1, Form4};
 };
 

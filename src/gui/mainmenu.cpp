@@ -132,6 +132,11 @@ void TForm1::buildMainMenu()
                  if (w.onCheck)
                      w.onCheck();
              }},
+            {&W::Uporedi1, "Uporedi1", "&Uporedi sa...", {},
+             "Poredi dijagrame sa resenjem iz datoteke i oznacava blokove koji se razlikuju", [](W &w) {
+                 if (w.onCompare)
+                     w.onCompare();
+             }},
             {&W::ProveriZadatak1, "ProveriZadatak1", "Proveri &zadatak", {key(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
              "Pokrece testove zadatka i pokazuje sta je svaki dao", [](W &w) {
                  if (w.onCheckAssignment)

@@ -58,6 +58,8 @@ public:
     // Pascal..." show their program there.
     std::function<void()> onTranslate;
     std::function<void()> onImport;
+    // "Uporedi sa...", for whoever keeps the comparison.
+    std::function<void()> onCompare;
     // "Tacka prekida" (F2) on a block, for whoever runs the program.
     std::function<void(BlockId)> onBreakpoint;
     // "Proveri algoritam", for whoever knows the program's declarations.
@@ -92,6 +94,7 @@ public:
     QAction *Sredi1 = nullptr;
     QAction *algpas1 = nullptr;
     QAction *Proveri1 = nullptr;
+    QAction *Uporedi1 = nullptr;
     QAction *ProveriZadatak1 = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Oblici1 = nullptr;

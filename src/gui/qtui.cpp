@@ -88,7 +88,7 @@ void QtUi::changed(const Changes &changes)
     if (main_)
         main_->refresh(changes);
     if (afterChange)
-        afterChange();
+        afterChange(changes);
 }
 
 // The core measures and scrolls in document pixels, whatever the zoom.
@@ -110,6 +110,14 @@ std::optional<std::string> QtUi::askOpenPath()
     // A name that is not there is the reader's to report, with the system's
     // error text, after the current directory has followed the dialog.
     dialog.setFileMode(QFileDialog::AnyFile);
+    return chosenPath(dialog);
+}
+
+std::optional<std::string> QtUi::askSolutionPath()
+{
+    QFileDialog dialog(main_, QStringLiteral("Uporedi sa resenjem"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenPath(dialog);
 }
 

@@ -34,7 +34,10 @@ public:
     std::optional<std::vector<std::uint8_t>> clipboardBlocks() override;
 
     // Called after the views have followed a change notice.
-    std::function<void()> afterChange;
+    std::function<void(const Changes &)> afterChange;
+
+    // "Uporedi sa...": the solution's file, or none when the dialog is cancelled.
+    std::optional<std::string> askSolutionPath();
 
     // While held, the text dialog stays hidden and the views wait: a
     // document built by many commands at once (an import) is drawn once,

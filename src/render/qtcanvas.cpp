@@ -50,10 +50,16 @@ QtCanvas::QtCanvas(QPainter &painter, std::int64_t originX, std::int64_t originY
     p_.setFont(font_);
 }
 
+void QtCanvas::setPenWidth(int width)
+{
+    penWidth_ = std::max(1, width);
+    applyPen();
+}
+
 void QtCanvas::applyPen()
 {
     QPen pen(pen_);
-    pen.setWidth(1);
+    pen.setWidth(penWidth_);
     // One device pixel however small the picture is drawn (printing fitted
     // to a page, zoomed out); zoomed in, as wide as the zoom makes a pixel,
     // as the connector lines are.

@@ -18,6 +18,8 @@ public:
     explicit QtCanvas(QPainter &painter, std::int64_t originX = 0, std::int64_t originY = 0);
     // What black and white draw as from here on (a block shown in colours of its own).
     void setColours(const QColor &ink, const QColor &paper);
+    // The outline's width in document pixels from here on (1 unless a mark asks for more).
+    void setPenWidth(int width);
 
     void setPenColor(Color c) override;
     void setBrushColor(Color c) override;
@@ -42,6 +44,7 @@ private:
     QColor paper_ = Qt::white;
     QColor pen_ = Qt::black;
     QColor brush_ = Qt::white;
+    int penWidth_ = 1;
     QFont font_;
     QPoint pos_;
 };

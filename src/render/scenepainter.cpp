@@ -3,6 +3,8 @@
 #include "model/canvas.h"
 #include "render/qtcanvas.h"
 
+#include <QPolygon>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -35,6 +37,13 @@ QRect toQRect(const DocRect &r, std::int64_t originX, std::int64_t originY)
         return QRect();
     return QRect(toInt(r.left - originX), toInt(r.top - originY), toInt(r.width()), toInt(r.height()));
 }
+
+namespace {
+
+// A block that differs from the model solution, and its marker.
+const QColor differenceInk(150, 70, 0);
+
+} // namespace
 
 void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
                 std::int64_t originX, std::int64_t originY, const PaintOptions &options)
@@ -80,10 +89,23 @@ void paintScene(const SceneIndex &scene, QPainter &painter, const DocRect &area,
         QtCanvas canvas(painter, originX, originY);
         const RunMarks *marks = options.marks;
         const bool current = marks && marks->current == b->serial;
+        const bool differs = options.differences && options.differences->blocks.count(b->serial);
         if (current)
             canvas.setColours(QColor(0, 110, 0), QColor(190, 240, 190));
+        else if (differs)
+            canvas.setColours(differenceInk, QColor(255, 228, 170));
+        if (differs)
+            canvas.setPenWidth(2);
         canvas.setPenColor(options.markSelection && b->selektovan && !current ? Color::red : Color::black);
         drawBlock(*b, canvas, false);
+        if (differs) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(differenceInk);
+            const QPoint c(r.right() - 6, r.top() + 6);
+            painter.drawPolygon(QPolygon({c + QPoint(0, -5), c + QPoint(5, 0), c + QPoint(0, 5), c + QPoint(-5, 0)}));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
         if (marks && marks->breakpoints.count(b->serial)) {
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(Qt::NoPen);

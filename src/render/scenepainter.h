@@ -30,15 +30,25 @@ struct RunMarks {
     std::set<BlockId> breakpoints;
 };
 
+// The blocks a comparison with a model solution found different ("Uporedi
+// sa..."): drawn in amber, with a wider outline and a diamond at the top
+// right, so that they stand apart from the selection's red outline and the
+// stopped block's green however the colours are seen. The windows' state,
+// not the document's.
+struct DifferenceMarks {
+    std::set<BlockId> blocks;
+};
+
 // What a picture of the scene shows besides the blocks and segments. The
-// screen marks the selected block in red, and a stepped program's marks; the
-// printer and the exports do neither.
+// screen marks the selected block in red, a stepped program's marks and a
+// comparison's; the printer and the exports do none of them.
 struct PaintOptions {
     bool markSelection = false;
     const RunMarks *marks = nullptr;
+    const DifferenceMarks *differences = nullptr;
 
     // Whether the picture may hold any colour but black, white and grey.
-    bool colours() const { return markSelection || marks; }
+    bool colours() const { return markSelection || marks || differences; }
 };
 
 // The document's pixels are the screen's at this many dots per inch: what a

@@ -3,12 +3,15 @@
 // check and translation of "Alg >> Pas", "Izvezi sliku..." when its picture
 // is small, and a round of every editing command with the store's invariants
 // kept; every step of that round must undo and redo exactly, and what the
-// editor then writes must read back to the same bytes.
+// editor then writes must read back to the same bytes. Compared with
+// itself, as opened and as read back, it has no difference.
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
 #include "fuzz/historywatch.h"
 #include "fuzz/invariants.h"
 
+#include "compare/comparison.h"
+#include "compare/similarity.h"
 #include "document/diagramfile.h"
 #include "layout/placeblocks.h"
 #include "pascal/translator.h"
@@ -42,6 +45,23 @@ std::string faults(tok::Editor &e)
     if (why.empty())
         why = tok::fuzz::poolFault(e);
     return why.empty() ? tok::fuzz::layoutFault(e) : why;
+}
+
+// "Uporedi sa..." and `similar` of a document with itself, where they cost
+// little: the largest inputs would only slow the fuzzer down.
+void compareWithItself(const tok::Editor &e)
+{
+    const tok::compare::Comparison c = tok::compare::compareDocuments(e, e, 2'000'000);
+    if (c.tooLarge)
+        return;
+    if (!c.same())
+        fail("a document differs from itself: " + (c.differences.empty() ? std::string("?") : c.differences[0].sentence));
+    tok::compare::ClassComparison group;
+    group.add(e);
+    group.add(e);
+    tok::compare::TreeDistance distance;
+    if (group.compare(0, 1, distance).similarity != 1.0)
+        fail("a document is not wholly similar to itself");
 }
 
 // "Alg >> Pas" as the menu runs it: the check's box first, then the text.
@@ -94,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(why);
     if (const std::string why = faults(d.editor); !why.empty())
         fail("after opening: " + why);
+    compareWithItself(d.editor);
     Sredi1Click(d.editor);
     translate(d.editor);
 #ifdef TOKOVNIK_FUZZ_EXPORT
@@ -119,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the editor refuses a file it wrote");
     if (encodeDiagramBytes(back.editor) != written)
         fail("a written file reads back to other bytes");
+    compareWithItself(back.editor);
     return 0;
 }

@@ -96,7 +96,7 @@ private slots:
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
-        QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A", "Pro&veri algoritam|Ctrl+F9",
+        QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A", "Pro&veri algoritam|Ctrl+F9", "&Uporedi sa...|",
                                      "Proveri &zadatak|Ctrl+Shift+F9"}));
         QStringList help;
         for (QAction *a : f.Pomoc1->actions())

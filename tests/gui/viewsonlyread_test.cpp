@@ -1,5 +1,6 @@
-// The screen, the printer, the picture export and the batch tool only read
-// the document: a file saved before them and after them is the same file.
+// The screen, the printer, the picture export, the comparison with a model
+// solution and the batch tool only read the document: a file saved before
+// them and after them is the same file.
 #include "gui/guihelpers.h"
 #include "gui/sampledocument.h"
 
@@ -82,6 +83,11 @@ private slots:
         const QByteArray dump = cli({QStringLiteral("dump"), first});
         QVERIFY(!dump.isEmpty());
         QVERIFY(!cli({QStringLiteral("image"), first, dir.filePath(QStringLiteral("cli.png"))}).isNull());
+        // "Uporedi sa..." marks the blocks and lists the differences; the batch tool compares too.
+        QVERIFY(w->comparison.compareWith(first));
+        (void)w->Form1.canvas()->grab();
+        QVERIFY(!cli({QStringLiteral("compare"), first, first, QStringLiteral("--json")}).isNull());
+        QVERIFY(!cli({QStringLiteral("similar"), first, given}).isNull());
 
         const QString second = dir.filePath(QStringLiteral("b/rad.tkv"));
         QVERIFY(writeDiagramFile(e, second.toStdString()).ok());
