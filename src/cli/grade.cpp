@@ -1,8 +1,10 @@
 #include "cli/grade.h"
 
+#include "cli/loading.h"
 #include "cli/output.h"
 
 #include "document/atomicfile.h"
+#include "document/diagramfile.h"
 #include "document/wholefile.h"
 #include "grading/classfiles.h"
 #include "grading/grader.h"
@@ -21,6 +23,9 @@
 namespace tok::cli {
 namespace {
 
+// How many of the most similar pairs the report shows.
+constexpr std::size_t similarShown = 10;
+
 std::string jobsError(const std::string &v)
 {
     char *end = nullptr;
@@ -38,18 +43,21 @@ std::string shardError(const std::string &v)
 std::vector<MarkedBlock> marksOf(const StudentResult &r)
 {
     std::vector<MarkedBlock> marks;
-    const auto add = [&](const BlockNote &n, bool error) {
+    using K = MarkedBlock::Kind;
+    const auto add = [&](const BlockNote &n, K kind) {
         if (n.diagram >= 0 && n.index >= 0)
-            marks.push_back({n.diagram, n.index, error, n.text});
+            marks.push_back({n.diagram, n.index, kind, n.text});
     };
     for (const BlockNote &n : r.unfinished)
-        add(n, true);
+        add(n, K::error);
     for (const BlockNote &n : r.compilerMessages)
-        add(n, true);
+        add(n, K::error);
     for (const TestResult &t : r.tests)
-        add({t.error.diagram, t.error.index, {}, t.name + ": " + t.error.text}, true);
+        add({t.error.diagram, t.error.index, {}, t.name + ": " + t.error.text}, K::error);
     for (const BlockNote &n : r.findings)
-        add(n, false);
+        add(n, K::warning);
+    for (const BlockNote &n : r.differences)
+        add(n, K::difference);
     return marks;
 }
 
@@ -65,6 +73,8 @@ int writeResults(const Arguments &line, const ClassResults &results, ShardMark s
 {
     for (const StudentResult &r : results.students)
         std::printf("%s: %d/%d %s\n", r.file.c_str(), r.points, r.maxPoints, statusName(r.status));
+    for (const ClassResults::Pair &p : results.similar)
+        std::printf("slicnost %.4f %s %s\n", p.similarity, p.first.c_str(), p.second.c_str());
     std::fflush(stdout);
     bool ok = true;
     if (line.values.count("--json"))
@@ -106,6 +116,8 @@ int grade(const Arguments &line)
 {
     if (line.has("--merge"))
         return line.values.count("--shard") ? usageError("grade: --merge ne ide uz --shard") : merge(line);
+    if (line.has("--similar") && line.values.count("--shard"))
+        return usageError("grade: --similar ne ide uz --shard: parovi su iz celog razreda (tokovnik-cli similar)");
     if (line.files.size() < 2)
         return usageError("grade: treba datoteka zadatka i bar jedan dokument ili folder");
     const std::string &assignmentFile = line.files[0];
@@ -137,8 +149,30 @@ int grade(const Arguments &line)
         files = shardOf(files, shard.part, shard.parts);
     }
     const int jobs = line.values.count("--jobs") ? std::stoi(line.value("--jobs")) : QThread::idealThreadCount();
+    // The model solution named, else the assignment's own.
+    std::unique_ptr<LoadedDocument> named;
+    CliUi ui;
+    Editor kept{ui};
+    const Editor *solution = nullptr;
+    if (line.values.count("--solution")) {
+        named = std::make_unique<LoadedDocument>(line.value("--solution"));
+        if (!named->ok) {
+            report(named->error);
+            return exitFailed;
+        }
+        solution = &named->editor;
+    } else if (!assignment.solution.empty()) {
+        if (!readDiagramBytes(kept, assignment.solution).ok()) {
+            fileError(assignmentFile, "resenje nije ispravan dokument");
+            return exitFailed;
+        }
+        solution = &kept;
+    }
 
     Grader grader(assignment, std::move(files), jobs);
+    grader.solution = solution;
+    if (line.has("--similar"))
+        grader.similarPairs = similarShown;
     // The picture only when a report shows it.
     if (line.values.count("--html") || line.values.count("--json"))
         grader.onGraded = [](const Editor &editor, const StudentGrading &, StudentResult &r) {
@@ -150,7 +184,9 @@ int grade(const Arguments &line)
     loop.exec();
     const std::string digest =
         QCryptographicHash::hash(QByteArray::fromStdString(*text), QCryptographicHash::Sha256).toHex().toStdString();
-    return writeResults(line, classResults(assignment, digest, grader.results()), shard);
+    ClassResults results = classResults(assignment, digest, grader.results());
+    results.similar = grader.similar();
+    return writeResults(line, results, shard);
 }
 
 } // namespace
@@ -163,8 +199,9 @@ const Subcommand &gradeCommand()
          {"--html", "posle --html treba ime datoteke"},
          {"--csv", "posle --csv treba ime datoteke"},
          {"--json", "posle --json treba ime datoteke"},
-         {"--shard", "posle --shard treba K/N", shardError}},
-        {"--merge"},
+         {"--shard", "posle --shard treba K/N", shardError},
+         {"--solution", "posle --solution treba ime datoteke .tkv"}},
+        {"--merge", "--similar"},
         1,
         SIZE_MAX,
         "treba datoteka zadatka i dokumenti ili folderi (sa --merge: delovi .json)",

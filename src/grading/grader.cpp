@@ -3,7 +3,15 @@
 #include "document/diagramfile.h"
 #include "document/documentcommands.h"
 #include "grading/studentgrading.h"
+#include "model/blockname.h"
 #include "model/userinterface.h"
+#include "compare/comparison.h"
+#include "compare/similarity.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <tuple>
 
 #include <QTimer>
 
@@ -26,6 +34,21 @@ public:
 };
 
 } // namespace
+
+std::vector<BlockNote> differencesFrom(const Editor &solution, const Editor &student)
+{
+    std::vector<BlockNote> notes;
+    for (const compare::Difference &d : compare::compareDocuments(solution, student).differences) {
+        BlockNote n{-1, -1, {}, d.sentence};
+        if (d.student.exists()) {
+            n.diagram = d.student.diagram;
+            n.index = d.student.block;
+            n.place = blockLabel(student, d.student.diagram, d.student.block);
+        }
+        notes.push_back(std::move(n));
+    }
+    return notes;
+}
 
 struct Grader::Student {
     QuietUi ui;
@@ -57,6 +80,8 @@ void Grader::start()
     results_.resize(files_.size());
     students_.resize(files_.size());
     left_ = files_.size();
+    if (similarPairs > 0)
+        class_ = std::make_unique<compare::ClassComparison>();
     if (files_.empty()) {
         QTimer::singleShot(0, this, &Grader::finished);
         return;
@@ -85,14 +110,37 @@ void Grader::graded(std::size_t i)
     if (Student *s = students_[i].get()) {
         results_[i] = s->grading->result();
         results_[i].file = files_[i];
+        if (solution)
+            results_[i].differences = differencesFrom(*solution, s->editor);
+        if (class_) {
+            class_->add(s->editor);
+            compared_.push_back(i);
+        }
         if (onGraded)
             onGraded(s->editor, *s->grading, results_[i]);
         // Its grading is the sender of the signal being handled.
         s->grading.release()->deleteLater();
         students_[i].reset();
     }
-    if (--left_ == 0)
-        emit finished();
+    if (--left_ != 0)
+        return;
+    if (class_) {
+        // The documents came in as they were graded: pairs of one
+        // similarity go by their files, so that every run gives one list.
+        for (const compare::SimilarPair &p : class_->rank(static_cast<unsigned>(QThread::idealThreadCount()))) {
+            std::string a = files_[compared_[p.first]], b = files_[compared_[p.second]];
+            if (b < a)
+                std::swap(a, b);
+            similar_.push_back({a, b, p.similarity});
+        }
+        std::sort(similar_.begin(), similar_.end(), [](const ClassResults::Pair &x, const ClassResults::Pair &y) {
+            return x.similarity != y.similarity ? x.similarity > y.similarity
+                                                : std::tie(x.first, x.second) < std::tie(y.first, y.second);
+        });
+        if (similar_.size() > similarPairs)
+            similar_.resize(similarPairs);
+    }
+    emit finished();
 }
 
 } // namespace tok

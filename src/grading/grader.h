@@ -16,12 +16,22 @@
 namespace tok {
 
 class Editor;
+namespace compare {
+class ClassComparison;
+}
 class StudentGrading;
 
 class Grader : public QObject {
     Q_OBJECT
 public:
     Grader(const Assignment &assignment, std::vector<std::string> files, int jobs, QObject *parent = nullptr);
+
+    // Each document compared with this one, its differences in its result.
+    const Editor *solution = nullptr;
+    // The pairs of the class ranked by similarity; the most similar
+    // `similarPairs` of them are kept, none when 0.
+    std::size_t similarPairs = 0;
+    const std::vector<ClassResults::Pair> &similar() const { return similar_; }
     ~Grader() override;
 
     // Called for each document that opened once its tests are done, while
@@ -44,8 +54,15 @@ private:
     JobQueue queue_;
     std::vector<std::unique_ptr<Student>> students_;
     std::vector<StudentResult> results_;
+    std::unique_ptr<compare::ClassComparison> class_;
+    std::vector<std::size_t> compared_; // the file of each document the class comparison holds
+    std::vector<ClassResults::Pair> similar_;
     std::size_t left_ = 0;
 };
+
+// How `student` differs from `solution` in structure, each difference on
+// the student's block where it has one.
+std::vector<BlockNote> differencesFrom(const Editor &solution, const Editor &student);
 
 // The result of a file that is no document: every test not run.
 StudentResult notDocumentResult(const Assignment &assignment, const std::string &file, const std::string &why);

@@ -61,6 +61,9 @@ struct StudentResult {
     std::vector<BlockNote> unfinished;
     std::vector<BlockNote> compilerMessages;
     std::vector<BlockNote> findings; // of "Proveri algoritam"
+    // How the structure differs from the model solution's, each on the
+    // student's block where it has one; none without a solution.
+    std::vector<BlockNote> differences;
     std::vector<TestResult> tests;
     // The diagrams as an SVG picture with the failed blocks marked; empty
     // when there is none.
@@ -78,6 +81,12 @@ struct ClassResults {
     };
     std::vector<Test> tests;
     std::vector<StudentResult> students; // by file
+    // When asked: the most similar pairs of documents, most similar first.
+    struct Pair {
+        std::string first, second;
+        double similarity = 0;
+    };
+    std::vector<Pair> similar;
 };
 
 } // namespace tok

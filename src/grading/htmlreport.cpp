@@ -1,6 +1,7 @@
 #include "grading/htmlreport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 namespace tok {
@@ -129,10 +130,11 @@ std::string studentSection(const StudentResult &r, std::size_t i)
         out += "<p>" + htmlEscaped(r.detail) + "</p>\n";
     if (const std::string svg = inlinePicture(r.picture); !svg.empty())
         out += "<div class=\"slika\">" + svg + "</div>\n<p class=\"napomena\">Crveno su oznaceni blokovi sa greskom, "
-               "narandzasto oni na kojima provera algoritma nesto nalazi.</p>\n";
+               "narandzasto oni na kojima provera algoritma nesto nalazi, plavo oni koji se razlikuju od resenja.</p>\n";
     out += notesList("Nezavrseno", r.unfinished);
     out += notesList("Poruke prevodioca", r.compilerMessages);
     out += notesList("Provera algoritma", r.findings);
+    out += notesList("Razlike od resenja", r.differences);
     if (!r.tests.empty()) {
         out += "<h3>Testovi</h3>\n";
         for (const TestResult &t : r.tests)
@@ -197,6 +199,17 @@ std::string resultsHtml(const ClassResults &results)
         out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n";
+    if (!results.similar.empty()) {
+        out += "<h2>Najslicniji parovi</h2>\n<table class=\"razred\">\n<thead><tr><th>Slicnost</th><th>Prvi</th>"
+               "<th>Drugi</th></tr></thead>\n<tbody>\n";
+        for (const ClassResults::Pair &p : results.similar) {
+            char similarity[16];
+            std::snprintf(similarity, sizeof similarity, "%.4f", p.similarity);
+            out += "<tr><td class=\"broj\">" + std::string(similarity) + "</td><td>" + htmlEscaped(p.first) + "</td><td>"
+                + htmlEscaped(p.second) + "</td></tr>\n";
+        }
+        out += "</tbody>\n</table>\n";
+    }
     for (std::size_t i = 0; i < results.students.size(); ++i)
         out += studentSection(results.students[i], i);
     return out + "</body>\n</html>\n";

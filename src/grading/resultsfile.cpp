@@ -104,6 +104,7 @@ QJsonObject studentJson(const StudentResult &r)
             {"unfinished", notesJson(r.unfinished)},
             {"compiler_messages", notesJson(r.compilerMessages)},
             {"findings", notesJson(r.findings)},
+            {"differences", notesJson(r.differences)},
             {"tests", tests},
             {"picture", q(r.picture)}};
 }
@@ -122,6 +123,7 @@ std::optional<StudentResult> studentOf(const QJsonValue &v)
     r.unfinished = notesOf(v[QStringLiteral("unfinished")]);
     r.compilerMessages = notesOf(v[QStringLiteral("compiler_messages")]);
     r.findings = notesOf(v[QStringLiteral("findings")]);
+    r.differences = notesOf(v[QStringLiteral("differences")]);
     for (const QJsonValue &t : v[QStringLiteral("tests")].toArray()) {
         std::optional<TestResult> test = testOf(t);
         if (!test)
@@ -168,6 +170,12 @@ std::string resultsJson(const ClassResults &results, ShardMark shard)
                                                 {"digest", q(results.assignmentDigest)},
                                                 {"tests", tests}}},
                      {"students", students}};
+    if (!results.similar.empty()) {
+        QJsonArray pairs;
+        for (const ClassResults::Pair &p : results.similar)
+            pairs.append(QJsonObject{{"first", q(p.first)}, {"second", q(p.second)}, {"similarity", p.similarity}});
+        root.insert(QStringLiteral("similar"), pairs);
+    }
     if (shard.parts > 0)
         root.insert(QStringLiteral("shard"), QJsonObject{{"part", shard.part}, {"parts", shard.parts}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
@@ -195,6 +203,9 @@ ResultsRead parseResultsJson(const std::string &json)
             return {std::nullopt, {}, "ucenik bez datoteke, ili sa nepoznatim stanjem ili ishodom testa"};
         r.students.push_back(std::move(*student));
     }
+    for (const QJsonValue &p : root[QStringLiteral("similar")].toArray())
+        r.similar.push_back({s(p[QStringLiteral("first")]), s(p[QStringLiteral("second")]),
+                             p[QStringLiteral("similarity")].toDouble()});
     ShardMark shard;
     if (const QJsonValue m = root[QStringLiteral("shard")]; m.isObject())
         shard = {m[QStringLiteral("part")].toInt(), m[QStringLiteral("parts")].toInt()};

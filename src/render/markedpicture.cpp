@@ -3,6 +3,7 @@
 #include "render/imageexport.h"
 #include "render/svgwriter.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -43,7 +44,7 @@ std::string markedSvg(const Editor &editor, const std::vector<MarkedBlock> &mark
     for (const MarkedBlock &m : marks) {
         auto [it, fresh] = framed.try_emplace({m.diagram, m.index}, m);
         if (!fresh) {
-            it->second.error = it->second.error || m.error;
+            it->second.kind = std::min(it->second.kind, m.kind);
             it->second.text += "\n" + m.text;
         }
     }
@@ -55,8 +56,10 @@ std::string markedSvg(const Editor &editor, const std::vector<MarkedBlock> &mark
         if (!b)
             continue;
         const DocRect r = blockArea(*b);
-        frames += "<rect class=\"" + std::string(m.error ? "greska" : "upozorenje") + "\" fill=\"none\" stroke=\""
-            + (m.error ? "#e00000" : "#f08c00") + "\" stroke-width=\"3\" x=\"" + std::to_string(r.left - area.left - 3)
+        static constexpr const char *classes[] = {"greska", "upozorenje", "razlika"};
+        static constexpr const char *colours[] = {"#e00000", "#f08c00", "#1f6fd0"};
+        const auto k = static_cast<std::size_t>(m.kind);
+        frames += "<rect class=\"" + std::string(classes[k]) + "\" fill=\"none\" stroke=\"" + colours[k] + "\" stroke-width=\"3\" x=\"" + std::to_string(r.left - area.left - 3)
             + "\" y=\"" + std::to_string(r.top - area.top - 3) + "\" width=\"" + std::to_string(r.width() + 6)
             + "\" height=\"" + std::to_string(r.height() + 6) + "\"><title>" + escaped(m.text) + "</title></rect>\n";
     }

@@ -130,6 +130,37 @@ TEST_F(Grade, AClassOfKnownOutcomesIsGradedToExactlyThose)
     EXPECT_NE(half.err.find("nedostaje deo 2/2"), std::string::npos) << half.err;
 }
 
+TEST_F(Grade, TheReportShowsDifferencesFromTheSolutionAndTheMostSimilarPairs)
+{
+    NEEDS_FPC();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("razred")));
+    test::writeSampleClass(path(QStringLiteral("razred")).toStdString());
+    const QString assignment = writeAssignmentFile(test::sumAssignment());
+    const QString solution = path(QStringLiteral("razred/ispravan.tkv"));
+    const Result r = cli({QStringLiteral("grade"), assignment, path(QStringLiteral("razred")), QStringLiteral("--solution"),
+                          solution, QStringLiteral("--similar"), QStringLiteral("--json"), path(QStringLiteral("sve.json")),
+                          QStringLiteral("--html"), path(QStringLiteral("izvestaj.html"))});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The copy with one changed text is the solution's nearest pair.
+    EXPECT_NE(r.out.find("slicnost 1.0000 " + path(QStringLiteral("razred/ispravan.tkv")).toStdString() + " "
+                         + path(QStringLiteral("razred/ne_prevodi.tkv")).toStdString() + "\n"),
+              std::string::npos)
+        << r.out;
+    const std::string json = fileText(path(QStringLiteral("sve.json")));
+    EXPECT_NE(json.find("Blok ima drugi tekst: u resenju Iznos \\\"a + b\\\", kod ucenika Iznos \\\"a - b\\\"."),
+              std::string::npos);
+    EXPECT_NE(json.find("\"similar\""), std::string::npos);
+    const std::string html = fileText(path(QStringLiteral("izvestaj.html")));
+    EXPECT_NE(html.find("<h3>Razlike od resenja</h3>"), std::string::npos);
+    EXPECT_NE(html.find("class=\"razlika\" fill=\"none\""), std::string::npos);
+    EXPECT_NE(html.find("<h2>Najslicniji parovi</h2>"), std::string::npos);
+
+    const Result sharded = cli({QStringLiteral("grade"), assignment, path(QStringLiteral("razred")), QStringLiteral("--similar"),
+                                QStringLiteral("--shard"), QStringLiteral("1/2")});
+    EXPECT_EQ(sharded.code, 2);
+    EXPECT_NE(sharded.err.find("--similar ne ide uz --shard"), std::string::npos) << sharded.err;
+}
+
 TEST_F(Grade, AnAssignmentIsMadeAndCheckedByItsModelSolution)
 {
     NEEDS_FPC();
