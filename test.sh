@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the suite in the ordinary build, the
 # release targets once more with Make (CMake's default generator), the same
 # suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# fuzzer for 60 seconds. The scripted GUI session is checked for leaks by
-# valgrind in the first build; LeakSanitizer checks every test in the second.
+# fuzzers: the file's for 60 seconds, the import's and the clipboard's for 25
+# each. The scripted GUI session is checked for leaks by valgrind in the
+# first build; LeakSanitizer checks every test in the second.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-l10n-tools zlib1g-dev libgtest-dev libtomlplusplus-dev fonts-liberation \
@@ -27,16 +28,21 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee build-asan/ctest.log || failed=1
 
-echo "== Fuzzing the diagram file reader for 60 seconds"
+# Each target briefly; scripts/fuzz.sh runs one as long as asked.
 mkdir -p build-fuzz
-if scripts/fuzz.sh 60 "$jobs" >build-fuzz/fuzz.log 2>&1; then
-  grep -E '^#[0-9]+' build-fuzz/fuzz.log | tail -1
-  echo "fuzzing: no crash, hang or sanitizer report (log in build-fuzz/fuzz.log)"
-else
-  tail -60 build-fuzz/fuzz.log
-  echo "fuzzing FAILED: the input is under build-fuzz/artifacts"
-  failed=1
-fi
+for run in "tkv 60 the diagram file reader" "pascal 25 the Pascal import" "clipboard 25 the clipboard's blocks"; do
+  read -r target seconds what <<<"$run"
+  echo "== Fuzzing $what for $seconds seconds"
+  log=build-fuzz/fuzz-$target.log
+  if scripts/fuzz.sh "$seconds" "$jobs" "$target" >"$log" 2>&1; then
+    grep -E '^#[0-9]+' "$log" | tail -1
+    echo "fuzzing: no crash, hang or sanitizer report (log in $log)"
+  else
+    tail -60 "$log"
+    echo "fuzzing FAILED: the input is under build-fuzz/artifacts*"
+    failed=1
+  fi
+done
 
 # One closing line over both builds: ctest counts a skipped test as passed.
 total=0 bad=0 skipped=0

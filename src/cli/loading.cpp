@@ -22,6 +22,8 @@ bool openDocument(Editor &editor, const std::string &path, std::string *error)
     editor.caption = captionPrefix + documentNameOf(path);
     editor.documentPath = path;
     editor.modified = false;
+    if (result.cleanedLines > 0)
+        editor.ui.message(cleanedLinesText(result.cleanedLines), MessageKind::information, Buttons::ok);
     return true;
 }
 

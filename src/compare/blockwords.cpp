@@ -26,7 +26,7 @@ Word wordOf(const Token &t)
     case TokenKind::word: {
         std::string name = loweredName(t);
         // "&begin" is a name that only looks like a word of the language.
-        const bool escaped = !t.lower.empty() && t.lower.front() == '&';
+        const bool escaped = !t.text.empty() && t.text.front() == '&';
         const bool language = !escaped && (isReservedWord(name) || standardName(name));
         return {language ? Word::Kind::language : Word::Kind::name, std::move(name)};
     }

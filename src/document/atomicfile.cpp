@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -185,15 +186,6 @@ WriteResult renameIntoPlace(TemporaryFile &temp, const std::string &target)
     return {};
 }
 
-WriteResult replaceByRename(const std::string &target, std::string_view bytes, const struct stat *old)
-{
-    TemporaryFile temp(folderOf(target), ".tokovnik-");
-    const WriteResult written = writeTemporary(temp, bytes, modeFor(old), old);
-    if (!written.ok())
-        return written;
-    return renameIntoPlace(temp, target);
-}
-
 // Puts `old` back after a failed write in place; nothing more can be done
 // when this fails too, and the secured copy stays for the user.
 bool restore(int fd, std::string_view old)
@@ -292,14 +284,7 @@ WriteResult findTarget(const std::string &path, Target &t)
 
 WriteResult writeFileAtomically(const std::string &path, std::string_view bytes)
 {
-    Target t;
-    if (const WriteResult refused = findTarget(path, t); !refused.ok())
-        return refused;
-    if (pastSizeLimit(bytes.size()))
-        return failure(WriteFailure::tooLarge, EFBIG);
-    if (t.inPlace())
-        return writeInPlace(t.path, bytes, t.st);
-    return replaceByRename(t.path, bytes, t.exists ? &t.st : nullptr);
+    return writeFilesAtomically({{path, bytes}}, nullptr);
 }
 
 WriteResult writeFileAtomically(const std::string &path,
@@ -332,6 +317,10 @@ WriteResult writeFileAtomically(const std::string &path,
         return failure(WriteFailure::tooLarge, EFBIG);
     if (!made)
         return failure(WriteFailure::cannotWrite, err ? err : EIO);
+    // Every byte handed over is in the file before it goes anywhere.
+    struct stat st {};
+    if (::fstat(temp.fd(), &st) != 0 || static_cast<std::size_t>(st.st_size) != written)
+        return failure(WriteFailure::cannotWrite, EIO);
     if (!t.inPlace()) {
         if (const WriteResult sealed = sealTemporary(temp); !sealed.ok())
             return sealed;
@@ -341,6 +330,43 @@ WriteResult writeFileAtomically(const std::string &path,
     if (!readWhole(temp.fd(), written, bytes, err))
         return failure(WriteFailure::cannotWrite, err);
     return writeInPlace(t.path, bytes, t.st);
+}
+
+WriteResult writeFilesAtomically(const std::vector<FileBytes> &files, std::string *failedPath)
+{
+    auto failed = [&](const WriteResult &r, const std::string &path) {
+        if (failedPath)
+            *failedPath = path;
+        return r;
+    };
+    std::vector<Target> targets(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const WriteResult refused = findTarget(files[i].path, targets[i]); !refused.ok())
+            return failed(refused, files[i].path);
+        if (pastSizeLimit(files[i].bytes.size()))
+            return failed(failure(WriteFailure::tooLarge, EFBIG), files[i].path);
+    }
+    // Every new file on disk first; a full disk or the size limit stops here.
+    std::vector<std::unique_ptr<TemporaryFile>> staged(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Target &t = targets[i];
+        if (t.inPlace())
+            continue;
+        staged[i] = std::make_unique<TemporaryFile>(folderOf(t.path), ".tokovnik-");
+        const WriteResult written
+            = writeTemporary(*staged[i], files[i].bytes, modeFor(t.exists ? &t.st : nullptr), t.exists ? &t.st : nullptr);
+        if (!written.ok())
+            return failed(written, files[i].path);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (targets[i].inPlace())
+            if (const WriteResult written = writeInPlace(targets[i].path, files[i].bytes, targets[i].st); !written.ok())
+                return failed(written, files[i].path);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (staged[i])
+            if (const WriteResult renamed = renameIntoPlace(*staged[i], targets[i].path); !renamed.ok())
+                return failed(renamed, files[i].path);
+    return {};
 }
 
 std::string writeErrorText(const WriteResult &result, const std::string &path)

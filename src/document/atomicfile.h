@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tok {
 
@@ -52,6 +53,20 @@ using ByteSink = std::function<bool(std::string_view)>;
 // (into the temporary folder first for a target written in place), and past
 // the file-size limit the piece is refused before it is written.
 WriteResult writeFileAtomically(const std::string &path, const std::function<bool(const ByteSink &)> &produce);
+
+// One of several files that are written together.
+struct FileBytes {
+    std::string path;
+    std::string_view bytes;
+};
+
+// Writes files that belong together (a document and the declarations that go
+// with it) so that a failure leaves every one of them as it was: each new
+// file is written and flushed beside its target before the first target is
+// replaced, and the renames that follow take no room. Targets written in
+// place (see above) come before the renames, each with its own guarantee.
+// On a failure, `failedPath` names the file it was.
+WriteResult writeFilesAtomically(const std::vector<FileBytes> &files, std::string *failedPath);
 
 // The message of a failed write: names the file and says that it could not
 // be saved, then why: the system's text, or the program's own reason for a

@@ -3,6 +3,7 @@
 #include "document/descriptor.h"
 #include "document/systemerror.h"
 #include "layout/connectors.h"
+#include "model/controlcharacters.h"
 
 #include <cerrno>
 #include <climits>
@@ -135,9 +136,11 @@ constexpr auto storedFields = fieldsWhere<isStored>();
 static_assert(namesEveryField(namesOf(storedFields), derivedOnReading),
               "a field the file does not keep needs its rule in buildDocument");
 
-void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
-                   LoadedDocument &doc)
+// Returns the lines whose control characters became spaces.
+int buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records, Cp1250 &text,
+                  LoadedDocument &doc)
 {
+    int cleaned = 0;
     OpenConditions open;
     for (std::int64_t k = 0; k < records; ++k) {
         const BlockRecord r = decodeRecord(bytes.data() + k * recordSize, text);
@@ -153,6 +156,9 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         // The node first: the record's pos and yesBranch are the node's.
         b.nest = doc.nodes.make(parentFor(open, r.hy), r.pos, r.oblik, r.yesBranch);
         setStoredFields(b, r);
+        // Another writer's line end or tab: a block's line is one line.
+        for (std::string &line : b.lines)
+            cleaned += replaceControlCharacters(line) > 0;
         if (r.oblik == oblici::uslov)
             open.open(r.hy, b.nest);
         else if (r.oblik == oblici::krajif)
@@ -171,6 +177,7 @@ void buildDocument(const std::vector<std::uint8_t> &bytes, std::int64_t records,
         }
         doc.diagrams.back()->push_back(std::move(block));
     }
+    return cleaned;
 }
 
 void fill(Editor &editor, LoadedDocument &doc)
@@ -309,14 +316,15 @@ FileResult readDiagramBytes(Editor &editor, const std::vector<std::uint8_t> &byt
     Cp1250 text;
     if (!text.ok())
         return failure(FileStatus::noConversion, errno);
+    FileResult result;
     try {
         LoadedDocument doc;
-        buildDocument(bytes, records, text, doc);
+        result.cleanedLines = buildDocument(bytes, records, text, doc);
         install(editor, doc);
     } catch (const std::bad_alloc &) {
         return failure(FileStatus::outOfMemory, ENOMEM);
     }
-    return {};
+    return result;
 }
 
 FileResult readDiagramFile(Editor &editor, const std::string &path)
@@ -373,6 +381,12 @@ std::string fileErrorText(const FileResult &result, const std::string &path)
 std::string cutLinesText(int lines)
 {
     return "Broj linija teksta skracenih na 32 znaka: " + std::to_string(lines);
+}
+
+std::string cleanedLinesText(int lines)
+{
+    return "Broj linija teksta u kojima su kontrolni znakovi (kraj reda, tab) zamenjeni razmacima: "
+        + std::to_string(lines);
 }
 
 } // namespace tok

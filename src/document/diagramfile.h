@@ -44,6 +44,7 @@ struct FileResult {
     FileRefusal refusal = FileRefusal::none;
     std::int64_t badRecord = -1; // 0-based
     int cutLines = 0;            // lines a write cut to 32 characters
+    int cleanedLines = 0;        // lines read whose control characters became spaces
     WriteResult written;         // how a write failed
 
     bool ok() const { return status == FileStatus::ok; }
@@ -77,5 +78,9 @@ std::string fileErrorText(const FileResult &result, const std::string &path);
 
 // The information shown after a write that cut `lines` text lines.
 std::string cutLinesText(int lines);
+
+// The information shown after a read whose control characters (a line end,
+// a tab) became spaces in `lines` text lines: a block's line is one line.
+std::string cleanedLinesText(int lines);
 
 } // namespace tok

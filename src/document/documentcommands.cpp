@@ -75,6 +75,8 @@ CommandResult openChosen(Editor &editor, CommandResult prompt, const std::string
     editor.documentPath = path;
     noUnsavedChanges(editor);
     resetBranchChoice(editor);
+    if (result.cleanedLines > 0)
+        editor.ui.message(cleanedLinesText(result.cleanedLines), MessageKind::information, Buttons::ok);
     return saved(Changes::document());
 }
 

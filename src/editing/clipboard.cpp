@@ -131,6 +131,12 @@ std::optional<std::pair<std::vector<BlockRecord>, bool>> clipboardRecords(const 
     return std::pair{std::move(records), wholeDiagram};
 }
 
+std::string tooDeepClipboardMessage()
+{
+    return "Blokovi na klipbordu ne mogu da se nalepe: strukture su ugnezdene dublje od "
+        + std::to_string(maxFragmentNesting) + " nivoa";
+}
+
 std::optional<Fragment> decodeClipboard(const std::vector<std::uint8_t> &bytes)
 {
     const auto records = clipboardRecords(bytes);

@@ -14,6 +14,9 @@ namespace tok {
 
 inline constexpr const char *damagedClipboardMessage = "Blokovi na klipbordu su osteceni";
 
+// The message of a paste whose structures nest deeper than maxFragmentNesting.
+std::string tooDeepClipboardMessage();
+
 // What "Kopiraj" takes with the selected block: the blocks [first, end) of
 // diagram `diagram`. That is what "Brisi blok" would remove with it, so that
 // "Iseci" loses nothing: the block, its structure from its head to its end,

@@ -33,6 +33,9 @@ public:
     // Reads `records` from the one at `from`.
     explicit Parser(const std::vector<BlockRecord> &records, std::size_t from = 0) : r_(records), i_(from) {}
 
+    // Structures nested past maxFragmentNesting stopped the reading.
+    bool tooDeep = false;
+
     bool atEnd() const { return i_ >= r_.size(); }
     const BlockRecord *next() const { return atEnd() ? nullptr : &r_[i_]; }
 
@@ -85,9 +88,26 @@ private:
         const BlockRecord &x = r_[i_++];
         p.kind = x.oblik;
         takeText(x, p.lines, p.wrapped);
+        if (!isStructureHead(x.oblik)) {
+            // Not a start block, a branch head outside its case, an end
+            // block that closes nothing.
+            return x.oblik == oblici::prav || x.oblik == oblici::ulaz || x.oblik == oblici::izlaz
+                || x.oblik == oblici::func || x.oblik == oblici::krajp;
+        }
+        if (depth_ == maxFragmentNesting) {
+            tooDeep = true;
+            return false;
+        }
+        ++depth_;
+        const bool read = structure(x, p);
+        --depth_;
+        return read;
+    }
+
+    // The structure `x` heads, from its head on.
+    bool structure(const BlockRecord &x, Piece &p)
+    {
         switch (x.oblik) {
-        case oblici::prav: case oblici::ulaz: case oblici::izlaz: case oblici::func: case oblici::krajp:
-            return true;
         case oblici::wpetlja: case oblici::fpetlja: case oblici::rpetlja: case oblici::dauslov:
             if (!sequence(p.inside, Stop{.endKind = endKindOf(x.oblik)}))
                 return false;
@@ -109,24 +129,19 @@ private:
             closes(oblici::krajc, -1, p);
             return true;
         default:
-            // A start block, a branch head outside its case, an end block
-            // that closes nothing.
             return false;
         }
     }
 
     const std::vector<BlockRecord> &r_;
     std::size_t i_ = 0;
+    int depth_ = 0;
 };
 
-} // namespace
-
-std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, bool wholeDiagram)
+// The pieces of `records` as parseFragment takes them, read by `parser`.
+std::optional<Fragment> pieces(const std::vector<BlockRecord> &records, bool wholeDiagram, Parser &parser)
 {
-    if (records.empty())
-        return std::nullopt;
     Fragment f;
-    Parser parser(records);
     if (wholeDiagram) {
         const BlockRecord &h = records.front();
         if (h.oblik != oblici::popr && h.oblik != oblici::pofu)
@@ -135,8 +150,7 @@ std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, b
         heading.kind = h.oblik;
         takeText(h, heading.lines, heading.wrapped);
         f.heading = std::move(heading);
-        Parser body(records, 1);
-        if (!body.sequence(f.pieces, Stop{}) || !body.atEnd())
+        if (!parser.sequence(f.pieces, Stop{}) || !parser.atEnd())
             return std::nullopt;
         return f;
     }
@@ -150,6 +164,19 @@ std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, b
     }
     if (!parser.sequence(f.pieces, Stop{}) || !parser.atEnd())
         return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, bool wholeDiagram, bool *tooDeep)
+{
+    if (records.empty())
+        return std::nullopt;
+    Parser parser(records, wholeDiagram ? 1 : 0);
+    std::optional<Fragment> f = pieces(records, wholeDiagram, parser);
+    if (tooDeep)
+        *tooDeep = parser.tooDeep;
     return f;
 }
 

@@ -37,9 +37,16 @@ struct Fragment {
     std::vector<Piece> pieces;
 };
 
+// How deep the structures of a paste may nest: the parse and the paste walk
+// the pieces a few frames a level, and far deeper than any diagram a person
+// builds would overflow the stack of the sanitizer build first.
+inline constexpr int maxFragmentNesting = 1000;
+
 // The pieces of `records`, which hold a diagram from its heading when
 // `wholeDiagram`. Nothing when they are no well-formed run of blocks: a start
-// block inside, an end block that closes nothing, a branch outside its case.
-std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, bool wholeDiagram);
+// block inside, an end block that closes nothing, a branch outside its case;
+// or when structures nest deeper than maxFragmentNesting, which `tooDeep` says.
+std::optional<Fragment> parseFragment(const std::vector<BlockRecord> &records, bool wholeDiagram,
+                                      bool *tooDeep = nullptr);
 
 } // namespace tok

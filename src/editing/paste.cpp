@@ -5,6 +5,7 @@
 #include "editing/deletion.h"
 #include "editing/history.h"
 #include "editing/texthandover.h"
+#include "model/controlcharacters.h"
 #include "model/diagramstore.h"
 
 #include <algorithm>
@@ -29,8 +30,6 @@ public:
     }
 
     Refusal refusal = Refusal::none;
-    // Entries carried out; a refusal of the first refuses the paste alone.
-    int done = 0;
 
     // The pieces after the block `anchor`, the first into the branch
     // `branch` when the anchor is a condition; the block the last one ends
@@ -108,7 +107,6 @@ private:
             refusal = r.refusal;
             return 0;
         }
-        ++done;
         const TBlok *selected = editor_.selectedBlock();
         return selected ? selected->serial : 0;
     }
@@ -135,12 +133,29 @@ CommandResult pasteClipboard(Editor &editor)
     const std::optional<std::vector<std::uint8_t>> bytes = editor.ui.clipboardBlocks();
     if (!bytes)
         return CommandResult::refused(Refusal::nothingToPaste);
-    const std::optional<Fragment> fragment = decodeClipboard(*bytes);
+    const auto records = clipboardRecords(*bytes);
+    bool tooDeep = false;
+    const std::optional<Fragment> fragment =
+        records ? parseFragment(records->first, records->second, &tooDeep) : std::nullopt;
+    if (tooDeep) {
+        editor.ui.message(tooDeepClipboardMessage(), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::clipboardTooDeep);
+    }
     if (!fragment) {
         editor.ui.message(damagedClipboardMessage, MessageKind::information, Buttons::ok);
         return CommandResult::refused(Refusal::damagedClipboard);
     }
+    // Said before anything is made, as OK would say it of the first such block.
+    std::string text;
+    for (const BlockRecord &r : records->first)
+        for (const std::string &line : r.lines)
+            text += line;
+    if (const std::vector<std::string> bad = controlCharacters(text); !bad.empty()) {
+        editor.ui.message(controlMessage(bad), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::controlCharacters);
+    }
     const bool modified = editor.modified;
+    const bool press = editor.unusedBackgroundPress;
     Replay replay(editor);
     BlockId last = 0;
     if (fragment->heading) {
@@ -157,9 +172,11 @@ CommandResult pasteClipboard(Editor &editor)
         last = replay.sequence(selected->serial, fragment->pieces);
     }
     if (!last) {
-        if (replay.done > 0)
-            historyFor(editor).revert(editor);
+        // Even a refusal of the first entry may have moved the selection (a
+        // new heading takes it from the selected block): all goes back.
+        historyFor(editor).revert(editor);
         editor.modified = modified;
+        editor.unusedBackgroundPress = press;
         return CommandResult::refused(replay.refusal);
     }
     return {Changes::document(), Refusal::none};

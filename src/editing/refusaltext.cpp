@@ -33,6 +33,7 @@ const char *reason(std::optional<C> entry, Refusal why)
     case Refusal::noFurtherBlock: return "u ovom dijagramu nema bloka u tom pravcu";
     case Refusal::tooManyLines: return "blok moze da sadrzi najvise 6 linija";
     case Refusal::unstorableText: return "tekst ima znakove koji ne mogu da se snime u datoteku";
+    case Refusal::controlCharacters: return "tekst ima kontrolne znakove (kraj reda, tab)";
     case Refusal::caseNotLast: return "Case..of se ubacuje samo posle poslednjeg bloka dijagrama";
     case Refusal::caseStillOpen: return "u poslednjoj grani je struktura koja jos nije zatvorena";
     case Refusal::ifInEmptyBranch:
@@ -72,6 +73,7 @@ const char *reason(std::optional<C> entry, Refusal why)
     case Refusal::nothingToCopy: return "START, END i krajevi struktura se ne kopiraju";
     case Refusal::nothingToPaste: return "na klipbordu nema blokova";
     case Refusal::damagedClipboard: return "blokovi na klipbordu su osteceni";
+    case Refusal::clipboardTooDeep: return "strukture na klipbordu su ugnezdene preduboko";
     }
     return "odbijeno";
 }

@@ -3,6 +3,7 @@
 #include "document/cp1250.h"
 #include "editing/completion.h"
 #include "model/blockrecord.h"
+#include "model/controlcharacters.h"
 
 namespace tok {
 
@@ -82,13 +83,23 @@ std::string stripTrailingSemicolons(std::string line)
     return line;
 }
 
-std::string unstorableMessage(const std::vector<std::string> &characters)
+namespace {
+
+std::string listed(std::string text, const std::vector<std::string> &characters)
 {
-    std::string text = unstorablePrefix;
     for (std::size_t i = 0; i < characters.size(); ++i)
         text += (i ? ", " : "") + characters[i];
     return text;
 }
+
+} // namespace
+
+std::string unstorableMessage(const std::vector<std::string> &characters)
+{
+    return listed(unstorablePrefix, characters);
+}
+
+std::string controlMessage(const std::vector<std::string> &characters) { return listed(controlPrefix, characters); }
 
 CommandResult OKClick(Editor &editor, std::vector<std::string> lines, std::vector<bool> wrapped)
 {
@@ -101,6 +112,10 @@ CommandResult OKClick(Editor &editor, std::vector<std::string> lines, std::vecto
     std::string all;
     for (const std::string &l : lines)
         all += l;
+    if (const std::vector<std::string> bad = controlCharacters(all); !bad.empty()) {
+        editor.ui.message(controlMessage(bad), MessageKind::information, Buttons::ok);
+        return CommandResult::refused(Refusal::controlCharacters);
+    }
     if (const std::vector<std::string> bad = Cp1250().unstorable(all); !bad.empty()) {
         editor.ui.message(unstorableMessage(bad), MessageKind::information, Buttons::ok);
         return CommandResult::refused(Refusal::unstorableText);

@@ -14,6 +14,7 @@ namespace tok {
 
 inline constexpr const char *tooManyLinesMessage = "Blok moze da sadrzi najvise 6 linija";
 inline constexpr const char *unstorablePrefix = "Blok ne moze da sadrzi ove znakove: ";
+inline constexpr const char *controlPrefix = "Blok ne moze da sadrzi kontrolne znakove: ";
 inline constexpr int maxMemoCharacters = 192;
 // The width the dialog's memo gives a line of text, in pixels of its font
 // (BlockFont::arial), inside its frame and margins.
@@ -31,6 +32,8 @@ void editBlockText(Editor &editor, TBlok &block);
 // More than six lines: the message, and tooManyLines (the dialog stays open,
 // the command keeps waiting). So too for characters a file cannot store (the
 // message names them; unstorableText): saved, they would come back as "?".
+// And for control characters (controlCharacters): a line end or a tab in a
+// block's line would split it in the translation.
 // Otherwise each typed line loses its trailing semicolons and the waiting
 // command is completed with the text.
 CommandResult OKClick(Editor &editor, std::vector<std::string> lines, std::vector<bool> wrapped = {});
@@ -41,6 +44,8 @@ CommandResult OtkaziClick(Editor &editor);
 
 // The message for characters a file cannot store: the prefix and each of them.
 std::string unstorableMessage(const std::vector<std::string> &characters);
+// The same for control characters, each named.
+std::string controlMessage(const std::vector<std::string> &characters);
 
 // The lines the memo shows for one typed line, as it wraps them: at the last
 // space that fits (the spaces stay at the end of the line), or anywhere in a

@@ -10,7 +10,6 @@ EditorWindows::EditorWindows()
     ui.attach(&Form1, &Form3);
     Form3.run = [this](const Command &c) { return Form1.run(c); };
     Form4.stayAbove(&Form1);
-    editor.recoveryFolder = RecoveryTimer::defaultFolder();
     ui.afterChange = [this](const Changes &changes) {
         recovery.documentChanged();
         comparison.documentChanged(changes);
@@ -42,6 +41,7 @@ void EditorWindows::start(const QString &file)
     // The work an earlier run left unsaved comes first; a file named on the
     // command line then opens as "Otvori" would, with its change prompt.
     Form1.run(command::Recover{});
+    recovery.start();
     if (!file.isEmpty())
         Form1.openFile(file);
 }

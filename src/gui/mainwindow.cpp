@@ -325,13 +325,22 @@ CommandResult TForm1::run(const Command &command)
 {
     // Named before it runs: OK is named after the command that waits for it.
     const CommandName name = commandName(editor_, command);
+    noted_ = false;
     const CommandResult result = apply(editor_, command);
     rememberDocument(command, result);
     if (onDocumentCommand)
         onDocumentCommand(command, result);
-    refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
+    if (!noted_)
+        refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
+    noted_ = false;
     showSelection();
     return result;
+}
+
+void TForm1::showNote(const QString &text)
+{
+    refusalLabel->setText(text);
+    noted_ = true;
 }
 
 void TForm1::showSelection()

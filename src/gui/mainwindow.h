@@ -46,6 +46,9 @@ public:
     CommandResult run(const Command &command);
     // "Izlaz": ends the program without the change prompt.
     void quitWithoutPrompt();
+    // A remark of the core in the status bar, where a refusal shows; the
+    // command it came with does not clear it, the next command does.
+    void showNote(const QString &text);
     // Selects `block` through the core and scrolls it into view.
     void showBlock(BlockId block);
     // Scrolls so that `block` is in view, with a margin round it.
@@ -172,6 +175,8 @@ private:
     QAbstractScrollArea *scrollArea_ = nullptr;
     CanvasWidget *canvas_ = nullptr;
     bool quitting_ = false;
+    // The core made a remark during the command that runs.
+    bool noted_ = false;
     // How "Nalepi" would begin; none when the clipboard holds no blocks.
     std::optional<PasteStart> pasteStart_;
 };

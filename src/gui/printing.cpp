@@ -1,10 +1,8 @@
 #include "gui/printing.h"
 
-#include "document/atomicfile.h"
 #include "render/printpages.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,9 +10,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
-
-#include <string_view>
 
 namespace tok {
 
@@ -26,34 +21,23 @@ void preparePrinter(QPrinter &printer, const Editor &editor)
 
 bool printDocument(const Editor &editor, QPrinter &printer, QString *error)
 {
-    // A PDF is printed aside and then put in place whole, as every file the
-    // editor writes: a failure leaves no empty or cut file and keeps an old one.
-    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    QTemporaryDir aside;
-    if (!target.isEmpty())
-        printer.setOutputFileName(aside.filePath(QStringLiteral("stampa.pdf")));
+    // A PDF file is written as the batch tool writes it, on the paper and at
+    // the resolution the dialog chose: beside its place, checked whole, and
+    // only then put there, so that a failure keeps the old file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdf(editor, printer.outputFileName(), error, printer.pageLayout(), printer.resolution());
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
         printed = paintPages(editor, printer, printer.resolution(), painter);
         printed = painter.end() && printed;
     }
-    if (!target.isEmpty())
-        printer.setOutputFileName(target);
-    if (!printed) {
+    if (!printed || printer.printerState() == QPrinter::Error) {
         if (error)
             *error = QStringLiteral("Stampanje nije uspelo.");
         return false;
     }
-    if (target.isEmpty())
-        return true;
-    QFile pdf(aside.filePath(QStringLiteral("stampa.pdf")));
-    const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
-    const WriteResult written = writeFileAtomically(
-        QFile::encodeName(target).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!written.ok() && error)
-        *error = QString::fromStdString(writeErrorText(written, target.toStdString()));
-    return written.ok();
+    return true;
 }
 
 bool runPrintDialog(QPrinter &printer, QWidget *parent)

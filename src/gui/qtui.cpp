@@ -157,6 +157,12 @@ void QtUi::enterFolderOf(const std::string &path)
     QDir::setCurrent(QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
+void QtUi::note(const std::string &text)
+{
+    if (main_)
+        main_->showNote(QString::fromStdString(text));
+}
+
 void QtUi::quit()
 {
     if (main_)

@@ -30,6 +30,7 @@ public:
     std::optional<std::string> askPascalPath() override;
     void enterFolderOf(const std::string &path) override;
     void quit() override;
+    void note(const std::string &text) override;
     void setClipboardBlocks(const std::vector<std::uint8_t> &bytes) override;
     std::optional<std::vector<std::uint8_t>> clipboardBlocks() override;
 

@@ -1,7 +1,5 @@
 #include "gui/recoverytimer.h"
 
-#include "document/recovery.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,8 +8,9 @@
 
 namespace tok {
 
-RecoveryTimer::RecoveryTimer(Editor &editor) : editor_(editor)
+RecoveryTimer::RecoveryTimer(Editor &editor) : editor_(editor), slot_(defaultFolder())
 {
+    editor_.recoveryPath = slot_.copyPath();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryTimer::write);
 }
@@ -19,9 +18,17 @@ RecoveryTimer::RecoveryTimer(Editor &editor) : editor_(editor)
 std::string RecoveryTimer::defaultFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         return {};
+    // Not made where something else stands: the slot then says why.
+    QDir().mkpath(folder);
     return QFile::encodeName(folder).toStdString();
+}
+
+void RecoveryTimer::start()
+{
+    if (!slot_.problem().empty())
+        editor_.ui.note(slot_.problem());
 }
 
 void RecoveryTimer::documentChanged()
@@ -41,9 +48,12 @@ void RecoveryTimer::write()
     }
     if (!editor_.modified)
         return;
-    // A copy that cannot be written is no reason to interrupt the user; the
-    // next change tries again.
-    (void)writeRecoveryCopy(editor_);
+    // A copy that cannot be written is no reason to interrupt the user: the
+    // status bar says it once, and the next change tries again.
+    const WriteResult written = writeRecoveryCopy(editor_);
+    if (!written.ok() && !failureTold_)
+        editor_.ui.note(recoveryWriteProblem(written, editor_.recoveryPath));
+    failureTold_ = !written.ok();
     sinceWrite_.start();
 }
 

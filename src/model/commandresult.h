@@ -20,6 +20,7 @@ enum class Refusal : std::uint8_t {
     noFurtherBlock,  // an arrow key at the first or the last block of its diagram
     tooManyLines,    // more than six lines in the dialog (shown)
     unstorableText,  // characters the file's code page cannot hold (shown)
+    controlCharacters, // a line end, a tab or another control character in a text (shown)
     caseNotLast,     // "Case..of" after a block that is not its diagram's last (shown)
     caseStillOpen,   // a new branch of a case that holds an unclosed structure
     ifInEmptyBranch, // an if-then-else as the first block of an empty case branch
@@ -49,6 +50,7 @@ enum class Refusal : std::uint8_t {
     nothingToCopy,   // the selected block is START, END or an end block, or none is selected
     nothingToPaste,  // the clipboard holds no blocks
     damagedClipboard, // the clipboard's blocks do not decode (shown)
+    clipboardTooDeep, // the clipboard's structures nest deeper than a paste takes (shown)
     damaged,         // the diagram is not well formed where the command would act
 };
 // The last value, for walking every refusal.

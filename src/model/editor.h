@@ -95,8 +95,8 @@ public:
     std::string caption = newDocumentCaption;
     // The exact path last chosen in "Otvori" or "Snimi kao..."; empty when never chosen.
     std::string documentPath;
-    // The folder of the recovery copy of unsaved changes; empty: none is kept.
-    std::string recoveryFolder;
+    // This window's recovery copy of unsaved changes; empty: none is kept.
+    std::string recoveryPath;
 
     // Made by the first command on this document; null until then.
     std::unique_ptr<DocumentHistory> history;

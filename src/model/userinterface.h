@@ -56,6 +56,11 @@ public:
     // End the program at once ("Izlaz").
     virtual void quit() {}
 
+    // A remark in the status bar that asks nothing and stops nothing:
+    // something the user should know once (a recovery copy that cannot be
+    // written or read).
+    virtual void note(const std::string &text) { (void)text; }
+
     // The system clipboard, for "Kopiraj", "Iseci" and "Nalepi": the blocks in
     // the editor's own bytes (the Qt layer puts their Pascal beside them as
     // plain text), and the blocks it holds, nothing when it holds none.

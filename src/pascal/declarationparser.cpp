@@ -67,7 +67,7 @@ std::vector<Declaration> DeclarationParser::sections()
 Identifier DeclarationParser::identifier(std::string_view what)
 {
     const Token *t = peek();
-    if (!t || t->kind != TokenKind::word || isReservedWord(t->lower)) {
+    if (!t || t->kind != TokenKind::word || isReservedWord(t->lower())) {
         expected(what);
         return {{}, {}, here()};
     }
@@ -396,7 +396,7 @@ TypeSpec DeclarationParser::typeBody(int depth)
         return t;
     }
     const Token *p = peek();
-    if (p && p->kind == TokenKind::word && !isReservedWord(p->lower) && !isSymbol("..", 1)) {
+    if (p && p->kind == TokenKind::word && !isReservedWord(p->lower()) && !isSymbol("..", 1)) {
         ++i_;
         t.kind = TypeSpec::Kind::named;
         t.name = loweredName(*p);

@@ -200,7 +200,7 @@ Expression ExpressionParser::designator()
 {
     const std::size_t from = i_;
     const Token *t = peek();
-    if (!t || t->kind != TokenKind::word || isReservedWord(t->lower)) {
+    if (!t || t->kind != TokenKind::word || isReservedWord(t->lower())) {
         if (t)
             ++i_;
         fail(t ? spanOf(*t) : here(), t ? "ocekuje se ime umesto " + quoted(t->text) : "nedostaje ime");
@@ -398,7 +398,7 @@ Expression ExpressionParser::factor()
         e.span = spanOf(t);
         return e;
     }
-    if (isReservedWord(t.lower)) {
+    if (isReservedWord(t.lower())) {
         ++i_;
         fail(spanOf(t), "ocekuje se izraz umesto " + quoted(t.text));
         return invalidAt(spanOf(t));
@@ -508,14 +508,14 @@ Statement ExpressionParser::statement()
         return s;
     }
     const Token &first = t_[i_];
-    if (first.kind == TokenKind::word && statementWords.count(first.lower)) {
+    if (first.kind == TokenKind::word && statementWords.count(first.lower())) {
         s.kind = Statement::Kind::unsupported;
         fail(spanOf(first), quoted(first.text) + " ne moze da se procita u bloku naredbe; nacrtajte ga blokovima");
         skipToEnd();
         s.span = spanFrom(from);
         return s;
     }
-    if (first.kind != TokenKind::word || isReservedWord(first.lower)) {
+    if (first.kind != TokenKind::word || isReservedWord(first.lower())) {
         s.kind = Statement::Kind::invalid;
         fail(spanOf(first), "naredba ne moze da pocne sa " + quoted(first.text));
         skipStatement();

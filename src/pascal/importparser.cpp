@@ -1,7 +1,10 @@
 #include "pascal/importparser.h"
 
+#include "model/controlcharacters.h"
+
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -33,18 +36,24 @@ struct Refused {
 
 std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
+std::string nestingReason(const char *what)
+{
+    return std::string(what) + " su ugnezdene dublje od " + std::to_string(maxPascalNesting) + " nivoa";
+}
+
 class Parser {
 public:
-    Parser(std::string_view text, std::vector<Token> tokens, SourcePlace end)
-        : text_(text), t_(std::move(tokens)), end_(end)
-    {
-    }
+    explicit Parser(std::string_view text) : text_(text), lexer_(text) {}
 
     ParsedPascal run()
     {
         ParsedPascal out;
         try {
             program(out);
+            // What follows "end." is never read, but the file is larger than
+            // the import takes all the same.
+            if (text_.size() > maxPascalBytes)
+                refuse(placeOf(maxPascalBytes), tooLargeProgramReason());
             std::set<std::string> names;
             for (const PascalRoutine &r : out.routines)
                 names.insert(nameOf(r.heading));
@@ -60,45 +69,121 @@ public:
 
 private:
     std::string_view text_;
-    std::vector<Token> t_;
-    SourcePlace end_;
+    // The tokens are read as the parser comes to them, so that a program
+    // refused early is never read on; a deque keeps the references to those
+    // read before.
+    mutable PascalLexer lexer_;
+    mutable std::deque<Token> t_;
+    mutable bool lexed_ = false;
+    mutable SourcePlace end_;
     std::size_t i_ = 0;
+    // Statements inside statements, at the one being read.
+    int depth_ = 0;
 
     // ---- tokens
 
-    bool atEnd() const { return i_ >= t_.size(); }
-    const Token *peek(std::size_t ahead = 0) const { return i_ + ahead < t_.size() ? &t_[i_ + ahead] : nullptr; }
+    // The place of the byte at `offset` of the text.
+    SourcePlace placeOf(std::size_t offset) const
+    {
+        SourcePlace at;
+        for (std::size_t i = 0; i < offset; ++i) {
+            if (text_[i] == '\n') {
+                ++at.line;
+                at.column = 1;
+            } else if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) {
+                ++at.column;
+            }
+        }
+        return at;
+    }
+
+    // Token k, read when it was not yet; false past the last one.
+    bool has(std::size_t k) const
+    {
+        while (k >= t_.size() && !lexed_) {
+            if (std::optional<Token> t = lexer_.next()) {
+                t_.push_back(*t);
+                continue;
+            }
+            lexed_ = true;
+            end_ = lexer_.end();
+            if (lexer_.refusal())
+                throw Refused{*lexer_.refusal()};
+        }
+        return k < t_.size();
+    }
+    bool atEnd() const { return !has(i_); }
+    const Token *peek(std::size_t ahead = 0) const { return has(i_ + ahead) ? &t_[i_ + ahead] : nullptr; }
     bool is(std::string_view word) const { return peek() && peek()->is(word); }
     bool isSymbol(std::string_view symbol) const { return peek() && peek()->isSymbol(symbol); }
     SourcePlace here() const { return atEnd() ? end_ : t_[i_].at; }
 
+    // The statements nest as deep as the program, each level a few frames
+    // of these functions: what a refusal builds, and what the helpers that
+    // do not recurse keep on the stack, stays out of those frames (an
+    // address sanitizer's frames keep every temporary apart).
     [[noreturn]] void refuse(SourcePlace at, std::string reason) const { throw Refused{{at, std::move(reason)}}; }
-    [[noreturn]] void refuseHere(std::string reason) const { refuse(here(), std::move(reason)); }
-
-    [[noreturn]] void expected(const std::string &what) const
+    [[noreturn, gnu::noinline]] void refuse(SourcePlace at, const char *reason) const
     {
-        if (atEnd())
-            refuseHere("ocekuje se " + quoted(what) + ", a program se ovde zavrsava");
-        refuseHere("ocekuje se " + quoted(what) + " umesto " + quoted(t_[i_].text));
+        refuse(at, std::string(reason));
     }
+    [[noreturn]] void refuseHere(std::string reason) const { refuse(here(), std::move(reason)); }
+    [[noreturn, gnu::noinline]] void refuseHere(const char *reason) const { refuse(here(), std::string(reason)); }
+
+    [[noreturn, gnu::noinline]] void expected(std::string_view what) const
+    {
+        const std::string w(what);
+        if (atEnd())
+            refuseHere("ocekuje se " + quoted(w) + ", a program se ovde zavrsava");
+        refuseHere("ocekuje se " + quoted(w) + " umesto " + quoted(std::string(t_[i_].text)));
+    }
+
+    [[noreturn, gnu::noinline]] void tooDeep(SourcePlace at, const char *what) const { refuse(at, nestingReason(what)); }
 
     void expectWord(std::string_view word)
     {
         if (!is(word))
-            expected(std::string(word));
+            expected(word);
         ++i_;
     }
     void expectSymbol(std::string_view symbol)
     {
         if (!isSymbol(symbol))
-            expected(std::string(symbol));
+            expected(symbol);
         ++i_;
     }
+
+    // One level more of parentheses, brackets or records: past the limit,
+    // refused at the token that opens it.
+    void deeper(int &depth, int step, const Token &t, const char *what) const
+    {
+        depth += step;
+        if (depth > maxPascalNesting)
+            tooDeep(t.at, what);
+    }
+
+    // A statement inside another while it lives; past the limit, refused at
+    // the word that opens it, before any walk over the statements goes that deep.
+    class Level {
+    public:
+        Level(Parser &p, SourcePlace at) : p_(p)
+        {
+            if (p_.depth_ >= maxPascalNesting)
+                p_.tooDeep(at, "naredbe");
+            ++p_.depth_;
+        }
+        ~Level() { --p_.depth_; }
+        Level(const Level &) = delete;
+        Level &operator=(const Level &) = delete;
+
+    private:
+        Parser &p_;
+    };
 
     // What the editor cannot draw, named as the user wrote it.
     void refuseUndrawable(const Token &t) const
     {
-        const std::string &w = t.lower;
+        const std::string w = t.lower();
         if (w == "goto" || w == "label")
             refuse(t.at, "skok (goto) i oznake ne mogu da se nacrtaju kao dijagram");
         if (w == "with")
@@ -115,10 +200,11 @@ private:
 
     // Tokens [a, b] as one line: what stands between two tokens stays when
     // it is only spaces, else (a line end, a tab, a comment) it becomes one space.
-    std::string lineOf(std::size_t a, std::size_t b) const
+    [[gnu::noinline]] std::string lineOf(std::size_t a, std::size_t b) const
     {
         std::string s;
         for (std::size_t k = a; k <= b; ++k) {
+            refuseControlCharacter(t_[k]);
             if (k > a)
                 s += t_[k].onlySpacesBefore ? std::string(text_.substr(t_[k - 1].end, t_[k].begin - t_[k - 1].end))
                                             : std::string(" ");
@@ -127,8 +213,28 @@ private:
         return s;
     }
 
+    // A block's text is one line of the drawing: a tab or another control
+    // character in a string constant is refused where it stands, with the
+    // way to write it that keeps the line whole.
+    void refuseControlCharacter(const Token &t) const
+    {
+        const std::string_view text = t.text;
+        const std::size_t at = firstControlCharacter(text);
+        if (at == std::string_view::npos)
+            return;
+        const std::string_view c = text.substr(at, static_cast<unsigned char>(text[at]) < 0x80 ? 1 : 2);
+        const unsigned code = c.size() == 1 ? static_cast<unsigned char>(c[0]) : static_cast<unsigned char>(c[1]);
+        // Columns as the lexer counts them: a byte that goes on a character
+        // takes none, whether or not what it goes on is a character.
+        SourcePlace place = t.at;
+        place.column += static_cast<int>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        refuse(place, "blok ne moze da sadrzi kontrolni znak " + controlCharacters(c).front() + "; u niski ga napisite kao #"
+                          + std::to_string(code));
+    }
+
     // The same, a new line wherever the program goes on in its next line.
-    std::vector<std::string> linesOf(std::size_t a, std::size_t b) const
+    [[gnu::noinline]] std::vector<std::string> linesOf(std::size_t a, std::size_t b) const
     {
         std::vector<std::string> lines;
         std::size_t from = a;
@@ -167,10 +273,10 @@ private:
     {
         directives(out);
         if (is("unit") || is("library"))
-            refuseHere("ovo nije program nego " + t_[i_].lower + "; uvozi se samo program");
+            refuseHere("ovo nije program nego " + t_[i_].lower() + "; uvozi se samo program");
         if (is("program")) {
             ++i_;
-            if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower))
+            if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower()))
                 expected("ime programa");
             ++i_;
             if (isSymbol("(")) {
@@ -187,7 +293,7 @@ private:
             const Token &t = t_[i_];
             if (t.is("begin"))
                 break;
-            if (t.kind == TokenKind::word && sectionWords.count(t.lower)) {
+            if (t.kind == TokenKind::word && sectionWords.count(t.lower())) {
                 const std::size_t from = i_;
                 section();
                 for (std::string &line : sourceLines(from, i_ - 1))
@@ -207,7 +313,7 @@ private:
     void directives(ParsedPascal &out)
     {
         while (peek() && peek()->kind == TokenKind::directive)
-            out.declarations.push_back(t_[i_++].text);
+            out.declarations.emplace_back(t_[i_++].text);
     }
 
     // A "var", "const", "type" or "uses" section from its word to its last
@@ -223,7 +329,7 @@ private:
             if (depth == 0 && declarationStart
                 && (t.is("begin") || t.is("procedure") || t.is("function") || t.kind == TokenKind::directive
                     || (t.kind == TokenKind::word
-                        && (sectionWords.count(t.lower) || t.is("label") || t.is("constructor")
+                        && (sectionWords.count(t.lower()) || t.is("label") || t.is("constructor")
                             || t.is("destructor") || t.is("operator") || t.is("generic")))))
                 return;
             if (t.kind == TokenKind::directive)
@@ -232,7 +338,7 @@ private:
             if (t.isSymbol("(") || t.isSymbol("[") || t.is("record") || t.is("object")
                 || ((t.is("class") || t.is("interface")) && i_ > 0 && t_[i_ - 1].isSymbol("=") && peek(1)
                     && !peek(1)->is("of") && !peek(1)->isSymbol(";")))
-                ++depth;
+                deeper(depth, 1, t, "deklaracije");
             else if (t.isSymbol(")") || t.isSymbol("]") || t.is("end"))
                 depth = std::max(depth - 1, 0);
             else if (t.isSymbol(";") && depth == 0)
@@ -259,7 +365,7 @@ private:
         r.function = t_[i_].is("function");
         r.at = t_[i_].at;
         ++i_;
-        if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower))
+        if (!peek() || peek()->kind != TokenKind::word || structureWords.count(peek()->lower()))
             expected("ime");
         const std::size_t name = i_++;
         if (isSymbol("."))
@@ -294,7 +400,7 @@ private:
                 refuse(t.at, "direktiva prevodiocu u proceduri ili funkciji ne moze da se uveze");
             declarationStart = false;
             if (t.isSymbol("(") || t.isSymbol("[") || t.is("record") || t.is("object"))
-                ++depth;
+                deeper(depth, 1, t, "deklaracije");
             else if (t.isSymbol(")") || t.isSymbol("]") || t.is("end"))
                 depth = std::max(depth - 1, 0);
             else if (t.isSymbol(";") && depth == 0) {
@@ -337,20 +443,26 @@ private:
             if (is(closer))
                 return list;
             if (atEnd() || is("end") || is("until") || is("else"))
-                expected(std::string(closer));
+                expected(closer);
             expected(";");
         }
     }
 
     // One statement, appended to `out`: nothing for an empty one, the
-    // statements of a begin ... end.
-    void statement(std::vector<PascalStatement> &out)
+    // statements of a begin ... end. The begin ... end that is a structure's
+    // `body` is no level of its own.
+    void statement(std::vector<PascalStatement> &out, bool body = false)
     {
         if (endsStatement())
             return;
         const Token &t = t_[i_];
         if (t.kind == TokenKind::directive)
             refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
+        const bool structured = (t.is("begin") && !body) || t.is("if") || t.is("while") || t.is("for")
+            || t.is("repeat") || t.is("case");
+        std::optional<Level> level;
+        if (structured)
+            level.emplace(*this, t.at);
         if (t.is("begin")) {
             std::vector<PascalStatement> inner = block();
             std::move(inner.begin(), inner.end(), std::back_inserter(out));
@@ -375,12 +487,12 @@ private:
     std::vector<PascalStatement> single()
     {
         std::vector<PascalStatement> list;
-        statement(list);
+        statement(list, true);
         return list;
     }
 
     // The tokens of a head up to `closer` (not taken): its lines.
-    std::vector<std::string> head(std::string_view closer, const std::string &what)
+    [[gnu::noinline]] std::vector<std::string> head(std::string_view closer, const char *what)
     {
         const std::size_t from = i_;
         int depth = 0;
@@ -390,24 +502,24 @@ private:
                 refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
             // A for head counts "to" or "downto".
             const bool counting = closer == "do" && (t.is("to") || t.is("downto"));
-            if (t.kind == TokenKind::word && structureWords.count(t.lower) && !counting) {
+            if (t.kind == TokenKind::word && structureWords.count(t.lower()) && !counting) {
                 refuseUndrawable(t);
-                expected(std::string(closer));
+                expected(closer);
             }
             if (const int step = nesting(t))
-                depth += step;
+                deeper(depth, step, t, "zagrade");
             else if (t.isSymbol(";"))
-                expected(std::string(closer));
+                expected(closer);
             ++i_;
         }
         if (atEnd())
-            expected(std::string(closer));
+            expected(closer);
         if (i_ == from)
-            refuseHere("nedostaje " + what);
+            refuseHere(std::string("nedostaje ") + what);
         return linesOf(from, i_ - 1);
     }
 
-    void ifStatement(PascalStatement &s)
+    [[gnu::noinline]] void ifStatement(PascalStatement &s)
     {
         ++i_;
         s.text = head("then", "uslov");
@@ -421,7 +533,7 @@ private:
         s.kind = s.otherwise.empty() ? Kind::ifThen : Kind::ifThenElse;
     }
 
-    void loop(PascalStatement &s)
+    [[gnu::noinline]] void loop(PascalStatement &s)
     {
         const bool isFor = t_[i_].is("for");
         ++i_;
@@ -431,29 +543,42 @@ private:
         s.body = single();
     }
 
-    void repeatStatement(PascalStatement &s)
+    [[gnu::noinline]] void repeatStatement(PascalStatement &s)
     {
         ++i_;
         s.kind = Kind::repeatUntil;
         s.body = statements("until");
         ++i_;
+        s.text = untilCondition();
+    }
+
+    // What follows "until", up to the end of the statement.
+    [[gnu::noinline]] std::vector<std::string> untilCondition()
+    {
         const std::size_t from = i_;
         int depth = 0;
         while (!atEnd() && !(depth == 0 && endsStatement())) {
             const Token &t = t_[i_];
-            if (t.kind == TokenKind::word && structureWords.count(t.lower)) {
+            if (t.kind == TokenKind::word && structureWords.count(t.lower())) {
                 refuseUndrawable(t);
                 expected(";");
             }
-            depth += nesting(t);
+            if (depth > 0 && t.isSymbol(";"))
+                expected(")");
+            deeper(depth, nesting(t), t, "zagrade");
             ++i_;
         }
         if (i_ == from)
             refuseHere("nedostaje uslov");
-        s.text = linesOf(from, i_ - 1);
+        return linesOf(from, i_ - 1);
     }
 
-    void caseStatement(PascalStatement &s)
+    [[noreturn, gnu::noinline]] void refuseCaseElse() const
+    {
+        refuseHere("\"case\" sa granom " + quoted(t_[i_].lower()) + " ne moze da se nacrta");
+    }
+
+    [[gnu::noinline]] void caseStatement(PascalStatement &s)
     {
         const SourcePlace at = t_[i_].at;
         ++i_;
@@ -462,7 +587,7 @@ private:
         ++i_;
         for (;;) {
             if (is("else") || is("otherwise"))
-                refuseHere("\"case\" sa granom " + quoted(t_[i_].lower) + " ne moze da se nacrta");
+                refuseCaseElse();
             if (is("end"))
                 break;
             PascalCaseBranch b;
@@ -484,7 +609,7 @@ private:
     // An assignment, a call, anything else up to the end of the statement:
     // one typed line. "readln(...)" and "writeln(...)" with something to
     // read or write are input and output.
-    void simple(PascalStatement &s)
+    [[gnu::noinline]] void simple(PascalStatement &s)
     {
         const std::size_t from = i_;
         int depth = 0;
@@ -492,9 +617,9 @@ private:
             const Token &t = t_[i_];
             if (t.kind == TokenKind::directive)
                 refuse(t.at, "direktiva prevodiocu u naredbama ne moze da se nacrta");
-            if (t.kind == TokenKind::word && structureWords.count(t.lower)) {
+            if (t.kind == TokenKind::word && structureWords.count(t.lower())) {
                 refuseUndrawable(t);
-                refuse(t.at, "ovde ne moze da stoji " + quoted(t.text));
+                refuse(t.at, "ovde ne moze da stoji " + quoted(std::string(t.text)));
             }
             if (i_ == from && (t.kind == TokenKind::number || t.kind == TokenKind::word) && peek(1)
                 && peek(1)->isSymbol(":"))
@@ -502,7 +627,10 @@ private:
             // Two operands with nothing between them: a ";" is missing.
             if (i_ > from && operand(t) && (operand(t_[i_ - 1]) || t_[i_ - 1].isSymbol(")") || t_[i_ - 1].isSymbol("]")))
                 expected(";");
-            depth += nesting(t);
+            // No ";" stands inside parentheses: one there ends nothing.
+            if (depth > 0 && t.isSymbol(";"))
+                expected(")");
+            deeper(depth, nesting(t), t, "zagrade");
             ++i_;
         }
         const std::size_t last = i_ - 1;
@@ -521,13 +649,13 @@ private:
             s.text = {lineOf(from + 2, last - 1)};
             return;
         }
-        s.callee = first.lower;
+        s.callee = first.lower();
     }
 
     static bool operand(const Token &t)
     {
         return t.kind == TokenKind::number || t.kind == TokenKind::string
-            || (t.kind == TokenKind::word && !operatorWords.count(t.lower));
+            || (t.kind == TokenKind::word && !operatorWords.count(t.lower()));
     }
 
     // How a token changes the depth of parentheses and brackets.
@@ -543,7 +671,7 @@ private:
     std::size_t closingParenthesis(std::size_t open) const
     {
         int depth = 0;
-        for (std::size_t k = open; k < t_.size(); ++k) {
+        for (std::size_t k = open; has(k); ++k) {
             const int step = nesting(t_[k]);
             depth += step;
             if (step < 0 && depth == 0)
@@ -567,15 +695,6 @@ private:
 
 } // namespace
 
-ParsedPascal parsePascal(std::string_view text)
-{
-    LexedProgram lexed = lexPascal(text);
-    if (lexed.refusal) {
-        ParsedPascal out;
-        out.refusal = lexed.refusal;
-        return out;
-    }
-    return Parser(text, std::move(lexed.tokens), lexed.end).run();
-}
+ParsedPascal parsePascal(std::string_view text) { return Parser(text).run(); }
 
 } // namespace tok

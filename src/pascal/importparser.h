@@ -14,6 +14,11 @@
 
 namespace tok {
 
+// How deep statements, parentheses and brackets may nest, the same in every
+// build: far above any program written by hand, and well within the stack
+// that the parser and the walks over what it gives take for each level.
+inline constexpr int maxPascalNesting = 300;
+
 struct PascalCaseBranch;
 
 // One statement: a block, or a structure of blocks.
@@ -59,6 +64,8 @@ struct ParsedPascal {
     std::optional<ImportRefusal> refusal;
 };
 
+// The program in `text`, or the first thing in it that cannot be imported,
+// in the order of the text: the text is read only as far as that.
 ParsedPascal parsePascal(std::string_view text);
 
 } // namespace tok

@@ -159,7 +159,10 @@ private:
         return b ? b->serial : 0;
     }
 
-    CommandResult step(const Command &c, SourcePlace at)
+    // The statements nest as deep as the program, a few frames of these
+    // functions a level: each command is made and applied in a frame of its
+    // own, outside the frames of the recursion.
+    [[gnu::noinline]] CommandResult step(const Command &c, SourcePlace at)
     {
         const CommandResult r = apply(e_, c);
         if (!r.done() || (messages_ && *messages_ > 0))
@@ -169,14 +172,22 @@ private:
 
     void confirm(const BlockText &text, SourcePlace at) { step(command::ConfirmText{text.lines, text.wrapped}, at); }
 
-    // A block menu entry on the selected block, with the text its dialog
-    // asks for.
-    void menu(MenuCommand entry, SourcePlace at, const BlockText &text = {})
+    // A block menu entry on the selected block, with the typed lines its
+    // dialog asks for, as the memo wraps them.
+    [[gnu::noinline]] void menu(MenuCommand entry, SourcePlace at, const std::vector<std::string> &typed)
     {
         step(command::MenuChoice{entry, selected()}, at);
         if (e_.pending)
-            confirm(text, at);
+            confirm(textFor(typed, at), at);
     }
+
+    void menu(MenuCommand entry, SourcePlace at)
+    {
+        static const std::vector<std::string> noText;
+        menu(entry, at, noText);
+    }
+
+    [[gnu::noinline]] void select(BlockId block, SourcePlace at) { step(command::Select{block}, at); }
 
     void sequence(const std::vector<PascalStatement> &list)
     {
@@ -210,9 +221,9 @@ private:
             const BlockId stepping = selected();
             structure(s);
             const BlockId last = selected();
-            step(command::Select{stepping}, s.at);
-            step(command::MenuChoice{MenuCommand::brisi, stepping}, s.at);
-            step(command::Select{last}, s.at);
+            select(stepping, s.at);
+            menu(MenuCommand::brisi, s.at);
+            select(last, s.at);
             return;
         }
         structure(s);
@@ -222,56 +233,56 @@ private:
     {
         const SourcePlace at = s.at;
         switch (s.kind) {
-        case Kind::statement: menu(MenuCommand::prvi, at, textFor(s.text, at)); break;
-        case Kind::input: menu(MenuCommand::unos, at, textFor(s.text, at)); break;
-        case Kind::output: menu(MenuCommand::iznos, at, textFor(s.text, at)); break;
-        case Kind::call: menu(MenuCommand::pf, at, textFor(s.text, at)); break;
+        case Kind::statement: menu(MenuCommand::prvi, at, s.text); break;
+        case Kind::input: menu(MenuCommand::unos, at, s.text); break;
+        case Kind::output: menu(MenuCommand::iznos, at, s.text); break;
+        case Kind::call: menu(MenuCommand::pf, at, s.text); break;
         case Kind::ifThen:
-            menu(MenuCommand::uslov, at, textFor(s.text, at));
+            menu(MenuCommand::uslov, at, s.text);
             body(s.body, at);
             menu(MenuCommand::kraj_uslova, at);
             break;
         case Kind::ifThenElse: {
-            menu(MenuCommand::elseuslov, at, textFor(s.text, at));
+            menu(MenuCommand::elseuslov, at, s.text);
             const BlockId head = selected();
             menu(MenuCommand::da, at);
             body(s.body, at);
-            step(command::Select{head}, at);
+            select(head, at);
             menu(MenuCommand::ne, at);
             body(s.otherwise, at);
             menu(MenuCommand::kraj_elseuslova, at);
             // The "Da" mark again, as for every new condition.
             const BlockId join = selected();
-            step(command::Select{head}, at);
+            select(head, at);
             menu(MenuCommand::da, at);
-            step(command::Select{join}, at);
+            select(join, at);
             break;
         }
         case Kind::caseOf: {
-            menu(MenuCommand::cc, at, textFor(s.text, at));
+            menu(MenuCommand::cc, at, s.text);
             const BlockId selector = selected();
             for (const PascalCaseBranch &b : s.branches) {
-                step(command::Select{selector}, b.at);
-                menu(MenuCommand::nbl, b.at, textFor(b.labels, b.at));
+                select(selector, b.at);
+                menu(MenuCommand::nbl, b.at, b.labels);
                 body(b.body, b.at);
             }
             menu(MenuCommand::kc, at);
             break;
         }
         case Kind::whileDo:
-            menu(MenuCommand::wpo, at, textFor(s.text, at));
+            menu(MenuCommand::wpo, at, s.text);
             body(s.body, at);
             menu(MenuCommand::wkr, at);
             break;
         case Kind::forDo:
-            menu(MenuCommand::fpo, at, textFor(s.text, at));
+            menu(MenuCommand::fpo, at, s.text);
             body(s.body, at);
             menu(MenuCommand::fkr, at);
             break;
         case Kind::repeatUntil:
             menu(MenuCommand::rpo, at);
             body(s.body, at);
-            menu(MenuCommand::rkr, at, textFor(s.text, at));
+            menu(MenuCommand::rkr, at, s.text);
             break;
         }
     }
@@ -304,6 +315,12 @@ private:
 };
 
 } // namespace
+
+std::optional<std::string> readPascalFile(const std::string &path, std::string *error)
+{
+    // One byte past the limit, for the import to name where the file crosses it.
+    return readRegularFile(path, maxPascalBytes + 1, error);
+}
 
 std::string importRefusalText(const ImportRefusal &refusal)
 {
@@ -367,7 +384,7 @@ ImportCommand UveziPascal1Click(Editor &editor)
         return out;
     }
     std::string error;
-    const std::optional<std::string> text = readWholeFile(*path, &error);
+    const std::optional<std::string> text = readPascalFile(*path, &error);
     if (!text) {
         editor.ui.message("Datoteka " + *path + " ne moze da se procita: " + error, MessageKind::critical,
                           Buttons::ok);

@@ -38,6 +38,13 @@ struct ImportCommand {
 };
 ImportCommand UveziPascal1Click(Editor &editor);
 
+// The text of a Pascal file, read no further than the import takes it (one
+// byte past `maxPascalBytes`, so that it names where the file crosses the
+// limit): a huge file costs no time and no memory. Opened without blocking,
+// so that a FIFO cannot hang it, and only a regular file. Nothing, with the
+// system's text in `error`, when the file cannot be read.
+std::optional<std::string> readPascalFile(const std::string &path, std::string *error);
+
 // "red 3, kolona 7: ..." for a refusal.
 std::string importRefusalText(const ImportRefusal &refusal);
 

@@ -21,10 +21,10 @@ bool isReservedWord(std::string_view lower) { return reservedWords.count(lower) 
 
 std::string loweredName(const Token &t)
 {
-    std::string_view s = t.lower;
+    std::string s = t.lower();
     if (!s.empty() && s.front() == '&')
-        s.remove_prefix(1);
-    return std::string(s);
+        s.erase(0, 1);
+    return s;
 }
 
 Tokens tokensOf(std::string_view text, std::size_t offset, int line, std::vector<SyntaxError> &errors)

@@ -144,8 +144,8 @@ protected:
             return t->text == ")" || t->text == "]" || t->text == ".)" || t->text == "," || t->text == ":"
                 || t->text == ";" || t->text == ".." || t->text == ":=";
         return t->kind == TokenKind::word
-            && (t->lower == "to" || t->lower == "downto" || t->lower == "do" || t->lower == "then"
-                || t->lower == "of" || t->lower == "else" || t->lower == "end" || t->lower == "until");
+            && (t->is("to") || t->is("downto") || t->is("do") || t->is("then") || t->is("of") || t->is("else")
+                || t->is("end") || t->is("until"));
     }
 
     // Keeps the reader's recursion bounded whatever the text.

@@ -96,7 +96,7 @@ bool writePdf(const SceneIndex &scene, const DocRect &area, const QString &title
         }
         painter.end();
     }
-    return !device.failed();
+    return device.isWholePdf();
 }
 
 enum class Format { png, svg, pdf, unknown };

@@ -51,12 +51,13 @@ PrintLayout printLayout(const SceneIndex &scene, const QPageLayout &pageLayout, 
     return layout;
 }
 
-void preparePages(QPagedPaintDevice &device)
+QPageLayout startingPageLayout()
 {
-    device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageOrientation(QPageLayout::Portrait);
-    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
 }
+
+void preparePages(QPagedPaintDevice &device) { device.setPageLayout(startingPageLayout()); }
 
 bool paintPages(const Editor &editor, QPagedPaintDevice &device, int resolution, QPainter &painter)
 {
@@ -82,28 +83,38 @@ bool paintPages(const Editor &editor, QPagedPaintDevice &device, int resolution,
 
 bool printToPdf(const Editor &editor, const QString &path, QString *error)
 {
-    bool painted = false;
+    // The screen's pixels, as the printer of the dialogs takes them.
+    return printToPdf(editor, path, error, startingPageLayout(), documentDpi);
+}
+
+bool printToPdf(const Editor &editor, const QString &path, QString *error, const QPageLayout &page, int resolution)
+{
+    bool drawn = false, painted = false, refused = false;
     const bool written = writeStreamed(
         path,
         [&](const ByteSink &sink) {
+            drawn = true;
             SinkDevice device(sink);
             {
                 QPdfWriter writer(&device);
-                preparePages(writer);
+                writer.setPageLayout(page);
+                writer.setResolution(resolution);
                 writer.setTitle(QString::fromStdString(editor.documentName()));
-                // The screen's pixels, as the printer of the dialogs takes them.
-                writer.setResolution(documentDpi);
                 QPainter painter;
                 if (painter.begin(&writer)) {
-                    painted = paintPages(editor, writer, writer.resolution(), painter);
+                    painted = paintPages(editor, writer, resolution, painter);
                     painted = painter.end() && painted;
                 }
             }
-            return painted && !device.failed();
+            refused = device.failed();
+            return painted && device.isWholePdf();
         },
         error);
-    if (!painted && error)
-        *error = QStringLiteral("Stampanje nije uspelo.");
+    // A file that could not be made or take the bytes says so itself;
+    // otherwise the writer stopped short of a whole PDF.
+    if (!written && drawn && !refused && error)
+        *error = painted ? QStringLiteral("Stampanje nije uspelo: PDF nije ceo (nema svoj kraj), stara datoteka je ostala.")
+                         : QStringLiteral("Stampanje nije uspelo: stranice nisu nacrtane do kraja, stara datoteka je ostala.");
     return written;
 }
 

@@ -37,16 +37,21 @@ struct PrintLayout {
 // The pages of `scene` on paper of `page` at `resolution` dots per inch.
 PrintLayout printLayout(const SceneIndex &scene, const QPageLayout &page, int resolution);
 
-// Sets the paper and margins every job starts from: A4, 15 mm.
+// The paper and margins every job starts from: A4, 15 mm.
+QPageLayout startingPageLayout();
 void preparePages(QPagedPaintDevice &device);
 
 // Draws every page on `device` at `resolution` dots per inch, which
 // `painter` is active on, starting with the page the painter began on.
 bool paintPages(const Editor &editor, QPagedPaintDevice &device, int resolution, QPainter &painter);
 
-// The pages as a PDF file at `path`, as "Stampaj" prints them on a PDF
-// printer: what the batch tool writes. Returns false with the reason in
-// `error` when the file cannot be written.
+// The pages as a PDF file at `path` on paper of `page` at `resolution`:
+// what the batch tool writes (on the paper every job starts from, at the
+// screen's resolution), and what "Stampaj" writes for a PDF printer. The
+// file is written beside its place and goes there only when the pages were
+// drawn to their end and it is a whole PDF, every byte of it on the disk;
+// otherwise the old file stays, and `error` says why.
 bool printToPdf(const Editor &editor, const QString &path, QString *error);
+bool printToPdf(const Editor &editor, const QString &path, QString *error, const QPageLayout &page, int resolution);
 
 } // namespace tok

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace tok {
 
@@ -21,6 +22,10 @@ public:
     explicit SinkDevice(const ByteSink &sink) : sink_(sink) { open(QIODevice::WriteOnly); }
     // The sink refused a piece; the writer may not notice.
     bool failed() const { return failed_; }
+    // What went through begins and ends as a whole PDF does: its header,
+    // and the end-of-file mark after its trailer. A writer that stopped
+    // early leaves no mark, and such a file is not put in place.
+    bool isWholePdf() const;
     bool isSequential() const override { return true; }
 
 protected:
@@ -30,6 +35,7 @@ protected:
 private:
     const ByteSink &sink_;
     bool failed_ = false;
+    std::string head_, tail_;
 };
 
 } // namespace tok

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tok::test {
@@ -309,6 +310,37 @@ TEST_F(CommandsTest, OpenReplacesTheDocument)
     EXPECT_EQ(editor.lastDiagramIndex, 0);
     EXPECT_FALSE(editor.modified);
     EXPECT_EQ(editor.selectedBlock(), editor.diagram(0)[0].get());
+}
+
+// Another writer's file may hold a line end or a tab in a line: the block
+// gets spaces there, so that the translation keeps one line for each line of
+// a block, and the user is told how many lines changed.
+TEST_F(CommandsTest, ControlCharactersOfAFileBecomeSpacesAndTheUserIsTold)
+{
+    FakeUi u;
+    Editor e{u};
+    addDiagram(e, {{oblici::krug, 1, -1, 1, false, {"START"}},
+                   {oblici::prav, 1, -1, 2, false, {"end.;;begin writeln(1)", "a := 1"}},
+                   {oblici::izlaz, 1, -1, 3, false, {"'x',;y"}}});
+    const std::string path = dir.file("tuđi.tkv");
+    ASSERT_TRUE(writeDiagramFile(e, path).ok());
+    std::vector<std::uint8_t> bytes = readBytes(path);
+    auto patch = [&](const std::string &from, const std::string &to) {
+        const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+        ASSERT_NE(at, bytes.end()) << from;
+        std::copy(to.begin(), to.end(), at);
+    };
+    patch(";;", "\r\n");
+    patch(",;", "\t\x01");
+    writeBytes(path, bytes);
+
+    ui.expectMessage(cleanedLinesText(2));
+    EXPECT_TRUE(openNamedFile(editor, path).done());
+    EXPECT_TRUE(ui.expected.empty());
+    EXPECT_EQ(editor.diagram(0)[1]->lines[0], "end.  begin writeln(1)");
+    EXPECT_EQ(editor.diagram(0)[1]->lines[1], "a := 1");
+    EXPECT_EQ(editor.diagram(0)[2]->lines[0], "'x'  y");
+    EXPECT_FALSE(editor.modified);
 }
 
 // The command line and "Skorasnje datoteke" open as "Otvori" does, without

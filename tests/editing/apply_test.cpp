@@ -137,17 +137,26 @@ TEST(Apply, RefusalsThatTellTheUserGiveNoNoticeEither)
 // A text with characters that Windows-1250 has no byte for would be saved
 // with "?" in their place: OK names them and the dialog keeps waiting, for
 // a new block and for an edited one alike. The letters of Serbian Latin, the
-// other Central European ones and "?" itself are stored.
-TEST(Apply, TextAFileCannotStoreKeepsTheDialogWaiting)
+// other Central European ones and "?" itself are stored. So too for control
+// characters, whatever brings them into the dialog.
+TEST(Apply, TextABlockCannotHoldKeepsTheDialogWaiting)
 {
     struct Case {
         std::vector<std::string> lines;
-        std::string named; // "" when the text is taken
+        std::string message; // "" when the text is taken
+        Refusal why = Refusal::unstorableText;
     };
+    const std::string storable = "Blok ne moze da sadrzi ove znakove: ";
+    const std::string control = "Blok ne moze da sadrzi kontrolne znakove: ";
     const Case cases[] = {
-        {{"x := 'ж'"}, "ж"},
-        {{"a", "b ñ c ñ", "😀 ж ñ"}, "ñ, 😀, ж"},
+        {{"x := 'ж'"}, storable + "ж"},
+        {{"a", "b ñ c ñ", "😀 ж ñ"}, storable + "ñ, 😀, ж"},
         {{"čćžšđ ČĆŽŠĐ äöüß ő ł € ?"}, ""},
+        // A line end or a tab would split the block's line in the translation.
+        {{"end.\r\nbegin writeln('x')"}, control + "kraj reda (CR), kraj reda (LF)", Refusal::controlCharacters},
+        {{"a\tb", "c"}, control + "tab", Refusal::controlCharacters},
+        {{"x\x07", "\x7F y ж"}, control + "U+0007, U+007F", Refusal::controlCharacters},
+        {{"a \xC2\x85 b", std::string("c\0d", 3)}, control + "U+0085, U+0000", Refusal::controlCharacters},
     };
     for (const bool editing : {false, true}) {
         for (const Case &c : cases) {
@@ -160,16 +169,16 @@ TEST(Apply, TextAFileCannotStoreKeepsTheDialogWaiting)
                 s.apply(command::MenuChoice{C::prvi, id(s, 1)});
             ASSERT_TRUE(s.editor.pending);
             const std::size_t notices = s.ui.changes.size();
-            if (!c.named.empty())
-                s.ui.expectMessage("Blok ne moze da sadrzi ove znakove: " + c.named);
+            if (!c.message.empty())
+                s.ui.expectMessage(c.message);
             const CommandResult r = s.apply(command::ConfirmText{c.lines});
             EXPECT_TRUE(s.ui.expected.empty());
-            if (c.named.empty()) {
+            if (c.message.empty()) {
                 EXPECT_TRUE(r.done());
                 EXPECT_EQ(s.editor.selectedBlock()->lines[0], c.lines[0]);
                 continue;
             }
-            EXPECT_EQ(r.refusal, Refusal::unstorableText);
+            EXPECT_EQ(r.refusal, c.why);
             EXPECT_TRUE(s.editor.pending);
             EXPECT_EQ(s.ui.changes.size(), notices);
             EXPECT_EQ(s.editor.blockCount(), 2);

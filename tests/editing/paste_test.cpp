@@ -1,6 +1,7 @@
 // "Kopiraj", "Iseci" and "Nalepi": a paste gives the document that the block
 // menu's insertions give, in every context a structure can go into; a paste
 // the insertions would refuse changes nothing; a cut loses nothing.
+#include "document/blockrecordcodec.h"
 #include "editing/clipboard.h"
 #include "editing/deletion.h"
 #include "editing/history.h"
@@ -437,6 +438,73 @@ TEST(Cut, ThatDeletesNothingLeavesTheClipboard)
     EXPECT_EQ(*s.ui.clipboard, copied);
     EXPECT_EQ(s.editor.blockCount(), blocks);
     EXPECT_EQ(historyOf(s.editor)->undoCount(), steps);
+}
+
+// The clipboard's bytes for `levels` of the loop or if-then `head`, one
+// inside the other around "x := 1", each closed by `end`.
+std::vector<std::uint8_t> nestedBlob(oblici head, oblici end, int levels)
+{
+    std::vector<std::uint8_t> out = {'T', 'K', 'V', '1', 0};
+    const auto records = static_cast<std::uint32_t>(2 * levels + 1);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(records >> (8 * i)));
+    Cp1250 text;
+    std::vector<std::string> lines;
+    auto add = [&](oblici kind, const char *line) {
+        BlockRecord r;
+        r.oblik = kind;
+        r.hy = 1;
+        r.gde = r.cgde = -1;
+        r.pos = 1;
+        r.brred = line ? 1 : 0;
+        if (line)
+            r.lines[0] = line;
+        const RecordBytes bytes = encodeRecord(r, text);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        lines.push_back(line ? line : "");
+    };
+    for (int i = 0; i < levels; ++i)
+        add(head, "a");
+    add(oblici::prav, "x := 1");
+    for (int i = 0; i < levels; ++i)
+        add(end, end == oblici::krajr ? "b" : nullptr);
+    for (const std::string &line : lines) {
+        out.push_back(line.empty() ? 0 : 1);
+        if (!line.empty()) {
+            out.push_back(static_cast<std::uint8_t>(line.size()));
+            out.push_back(0);
+            out.insert(out.end(), line.begin(), line.end());
+        }
+    }
+    return out;
+}
+
+// Structures nested as deep as a paste takes are pasted; deeper ones, up to
+// what a hostile program may put on the clipboard, are refused with their
+// own message before anything is made, without overflowing the stack.
+TEST(Paste, StructuresNestedPastTheLimitAreRefused)
+{
+    const std::pair<oblici, oblici> kinds[] = {{oblici::wpetlja, oblici::krajw}, {oblici::fpetlja, oblici::krajf},
+                                               {oblici::rpetlja, oblici::krajr}, {oblici::dauslov, oblici::krajda}};
+    for (const auto &[head, end] : kinds) {
+        SCOPED_TRACE(kindName(head));
+        Session s;
+        s.ui.clipboard = nestedBlob(head, end, maxFragmentNesting);
+        ASSERT_TRUE(s.apply(command::Paste{}).done());
+        EXPECT_EQ(s.editor.blockCount(), 2 * maxFragmentNesting + 2);
+        EXPECT_EQ(fuzz::storeFault(s.editor, true), "");
+
+        for (const int levels : {maxFragmentNesting + 1, 100000}) {
+            Session t;
+            const std::string before = test::dumpDocument(t.editor);
+            t.ui.clipboard = nestedBlob(head, end, levels);
+            EXPECT_FALSE(decodeClipboard(*t.ui.clipboard));
+            t.ui.expectMessage(tooDeepClipboardMessage());
+            EXPECT_EQ(t.apply(command::Paste{}).refusal, Refusal::clipboardTooDeep);
+            EXPECT_TRUE(t.ui.expected.empty());
+            EXPECT_EQ(test::dumpDocument(t.editor), before);
+        }
+    }
 }
 
 } // namespace

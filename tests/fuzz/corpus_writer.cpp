@@ -1,14 +1,21 @@
-// Writes the seed corpus of the fuzz target: documents built through the
-// editing commands and saved by the editor's own writer.
-// Usage: tkv_corpus FOLDER
+// Writes the seed corpora of the fuzz targets: documents built through the
+// editing commands and saved by the editor's own writer; with two more
+// folders, the import's programs and the clipboard's copies too.
+// Usage: tkv_corpus FOLDER [PASCAL_FOLDER CLIPBOARD_FOLDER]
 #include "fuzz/driver.h"
 #include "fuzz/editinground.h"
 
+#include "fuzz/clipboarddocument.h"
+
 #include "document/diagramfile.h"
+#include "editing/clipboard.h"
+#include "pascal/importparser.h"
+#include "pascal/translator.h"
 
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -198,12 +205,133 @@ const std::vector<Document> documents = {
      }},
 };
 
+// Writes `bytes` to `folder`/`name`; false with a message when it cannot.
+bool writeSeed(const std::string &folder, const std::string &name, std::string_view bytes)
+{
+    const std::string path = folder + "/" + name;
+    const WriteResult w = writeFileAtomically(path, bytes);
+    if (!w.ok())
+        std::fprintf(stderr, "%s\n", writeErrorText(w, path).c_str());
+    return w.ok();
+}
+
+std::string_view asText(const std::vector<std::uint8_t> &bytes)
+{
+    return {reinterpret_cast<const char *>(bytes.data()), bytes.size()};
+}
+
+// A program of `levels` of one structure, one opener a line.
+std::string nestedProgram(const std::string &opener, const std::string &closer, int levels, bool inExpression)
+{
+    std::string s = "program p;\nvar a: boolean; x: integer;\nbegin\n";
+    if (inExpression)
+        s += "x :=\n";
+    for (int k = 0; k < levels; ++k)
+        s += opener + "\n";
+    s += inExpression ? "1\n" : "x := 1\n";
+    for (int k = 0; k < levels && !closer.empty(); ++k)
+        s += closer + "\n";
+    return s + "end.\n";
+}
+
+// Seeds of the import: the translations of the documents, and each structure
+// nested as deep as the import takes, and one level deeper.
+bool writePascalSeeds(const std::string &folder)
+{
+    for (const Document &doc : documents) {
+        fuzz::Driver d;
+        doc.build(d);
+        std::string text;
+        for (const std::string &line : translateToPascal(d.editor))
+            text += line + "\n";
+        if (!writeSeed(folder, std::string(doc.name) + ".pas", text))
+            return false;
+    }
+    struct Nesting {
+        const char *name, *opener, *closer;
+        bool inExpression;
+    };
+    const Nesting nestings[] = {
+        {"begin", "begin", "end", false}, {"if", "if a then", "", false},
+        {"ifelse", "if a then x := 0 else", "", false}, {"while", "while a do", "", false},
+        {"for", "for x := 1 to 2 do", "", false}, {"repeat", "repeat", "until a", false},
+        {"case", "case x of 1:", "; 2: end", false}, {"parentheses", "(", ")", true},
+    };
+    for (const Nesting &n : nestings)
+        for (const int levels : {maxPascalNesting, maxPascalNesting + 1}) {
+            const std::string name = std::string("nested_") + n.name + "_" + std::to_string(levels) + ".pas";
+            if (!writeSeed(folder, name, nestedProgram(n.opener, n.closer, levels, n.inExpression)))
+                return false;
+        }
+    return true;
+}
+
+// A seed of the clipboard's target: the block to paste after, then the bytes.
+std::string clipboardSeed(std::uint8_t after, const std::vector<std::uint8_t> &bytes)
+{
+    return std::string(1, static_cast<char>(after)) + std::string(asText(bytes));
+}
+
+// The clipboard's bytes when the block at `index` of `diagram` is copied.
+std::vector<std::uint8_t> copyOf(fuzz::Driver &d, std::size_t diagram, std::size_t index)
+{
+    d.select(diagram, index);
+    d.ui.clipboard.reset();
+    copySelected(d.editor);
+    return d.ui.clipboard.value_or(std::vector<std::uint8_t>{});
+}
+
+// `levels` of the loop `open` ... `close` one in the other around a statement.
+std::vector<std::uint8_t> nestedCopy(C open, C close, int levels)
+{
+    fuzz::Driver d;
+    for (int k = 0; k < levels; ++k)
+        d.command(open, {"a"});
+    d.command(C::prvi, {"x := 1"});
+    for (int k = 0; k < levels; ++k)
+        d.command(close, {"b"});
+    return copyOf(d, 0, 1);
+}
+
+// Seeds of the clipboard: every block of the target's own document copied,
+// structures nested as deep as 64 KB of copy holds, a copy whose line holds
+// a line end, and a procedure's whole diagram.
+bool writeClipboardSeeds(const std::string &folder)
+{
+    fuzz::Driver d;
+    fuzz::buildClipboardDocument(d);
+    std::size_t k = 0;
+    int written = 0;
+    for (std::size_t diagram = 0; diagram < d.editor.diagrams.size(); ++diagram)
+        for (std::size_t i = 0; i < d.editor.diagrams[diagram]->size(); ++i, ++k) {
+            const std::vector<std::uint8_t> copy = copyOf(d, diagram, i);
+            if (!copy.empty()
+                && !writeSeed(folder, "copy_" + std::to_string(written++) + ".bin",
+                              clipboardSeed(static_cast<std::uint8_t>(k), copy)))
+                return false;
+        }
+    struct Deep {
+        const char *name;
+        C open, close;
+    };
+    for (const Deep &deep : {Deep{"while", C::wpo, C::wkr}, Deep{"for", C::fpo, C::fkr},
+                             Deep{"repeat", C::rpo, C::rkr}, Deep{"ifthen", C::uslov, C::kraj_uslova}})
+        if (!writeSeed(folder, std::string("nested_") + deep.name + ".bin",
+                       clipboardSeed(0, nestedCopy(deep.open, deep.close, 100))))
+            return false;
+    // The line end a hand-edited or hostile copy carries in a line.
+    fuzz::Driver crlf;
+    crlf.command(C::prvi, {"x"});
+    crlf.editor.selectedBlock()->lines[0] = "end.\r\nbegin writeln('INJECTED')";
+    return writeSeed(folder, "line_end.bin", clipboardSeed(0, copyOf(crlf, 0, 1)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FOLDER [PASCAL_FOLDER CLIPBOARD_FOLDER]\n", argv[0]);
         return 2;
     }
     for (const Document &doc : documents) {
@@ -217,5 +345,7 @@ int main(int argc, char **argv)
         }
         std::printf("%s: %lld blocks\n", path.c_str(), static_cast<long long>(d.editor.blockCount()));
     }
+    if (argc == 4 && (!writePascalSeeds(argv[2]) || !writeClipboardSeeds(argv[3])))
+        return 1;
     return 0;
 }

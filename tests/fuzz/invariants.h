@@ -6,6 +6,7 @@
 #include "fuzz/referencelayout.h"
 #include "layout/connectors.h"
 #include "layout/placeblocks.h"
+#include "model/controlcharacters.h"
 #include "model/editor.h"
 
 #include <string>
@@ -192,6 +193,26 @@ inline std::string layoutFault(Editor &e)
         }
     }
     return why;
+}
+
+// The store, the connector pool and the layout as every command leaves them.
+inline std::string documentFault(Editor &e)
+{
+    std::string why = storeFault(e, false);
+    if (why.empty())
+        why = poolFault(e);
+    return why.empty() ? layoutFault(e) : why;
+}
+
+// No line of any block holds a control character, whatever brought it.
+inline std::string textFault(const Editor &e)
+{
+    for (std::size_t d = 0; d < e.diagrams.size(); ++d)
+        for (std::size_t i = 0; i < e.diagrams[d]->size(); ++i)
+            for (const std::string &line : (*e.diagrams[d])[i]->lines)
+                if (firstControlCharacter(line) != std::string::npos)
+                    return "block " + std::to_string(d) + "." + std::to_string(i) + " holds a control character";
+    return "";
 }
 
 // The file reader's incremental passes, which keep what the earlier ones

@@ -41,10 +41,8 @@ void fail(const std::string &what)
 
 std::string faults(tok::Editor &e)
 {
-    std::string why = tok::fuzz::storeFault(e, false);
-    if (why.empty())
-        why = tok::fuzz::poolFault(e);
-    return why.empty() ? tok::fuzz::layoutFault(e) : why;
+    std::string why = tok::fuzz::documentFault(e);
+    return why.empty() ? tok::fuzz::textFault(e) : why;
 }
 
 // "Uporedi sa..." and `similar` of a document with itself, where they cost

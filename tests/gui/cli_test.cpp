@@ -12,6 +12,8 @@
 #include "pascal/translator.h"
 #include "render/imageexport.h"
 #include "render/qtcanvas.h"
+#include "document/systemerror.h"
+#include "support/faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +59,8 @@ struct Run {
 // `fileSizeLimit`: RLIMIT_FSIZE of the tool, with SIGXFSZ at its default;
 // `output`: a file for its standard output; `memoryLimit`: RLIMIT_AS.
 Run run(const QStringList &args, bool withoutDisplay = false, rlim_t fileSizeLimit = RLIM_INFINITY,
-        const QString &output = QString(), rlim_t memoryLimit = RLIM_INFINITY)
+        const QString &output = QString(), rlim_t memoryLimit = RLIM_INFINITY,
+        const QString &temporaryFolder = QString())
 {
     QProcess p;
     if (fileSizeLimit != RLIM_INFINITY || memoryLimit != RLIM_INFINITY)
@@ -70,13 +73,15 @@ Run run(const QStringList &args, bool withoutDisplay = false, rlim_t fileSizeLim
         });
     if (!output.isEmpty())
         p.setStandardOutputFile(output);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (withoutDisplay) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        p.setProcessEnvironment(env);
     }
+    if (!temporaryFolder.isEmpty())
+        env.insert(QStringLiteral("TMPDIR"), temporaryFolder);
+    p.setProcessEnvironment(env);
     p.start(cli, args);
     Run r;
     if (!p.waitForFinished(120000))
@@ -493,6 +498,61 @@ private slots:
         QCOMPARE(run({QStringLiteral("print"), file}).code, 2);
         QCOMPARE(run({QStringLiteral("print"), path("nema.tkv"), path("nema.pdf")}).code, 1);
         QVERIFY(!QFile::exists(path("nema.pdf")));
+    }
+
+    // "print" onto a full disk or past a file-size limit: the old PDF stays
+    // byte for byte, no temporary file is left, the message says why, and
+    // the tool exits 1. A full temporary folder is no matter: the PDF is
+    // written beside its place, and is whole (its trailer) when it goes there.
+    void aPrintThatCannotBeWrittenKeepsTheOldPdf()
+    {
+        Session s;
+        for (int i = 0; i < 40; ++i)
+            s.command(MenuCommand::prvi, {"blok " + std::to_string(i)});
+        const QString file = path("Stampa.tkv");
+        QVERIFY(writeDiagramFile(s.editor, file.toStdString()).ok());
+        const QByteArray old = "%PDF-1.4 stari, ceo\n%%EOF\n";
+        struct Case {
+            const char *what;
+            bool fullDisk, fullTemporary;
+            rlim_t fileSize;
+            int error; // the errno its message names; 0 when it prints
+        };
+        const Case cases[] = {
+            {"a full disk", true, false, RLIM_INFINITY, ENOSPC},
+            {"a file-size limit", false, false, 8192, EFBIG},
+            {"a full temporary folder", false, true, RLIM_INFINITY, 0},
+        };
+        for (const Case &c : cases) {
+            test::SmallDisk disk(256 << 10);
+            if (!disk.mounted())
+                QSKIP("no tmpfs can be mounted here (the tests need root)");
+            const QString folder = c.fullDisk ? QString::fromStdString(disk.path()) : path(QLatin1String(c.what));
+            QVERIFY(QDir().mkpath(folder));
+            const QString pdf = folder + QStringLiteral("/stampa.pdf");
+            {
+                QFile f(pdf);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            disk.fill();
+            const Run r = run({QStringLiteral("print"), file, pdf}, true, c.fileSize, QString(), RLIM_INFINITY,
+                              c.fullTemporary ? QString::fromStdString(disk.path()) : QString());
+            if (c.error == 0) {
+                QVERIFY2(r.code == 0, qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + r.err));
+                const QByteArray bytes = readAll(pdf);
+                QVERIFY(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+                QVERIFY(bytes.size() > 8192);
+                continue;
+            }
+            QVERIFY2(r.code == 1, qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + r.err));
+            QVERIFY2(r.err.contains(QString::fromStdString(systemErrorText(c.error))), qPrintable(r.err));
+            QCOMPARE(readAll(pdf), old);
+            QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            after.removeAll(QStringLiteral(".filler"));
+            QCOMPARE(after, before);
+        }
     }
 
     // The tool draws with QtGui alone: neither Qt's widgets nor its printing

@@ -5,8 +5,15 @@
 #include "document/diagramfile.h"
 #include "editing/clipboard.h"
 #include "editing/history.h"
+#include "editing/texthandover.h"
+#include "model/controlcharacters.h"
+#include "pascal/translator.h"
+#include "support/fakeui.h"
+
+#include "document/newdocument.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 
 using namespace tok;
@@ -32,6 +39,54 @@ void click(EditorWindows &w, std::size_t index)
     for (int guard = 0; guard < 20 && w.editor.koje_mesto != std::int64_t(index); ++guard)
         QTest::keyClick(keys(w), w.editor.koje_mesto > std::int64_t(index) ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(w.editor.koje_mesto, std::int64_t(index));
+}
+
+// The clipboard's private bytes for statements with `lines`, one block a
+// line, made as "Kopiraj" makes them: a blob from another program, a hand
+// edit or a damaged copy.
+QByteArray statementsBlob(const std::vector<std::string> &lines)
+{
+    test::FakeUi ui;
+    Editor e(ui);
+    FormCreate(e);
+    for (const std::string &line : lines) {
+        apply(e, command::MenuChoice{MenuCommand::prvi, e.selectedBlock()->serial});
+        apply(e, command::ConfirmText{{"x"}, {}});
+        // What no dialog lets through, written straight into the block.
+        e.selectedBlock()->lines[0] = line;
+    }
+    const std::vector<std::uint8_t> bytes =
+        encodeClipboard(e, CopiedRange{0, 1, static_cast<std::int64_t>(lines.size()) + 1, false});
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The same for a whole procedure whose heading is `heading`.
+QByteArray procedureBlob(const std::string &heading)
+{
+    test::FakeUi ui;
+    Editor e(ui);
+    FormCreate(e);
+    apply(e, command::BackgroundPress{400, 0});
+    apply(e, command::NewHeading{oblici::popr});
+    apply(e, command::ConfirmText{{"p"}, {}});
+    e.diagram(1)[0]->lines[0] = heading;
+    const std::vector<std::uint8_t> bytes = encodeClipboard(e, CopiedRange{1, 0, count(e.diagram(1)), true});
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+}
+
+void putBlocks(const QByteArray &blob)
+{
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(blocksMimeType), blob);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::vector<std::string> translation(EditorWindows &w)
+{
+    std::vector<std::string> lines = translateToPascal(w.editor);
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
 }
 
 std::vector<oblici> kinds(EditorWindows &w)
@@ -136,6 +191,75 @@ private slots:
         QVERIFY(encodeDiagramBytes(w->editor) == before);
         QCOMPARE(historyOf(w->editor)->undoCount(), steps);
         QCOMPARE(w->editor.koje_mesto, std::int64_t(4));
+    }
+
+    // A line end inside a pasted line would become two lines of the program
+    // (and the compiler's messages would name the wrong blocks): the paste is
+    // refused with a message before anything is made, and the selection, the
+    // status bar and the translation stay as they were.
+    void aPasteWithControlCharactersIsRefusedAndChangesNothing()
+    {
+        auto w = guitest::startEditor();
+        loopAndStatement(*w);
+        click(*w, 2);
+        const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+        const std::vector<std::string> code = translation(*w);
+        const QString status = w->Form1.selectionLabel->text();
+        putBlocks(statementsBlob({"writeln('a')", "end.\r\nbegin writeln('INJECTED')", "y := 3"}));
+        QTRY_VERIFY(w->Form1.Nalepi1->isEnabled());
+
+        QString seen;
+        guitest::answerNextMessage(QMessageBox::Ok, &seen);
+        guitest::keyInMainWindow(*w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(seen, QString::fromStdString(controlMessage({"kraj reda (CR)", "kraj reda (LF)"})));
+        QVERIFY(encodeDiagramBytes(w->editor) == before);
+        QCOMPARE(translation(*w), code);
+        QCOMPARE(w->editor.koje_mesto, std::int64_t(2));
+        QVERIFY(w->editor.selectedBlock()->selektovan);
+        QCOMPARE(w->Form1.selectionLabel->text(), status);
+        QCOMPARE(w->Form1.refusalLabel->text(), QStringLiteral("Nalepi: tekst ima kontrolne znakove (kraj reda, tab)"));
+        for (const auto &b : w->editor.diagram(0))
+            for (const std::string &line : b->lines)
+                QCOMPARE(firstControlCharacter(line), std::string_view::npos);
+    }
+
+    // Refused at a later block after the first was made, or at the heading of
+    // a copied procedure: everything goes again, the block that was selected
+    // still is, drawn so, and the status bar names it.
+    void aRefusedPasteLeavesTheSelectionAsItWas()
+    {
+        const QByteArray cyrillic = "b := '\xD0\x96'";
+        for (const QByteArray &blob : {statementsBlob({"a := 1", cyrillic.toStdString()}),
+                                       procedureBlob(cyrillic.toStdString())}) {
+            auto w = guitest::startEditor();
+            loopAndStatement(*w);
+            click(*w, 2);
+            const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+            const QString status = w->Form1.selectionLabel->text();
+            putBlocks(blob);
+            QTRY_VERIFY(w->Form1.Nalepi1->isEnabled());
+
+            QString seen;
+            guitest::answerNextMessage(QMessageBox::Ok, &seen);
+            guitest::keyInMainWindow(*w, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(seen, QString::fromStdString(unstorableMessage({"\xD0\x96"})));
+            QVERIFY(encodeDiagramBytes(w->editor) == before);
+            QCOMPARE(w->editor.koje_mesto, std::int64_t(2));
+            const TBlok *selected = w->editor.selectedBlock();
+            QVERIFY(selected && selected->selektovan);
+            QCOMPARE(w->Form1.selectionLabel->text(), status);
+            // The canvas draws the selected block red, as before the paste.
+            QImage shot(w->Form1.canvas()->size(), QImage::Format_RGB32);
+            w->Form1.canvas()->render(&shot);
+            const QPoint corner = w->Form1.canvas()->toWidget(QPoint(toInt(selected->Left), toInt(selected->Top)));
+            int red = 0;
+            for (int x = 0; x < selected->Width; ++x)
+                for (int y = 0; y < selected->Height; ++y) {
+                    const QColor c = shot.pixelColor(corner + QPoint(x, y));
+                    red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                }
+            QVERIFY2(red > 0, "the selected block is not drawn selected");
+        }
     }
 
     void theEntriesAreEnabledWhenTheyCanAct()

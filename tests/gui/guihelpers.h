@@ -51,12 +51,24 @@ inline const bool environmentSet = [] {
     return true;
 }();
 
+// Removes the recovery copies in the test's data folder that no live window
+// of this process holds: an earlier test's edits.
+inline void removeWaitingCopies()
+{
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(tok::RecoveryTimer::defaultFolder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(tok::recoveryStem, 0) == 0 && entry.path().extension() == ".tkv")
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
 // The editor as the program starts it, with `file` named on its command
 // line, and with no recovery copy of an earlier test's edits to offer.
 inline std::unique_ptr<tok::EditorWindows> startEditor(const QString &file = {})
 {
     QApplication::setApplicationName(QStringLiteral("Tokovnik"));
-    std::filesystem::remove(tok::recoveryCopyPath(tok::RecoveryTimer::defaultFolder()));
+    removeWaitingCopies();
     auto w = std::make_unique<tok::EditorWindows>();
     w->start(file);
     return w;

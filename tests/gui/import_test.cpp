@@ -9,6 +9,7 @@
 #include "gui/codewindow.h"
 #include "model/blocktext.h"
 #include "render/qtcanvas.h"
+#include "support/hostilepascal.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -47,6 +48,18 @@ QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// "Uvezi Pascal..." by its keys (Alt+D, U): the change prompt, when it
+// comes, answered Ne; `pas` typed into the file dialog; the box that
+// follows answered OK, its text in `shown`.
+void importByKeys(EditorWindows &w, const QString &pas, QString *shown)
+{
+    if (w.editor.modified)
+        guitest::answerNextMessage(QMessageBox::No, nullptr);
+    guitest::answerNextFileDialog(pas, [shown](QFileDialog *) { guitest::answerNextMessage(QMessageBox::Ok, shown); });
+    guitest::keyInMainWindow(w, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(w.Form1.Datoteke1, Qt::Key_U);
 }
 
 } // namespace
@@ -143,6 +156,36 @@ private slots:
         QVERIFY(!w->Form4.isVisible());
         QTest::keyClick(f.canvas(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w->Form3.isVisible());
+    }
+
+    // A million nested structures of each kind, a line of 100 MB, a file of
+    // 1 GB: each is refused in a box naming its line and column, the editor
+    // stays open with its document, and it takes the next command.
+    void hostileFilesAreRefusedAndTheEditorStaysOpen()
+    {
+        QTemporaryDir dir;
+        const std::vector<test::HostileProgram> hostile = test::writeHostilePrograms(dir.path().toStdString());
+        QCOMPARE(hostile.size(), std::size_t(8));
+        auto w = guitest::startEditor();
+        TForm1 &f = w->Form1;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("staro := 1"));
+        for (const test::HostileProgram &h : hostile) {
+            const QString pas = QString::fromStdString(h.path);
+            const std::vector<std::uint8_t> before = encodeDiagramBytes(w->editor);
+            QString shown;
+            importByKeys(*w, pas, &shown);
+            QTRY_VERIFY2(!shown.isEmpty(), qPrintable(pas));
+            QVERIFY2(shown.startsWith(QStringLiteral("Program ne moze da se uveze, ") + QString::fromStdString(h.at)
+                                      + QStringLiteral(": ")),
+                     qPrintable(shown));
+            QVERIFY(f.isVisible());
+            QVERIFY(encodeDiagramBytes(w->editor) == before);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Tokovnik - Primer"));
+        }
+        QCOMPARE(w->editor.diagram(0)[1]->lines[0], std::string("staro := 1"));
+        guitest::keyWithText(*w, Qt::Key_P, QStringLiteral("novo := 2"));
+        QCOMPARE(w->editor.diagram(0).size(), std::size_t(3));
     }
 
     // The memo of the "Tekst" dialog wraps a typed line where the import

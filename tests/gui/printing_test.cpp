@@ -7,6 +7,9 @@
 #include "gui/printing.h"
 #include "render/qtcanvas.h"
 #include "render/scenepainter.h"
+#include "gui/guihelpers.h"
+#include "document/systemerror.h"
+#include "support/faults.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +32,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <cerrno>
 #include <map>
 #include <cstring>
@@ -489,6 +494,80 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("stari pdf"));
         QCOMPARE(QDir(path(QString())).entryList(QDir::Files), before);
+    }
+
+    // "Stampaj" to a PDF file on a full disk or past a file-size limit: the
+    // old PDF keeps its bytes, nothing else stays, and a box says why. A
+    // full temporary folder is no matter: the PDF is written beside its place.
+    void aPrintedPdfThatCannotBeWrittenKeepsTheOldOne()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the dialog does not print to a file by itself");
+        Session s;
+        buildLargeDocument(s, 40, 1400);
+        const QByteArray old = "%PDF-1.4 stari, ceo\n%%EOF\n";
+        struct Case {
+            const char *what;
+            bool fullDisk, fullTemporary;
+            rlim_t fileSize;
+            int error; // the errno its message names; 0 when it prints
+        };
+        const Case cases[] = {
+            {"a full disk", true, false, RLIM_INFINITY, ENOSPC},
+            {"a file-size limit", false, false, 8192, EFBIG},
+            {"a full temporary folder", false, true, RLIM_INFINITY, 0},
+        };
+        const QString startDir = QDir::currentPath();
+        const QByteArray startTmp = qgetenv("TMPDIR");
+        for (const Case &c : cases) {
+            SmallDisk disk(256 << 10);
+            if (!disk.mounted())
+                QSKIP("no tmpfs can be mounted here (the tests need root)");
+            const QString folder = c.fullDisk ? QString::fromStdString(disk.path()) : path(QLatin1String(c.what));
+            QVERIFY(QDir().mkpath(folder));
+            const QString pdf = folder + QStringLiteral("/Primer.pdf");
+            {
+                QFile f(pdf);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            disk.fill();
+            // The menu command prints where the document's name says, in the current directory.
+            QVERIFY(QDir::setCurrent(folder));
+            if (c.fullTemporary)
+                qputenv("TMPDIR", QByteArray::fromStdString(disk.path()));
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit lowered{c.fileSize, limit.rlim_max};
+            // Past the limit a write fails rather than ending the test.
+            const auto xfsz = std::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &lowered);
+            QString shown;
+            const auto waiting = guitest::answerNextMessage(QMessageBox::Ok, &shown);
+            answerPrintDialog(true);
+            Stampaj1Click(s.editor, nullptr);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, xfsz);
+            *waiting = false;
+            qputenv("TMPDIR", startTmp);
+            QDir::setCurrent(startDir);
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            if (c.error == 0) {
+                QCOMPARE(shown, QString());
+                QVERIFY2(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"), c.what);
+                QVERIFY(bytes.size() > 8192);
+                continue;
+            }
+            QVERIFY2(shown.contains(QString::fromStdString(systemErrorText(c.error))),
+                     qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + shown));
+            QCOMPARE(bytes, old);
+            QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            after.removeAll(QStringLiteral(".filler"));
+            QCOMPARE(after, before);
+        }
     }
 
 private:

@@ -185,6 +185,7 @@ const std::pair<Refusal, const char *> refusalNames[] = {
     {Refusal::noFurtherBlock, "noFurtherBlock"},
     {Refusal::tooManyLines, "tooManyLines"},
     {Refusal::unstorableText, "unstorableText"},
+    {Refusal::controlCharacters, "controlCharacters"},
     {Refusal::caseNotLast, "caseNotLast"},
     {Refusal::caseStillOpen, "caseStillOpen"},
     {Refusal::ifInEmptyBranch, "ifInEmptyBranch"},

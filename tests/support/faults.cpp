@@ -78,7 +78,7 @@ SmallDisk::~SmallDisk()
         ::rmdir(path_.c_str());
 }
 
-void SmallDisk::fill()
+void SmallDisk::fill(std::size_t leave)
 {
     const int fd = ::open(file(".filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -89,6 +89,9 @@ void SmallDisk::fill()
     // The last partial block too.
     while (::write(fd, block.data(), 1) > 0) {
     }
+    struct stat st {};
+    if (leave > 0 && ::fstat(fd, &st) == 0)
+        (void)::ftruncate(fd, st.st_size > static_cast<off_t>(leave) ? st.st_size - static_cast<off_t>(leave) : 0);
     ::close(fd);
 }
 

@@ -45,8 +45,9 @@ public:
     bool mounted() const { return mounted_; }
     const std::string &path() const { return path_; }
     std::string file(const std::string &name) const { return path_ + "/" + name; }
-    // Fills what is left with a file of its own, so that the next write fails.
-    void fill();
+    // Fills what is left with a file of its own, but `leave` bytes, so that
+    // the next write that needs more fails.
+    void fill(std::size_t leave = 0);
 
 private:
     std::string path_;

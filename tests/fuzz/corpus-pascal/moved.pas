@@ -1,0 +1,9 @@
+program Primer(input,output);
+procedure p;
+begin
+  q;
+begin
+  if x then
+  begin
+    y;
+    z.

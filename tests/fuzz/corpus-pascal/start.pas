@@ -1,0 +1,2 @@
+program Primer(input,output);
+begi.

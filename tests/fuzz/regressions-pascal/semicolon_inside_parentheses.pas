@@ -1,0 +1,3 @@
+begin
+  writeln('a' ; )
+end.
