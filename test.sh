@@ -7,9 +7,9 @@
 # first build; LeakSanitizer checks every test in the second.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-l10n-tools zlib1g-dev libgtest-dev fonts-liberation \
+scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-l10n-tools zlib1g-dev libgtest-dev libtomlplusplus-dev fonts-liberation \
   fp-compiler gdb poppler-utils clang libclang-rt-14-dev valgrind \
-  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev groff-base
+  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev groff-base python3
 jobs=$(nproc)
 failed=0
 

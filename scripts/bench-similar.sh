@@ -15,7 +15,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--runs N] [--documents N] [--blocks N]" >&2; exit 2 ;;
   esac
 done
-scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev fonts-liberation
+scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libtomlplusplus-dev fonts-liberation
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target classdocs tokovnik-cli
 docs=build-bench/similar-docs/$documents-$blocks

@@ -6,7 +6,7 @@
 # Usage: scripts/bench.sh [--runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev fonts-liberation
+scripts/deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libtomlplusplus-dev fonts-liberation
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target benchmark tokovnik-cli
 QT_QPA_PLATFORM=offscreen build-bench/tests/tools/benchmark --docs build-bench/bench-docs "$@"

@@ -14,7 +14,7 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [JOBS] [TARGET]}
 jobs=${2:-1}
 target=${3:-tkv}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
-scripts/deps.sh cmake ninja-build clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev fonts-liberation
+scripts/deps.sh cmake ninja-build clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libtomlplusplus-dev fonts-liberation
 # With the Qt layer, so that the file's target exports the pictures of small documents.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOKOVNIK_GUI=ON -DTOKOVNIK_TESTS=OFF -DTOKOVNIK_FUZZ=ON >/dev/null

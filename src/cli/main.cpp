@@ -1,9 +1,11 @@
 // tokovnik-cli: the editor's reading, translation and drawing for batches of
 // ".tkv" files, without a window.
+#include "cli/assignment.h"
 #include "cli/check.h"
 #include "cli/cliui.h"
 #include "cli/compare.h"
 #include "cli/dump.h"
+#include "cli/grade.h"
 #include "cli/import.h"
 #include "cli/loading.h"
 #include "cli/output.h"
@@ -160,6 +162,53 @@ const char *const helpText =
     "      svi procesori). Izlazni kod: 0 kad je sve uradjeno; 1 kad neka datoteka\n"
     "      ne moze da se procita ili zapise (ostale se ipak porede); 2 kad komandna\n"
     "      linija nije ispravna.\n"
+    "  tokovnik-cli assignment new ZADATAK.toml --title NASLOV [--text TEKST.txt]\n"
+    "                  [--start DOKUMENT.tkv] [--solution DOKUMENT.tkv]\n"
+    "                  [--declarations DEKLARACIJE.txt]\n"
+    "      Pravi novu datoteku zadatka (TOML, moze da se cita i menja rukom): naslov,\n"
+    "      tekst zadatka iz datoteke, pocetni dokument ucenika, resenje nastavnika\n"
+    "      i deklaracije koje svaki program ucenika dobija posle svojih (ucenik ih\n"
+    "      ne moze promeniti). Dokumenti se cuvaju u datoteci zadatka. Postojeca\n"
+    "      datoteka se ne prepisuje.\n"
+    "  tokovnik-cli assignment add-test ZADATAK.toml --name IME --input ULAZ.txt\n"
+    "                  --expected IZLAZ.txt [--points P] [--hidden] [--timeout SEKUNDE]\n"
+    "                  [--compare exact|trim|numbers] [--tolerance T]\n"
+    "      Dodaje test: ulaz programa i izlaz koji se ocekuje, P poena (bez --points\n"
+    "      1), skriven test (--hidden) koji ucenik ne vidi i ne pokrece, vreme posle\n"
+    "      kog se program prekida (bez --timeout 2 s) i nacin poredjenja izlaza:\n"
+    "      exact bajt po bajt; trim (bez --compare) bez razmaka na kraju redova i\n"
+    "      praznih redova na kraju; numbers rec po rec, a brojevi se razlikuju\n"
+    "      najvise za T (bez --tolerance 0.000001).\n"
+    "  tokovnik-cli assignment check ZADATAK.toml\n"
+    "      Cita zadatak i pokrece resenje nastavnika na svim testovima, i skrivenim.\n"
+    "      Izlazni kod: 0 kad je zadatak ispravan i resenje prolazi sve testove (ili\n"
+    "      resenja nema); 1 kad nije.\n"
+    "  tokovnik-cli assignment student ZADATAK.toml ZA-UCENIKE.toml\n"
+    "      Pise zadatak kakav ucenik dobija: bez skrivenih testova i bez resenja.\n"
+    "  tokovnik-cli grade ZADATAK.toml DATOTEKE-ILI-FOLDERI... [--jobs N]\n"
+    "                  [--html IZVESTAJ.html] [--csv OCENE.csv] [--json REZULTATI.json]\n"
+    "                  [--shard K/N] [--solution RESENJE.tkv] [--similar]\n"
+    "      Ocenjuje dokument svakog ucenika (iz foldera sve datoteke .tkv, i u\n"
+    "      podfolderima): proverava da li je zavrsen i sta nalazi \"Proveri\n"
+    "      algoritam\", prevodi program (posle deklaracija ucenika idu deklaracije\n"
+    "      zadatka) i pokrece ga na svim testovima, N procesa odjednom (bez --jobs\n"
+    "      koliko ima jezgara). Za svakog ucenika ispisuje \"DATOTEKA: P/M stanje\".\n"
+    "      CSV ima red zaglavlja \"file,points,max_points,status,\" i po kolonu za\n"
+    "      svaki test, pa po red za svakog ucenika; stanje je ok, nezavrsen,\n"
+    "      ne_prevodi_se ili nije_dokument, a test prosao, pogresan_izlaz,\n"
+    "      isteklo_vreme, greska_u_izvrsavanju ili nije_pokrenut. JSON ima sve, a\n"
+    "      HTML izvestaj (jedna datoteka, otvara se u svakom pregledacu) tabelu\n"
+    "      razreda po poenima i za svakog ucenika sliku dijagrama sa oznacenim\n"
+    "      blokovima, poruke na blokovima i ulaz, ocekivani i dobijeni izlaz svakog\n"
+    "      testa koji nije prosao. --shard K/N ocenjuje K-ti od N jednakih delova\n"
+    "      sortiranog spiska datoteka. Sa resenjem (--solution, ili resenje iz\n"
+    "      zadatka) izvestaj pokazuje i kako se struktura svakog rada razlikuje od\n"
+    "      resenja (kao compare), a sa --similar i 10 najslicnijih parova razreda\n"
+    "      (kao similar; ne ide uz --shard). Izlazni kod: 0 kad je sve ocenjeno; 1 kad\n"
+    "      zadatak ili neka datoteka izvestaja ne moze da se procita ili zapise.\n"
+    "  tokovnik-cli grade --merge DEO.json... [--html ...] [--csv ...] [--json ...]\n"
+    "      Spaja JSON delove (--shard K/N) u CSV, JSON i HTML kakve daje jedno\n"
+    "      ocenjivanje svih datoteka.\n"
     "  tokovnik-cli --help\n"
     "      Ovaj tekst.\n"
     "\n"
@@ -310,6 +359,7 @@ const std::vector<Subcommand> &subcommands()
          "treba tacno jedna datoteka .pas i jedno ime datoteke .tkv", importCommand},
         {"compare", {}, {"--json"}, 2, 2, "treba tacno dve datoteke: resenje i rad ucenika", compareCommand},
         {"similar", similarOptions(), {}, 1, any, "nije navedena nijedna datoteka ni folder", similarCommand},
+        gradeCommand(),
     };
     return commands;
 }
@@ -342,6 +392,18 @@ int main(int argc, char **argv)
             std::fputs(helpText, stdout);
             return exitOk;
         }
+    if (command == "assignment") {
+        if (args.empty())
+            return usageError("assignment: treba new, add-test, check ili student");
+        const std::string action = args[0];
+        args.erase(args.begin());
+        for (Subcommand c : assignmentCommands())
+            if (c.name == action) {
+                c.name = "assignment " + action;
+                return runSubcommand(c, args);
+            }
+        return usageError("assignment: nepoznata komanda " + action);
+    }
     for (const Subcommand &c : subcommands())
         if (c.name == command)
             return runSubcommand(c, args);

@@ -167,6 +167,32 @@ CommandResult openNamedFile(Editor &editor, const std::string &path)
     return opened;
 }
 
+CommandResult openCopy(Editor &editor, const std::vector<std::uint8_t> &bytes, const std::string &name)
+{
+    CommandResult prompt = settleChanges(editor);
+    if (!prompt.done())
+        return prompt;
+    if (bytes.empty()) {
+        // The prompt is behind us: "Novi" must not ask again.
+        editor.modified = false;
+        prompt = Novi1Click(editor);
+    } else {
+        const FileResult result = readDiagramBytes(editor, bytes);
+        if (!result.ok()) {
+            showFileError(editor, result, name);
+            prompt.refusal = Refusal::fileFailed;
+            return prompt;
+        }
+        editor.documentPath.clear();
+        noUnsavedChanges(editor);
+        resetBranchChoice(editor);
+        prompt = saved(Changes::document());
+    }
+    if (prompt.done())
+        editor.caption = captionPrefix + name;
+    return prompt;
+}
+
 CommandResult Novi1Click(Editor &editor)
 {
     const CommandResult prompt = settleChanges(editor);

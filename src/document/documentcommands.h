@@ -4,7 +4,9 @@
 #include "model/commandresult.h"
 #include "model/editor.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tok {
 
@@ -20,6 +22,9 @@ CommandResult Otvori1Click(Editor &editor);
 // "Otvori" of a file named elsewhere (the command line, "Skorasnje
 // datoteke"): the change prompt, then the same reading, without the dialog.
 CommandResult openNamedFile(Editor &editor, const std::string &path);
+// A new document from a diagram file's bytes (none: as "Novi"), after the
+// change prompt, named `name` and in no file: the first "Snimi" asks where.
+CommandResult openCopy(Editor &editor, const std::vector<std::uint8_t> &bytes, const std::string &name);
 CommandResult Snimi1Click(Editor &editor);
 CommandResult Snimikao1Click(Editor &editor);
 CommandResult Izlaz1Click(Editor &editor);

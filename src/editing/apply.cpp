@@ -132,6 +132,7 @@ struct Handler {
     CommandResult operator()(const command::Exit &) const { return Izlaz1Click(editor); }
     CommandResult operator()(const command::Close &) const { return FormClose(editor); }
     CommandResult operator()(const command::OpenFile &c) const { return openNamedFile(editor, c.path); }
+    CommandResult operator()(const command::OpenCopy &c) const { return openCopy(editor, c.bytes, c.name); }
     CommandResult operator()(const command::Recover &) const { return recoverDocument(editor); }
     CommandResult operator()(const command::Undo &) const { return historyFor(editor).undo(editor); }
     CommandResult operator()(const command::Redo &) const { return historyFor(editor).redo(editor); }
@@ -152,7 +153,8 @@ bool isDocumentCommand(const Command &command)
         || std::holds_alternative<command::OpenDocument>(command)
         || std::holds_alternative<command::Save>(command) || std::holds_alternative<command::SaveAs>(command)
         || std::holds_alternative<command::Exit>(command) || std::holds_alternative<command::Close>(command)
-        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command);
+        || std::holds_alternative<command::Recover>(command) || std::holds_alternative<command::OpenFile>(command)
+        || std::holds_alternative<command::OpenCopy>(command);
 }
 
 // Every other command that made, moved or removed blocks, or changed their

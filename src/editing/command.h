@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include <vector>
 
 namespace tok {
 
@@ -47,6 +48,13 @@ struct Close {};
 // "Otvori" of a file named outside the dialog: on the command line or in
 // "Skorasnje datoteke".
 struct OpenFile { std::string path; };
+// "Otvori zadatak...": a new document that starts as a copy of `bytes` (a
+// diagram file's; none: as "Novi"), named `name` and never saved, so that
+// "Snimi" asks where it goes.
+struct OpenCopy {
+    std::vector<std::uint8_t> bytes;
+    std::string name;
+};
 // At start-up: the offer to open the recovery copy of unsaved changes.
 struct Recover {};
 // "Uredi": "Ponisti", "Ponovi", "Iseci" and "Nalepi" ("Kopiraj" only reads:
@@ -63,7 +71,7 @@ using Command = std::variant<command::Select, command::EditText, command::MenuCh
                              command::BackgroundPress, command::NewHeading, command::Drop,
                              command::Relayout, command::NewDocument, command::OpenDocument,
                              command::Save, command::SaveAs, command::Exit, command::Close,
-                             command::OpenFile, command::Recover, command::Undo, command::Redo,
+                             command::OpenFile, command::OpenCopy, command::Recover, command::Undo, command::Redo,
                              command::Cut, command::Paste>;
 
 } // namespace tok

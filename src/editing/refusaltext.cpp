@@ -128,6 +128,7 @@ struct Namer {
     CommandName operator()(const command::NewDocument &) const { return named("Novi"); }
     CommandName operator()(const command::OpenDocument &) const { return named("Otvori"); }
     CommandName operator()(const command::OpenFile &) const { return named("Otvori"); }
+    CommandName operator()(const command::OpenCopy &) const { return named("Otvori zadatak"); }
     CommandName operator()(const command::Save &) const { return named("Snimi"); }
     CommandName operator()(const command::SaveAs &) const { return named("Snimi kao..."); }
     CommandName operator()(const command::Exit &) const { return named("Izlaz"); }

@@ -27,8 +27,10 @@ EditorWindows::EditorWindows()
         ui.holdViews();
         const ImportCommand imported = UveziPascal1Click(editor);
         ui.releaseViews();
-        if (imported.done())
+        if (imported.done()) {
+            assignments.forget();
             Form4.showImport(imported.import.declarations);
+        }
     };
     Form4.onShowBlock = [this](BlockId block) { Form1.showBlock(block); };
 }

@@ -12,6 +12,7 @@
 #include "gui/comparisoncontrol.h"
 #include "gui/consolewindow.h"
 #include "gui/runcontrol.h"
+#include "gui/assignmentcontrol.h"
 
 namespace tok {
 
@@ -34,6 +35,7 @@ struct EditorWindows {
     ConsoleWindow Konzola;
     RunControl runControl{editor, Form1, Form4, Konzola};
     ComparisonControl comparison{editor, ui, Form1};
+    AssignmentControl assignments{editor, Form1, Form4};
 };
 
 } // namespace tok

@@ -80,6 +80,11 @@ void TForm1::buildMainMenu()
              }},
             {&W::PregledStampe1, "PregledStampe1", "&Pregled stampe", {}, "Prikazuje strane kako ce biti odstampane",
              [](W &w) { PregledStampe1Click(w.editor_, &w); }},
+            {&W::OtvoriZadatak1, "OtvoriZadatak1", "Otvori za&datak...", {},
+             "Otvara zadatak: njegov tekst pored dijagrama i pocetni dokument", [](W &w) {
+                 if (w.onOpenAssignment)
+                     w.onOpenAssignment();
+             }},
             separator("N2"),
             {&W::Stampaj1, "Stampaj1", "S&tampaj", {}, "Stampa sve dijagrame",
              [](W &w) { Stampaj1Click(w.editor_, &w); }},
@@ -131,6 +136,11 @@ void TForm1::buildMainMenu()
              "Poredi dijagrame sa resenjem iz datoteke i oznacava blokove koji se razlikuju", [](W &w) {
                  if (w.onCompare)
                      w.onCompare();
+             }},
+            {&W::ProveriZadatak1, "ProveriZadatak1", "Proveri &zadatak", {key(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
+             "Pokrece testove zadatka i pokazuje sta je svaki dao", [](W &w) {
+                 if (w.onCheckAssignment)
+                     w.onCheckAssignment();
              }},
         }},
         {&W::Pomoc1, "Pomoc1", "P&omoc", {

@@ -328,6 +328,8 @@ CommandResult TForm1::run(const Command &command)
     noted_ = false;
     const CommandResult result = apply(editor_, command);
     rememberDocument(command, result);
+    if (onDocumentCommand)
+        onDocumentCommand(command, result);
     if (!noted_)
         refusalLabel->setText(QString::fromStdString(refusalText(name, result.refusal)));
     noted_ = false;

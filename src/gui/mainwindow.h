@@ -67,6 +67,11 @@ public:
     std::function<void(BlockId)> onBreakpoint;
     // "Proveri algoritam", for whoever knows the program's declarations.
     std::function<void()> onCheck;
+    // "Otvori zadatak..." and "Proveri zadatak", for whoever keeps the task.
+    std::function<void()> onOpenAssignment;
+    std::function<void()> onCheckAssignment;
+    // After each command that run() carried out, for what follows the document.
+    std::function<void(const Command &, const CommandResult &)> onDocumentCommand;
 
     // MainMenu1, filled from its table (mainmenu.cpp).
     QMenu *Datoteke1 = nullptr;
@@ -78,6 +83,7 @@ public:
     // "Skorasnje datoteke": one entry per file of settings::recentFiles().
     QMenu *Skorasnje1 = nullptr;
     QAction *PregledStampe1 = nullptr;
+    QAction *OtvoriZadatak1 = nullptr;
     QAction *UveziPascal1 = nullptr;
     QAction *Stampaj1 = nullptr;
     QAction *Izlaz1 = nullptr;
@@ -92,6 +98,7 @@ public:
     QAction *algpas1 = nullptr;
     QAction *Proveri1 = nullptr;
     QAction *Uporedi1 = nullptr;
+    QAction *ProveriZadatak1 = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Oblici1 = nullptr;
     QAction *Tasteri1 = nullptr;

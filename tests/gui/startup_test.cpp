@@ -84,7 +84,7 @@ private slots:
         for (QAction *a : f.Datoteke1->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
         QCOMPARE(file, QStringList({"&Novi|Ctrl+N", "&Otvori|Ctrl+O", "&Snimi|Ctrl+S", "Snimi &kao...|",
-                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "&Pregled stampe|", "-", "S&tampaj|",
+                                    "&Izvezi sliku...|", "Sko&rasnje datoteke|", "&Uvezi Pascal...|", "&Pregled stampe|", "Otvori za&datak...|", "-", "S&tampaj|",
                                     "-", "I&zlaz|"}));
         QStringList edit;
         for (QAction *a : f.Uredi1->actions())
@@ -96,7 +96,8 @@ private slots:
         QStringList tools;
         for (QAction *a : f.Alatke1->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->text() + "|" + a->shortcut().toString());
-        QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A", "Pro&veri algoritam|Ctrl+F9", "&Uporedi sa...|"}));
+        QCOMPARE(tools, QStringList({"&Obnovi|F1", "-", "Alg >> &Pas|Ctrl+A", "Pro&veri algoritam|Ctrl+F9", "&Uporedi sa...|",
+                                     "Proveri &zadatak|Ctrl+Shift+F9"}));
         QStringList help;
         for (QAction *a : f.Pomoc1->actions())
             help << a->text();

@@ -12,9 +12,9 @@ set(layers_layout
 set(layers_render
   "src/render/scenepainter.cpp:3: render may not include gui/qtui.h (render uses only run, pascal, editing, document, layout, model)")
 set(layers_gui
-  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only render, run, compare, pascal, editing, document, layout, model)")
+  "src/gui/window.cpp:2: gui may not include cli/dump.h (gui uses only render, grading, run, compare, pascal, editing, document, layout, model)")
 set(layers_cli
-  "src/cli/main.cpp:2: cli may not include gui/printing.h (cli uses only render, run, compare, pascal, editing, document, layout, model)")
+  "src/cli/main.cpp:2: cli may not include gui/printing.h (cli uses only render, grading, run, compare, pascal, editing, document, layout, model)")
 
 # A header and its source file are one unit; a unit that only leads into a
 # cycle (pascal/unclosed.h) is no part of it, and a commented include is none.
